@@ -1,0 +1,28 @@
+// Operating-system services shared by both hosts.
+#pragma once
+#include <memory>
+#include <string>
+
+namespace qe {
+
+// A per-user named lock held for the life of the process. Acquire returns null when another
+// process holds the lock of that name (or the lock cannot be made).
+class InstanceLock {
+ public:
+  static std::unique_ptr<InstanceLock> Acquire(const std::string& name);
+  ~InstanceLock();
+  InstanceLock(const InstanceLock&) = delete;
+  InstanceLock& operator=(const InstanceLock&) = delete;
+
+ private:
+  explicit InstanceLock(int fd) : fd_(fd) {}
+  int fd_;
+};
+
+// The directory that holds the running executable, without a trailing slash.
+std::string ProgramDirectory();
+bool FileExists(const std::string& path);
+// Joins a directory and a file name taken from the game's own tables.
+std::string JoinPath(const std::string& dir, const std::string& name);
+
+}  // namespace qe
