@@ -22,7 +22,8 @@ TEST(Cp932, ReportsTheOffsetOfAnUnencodableCharacter) {
 }
 
 TEST(Cp932, MarksBytesThatAreNotCp932) {
-  EXPECT_EQ(Cp932ToUtf8("a\x81z"), "a\xEF\xBF\xBDz");
+  EXPECT_EQ(Cp932ToUtf8("a\x81"), "a\xEF\xBF\xBD");  // lead byte without its trail
+  EXPECT_EQ(Cp932ToUtf8("\x81z"), "】");
 }
 
 }  // namespace
