@@ -52,9 +52,15 @@ void ExecuteStatement(std::string_view statement, ExpressionContext& ctx,
   const int32_t value = Evaluate(statement.substr(sign + 1), ctx);
   VariableState& vars = ctx.vars;
   switch (bank) {
-    case 'V': StoreVariable(VariableState::kGeneralBase + n, bank, n, value, ctx, outcome); break;
-    case 'S': StoreVariable(VariableState::kSystemBase + n, bank, n, value, ctx, outcome); break;
-    case 'G': StoreVariable(VariableState::kGlobalBase + n, bank, n, value, ctx, outcome); break;
+    case 'V':
+      StoreVariable(VariableState::kGeneralBase + n, bank, n, value, ctx, outcome);
+      break;
+    case 'S':
+      StoreVariable(VariableState::kSystemBase + n, bank, n, value, ctx, outcome);
+      break;
+    case 'G':
+      StoreVariable(VariableState::kGlobalBase + n, bank, n, value, ctx, outcome);
+      break;
     case 'P': {
       const int32_t target = vars.store[VariableState::kGeneralBase + n];
       if (!VariableState::InStore(target)) {
@@ -64,9 +70,15 @@ void ExecuteStatement(std::string_view statement, ExpressionContext& ctx,
       StoreVariable(target, bank, n, value, ctx, outcome);
       break;
     }
-    case 'E': StoreFlag(vars.flagsE, bank, n, value, ctx); break;
-    case 'F': StoreFlag(vars.flagsF, bank, n, value, ctx); break;
-    case 'T': StoreFlag(vars.flagsT, bank, n, value, ctx); break;
+    case 'E':
+      StoreFlag(vars.flagsE, bank, n, value, ctx);
+      break;
+    case 'F':
+      StoreFlag(vars.flagsF, bank, n, value, ctx);
+      break;
+    case 'T':
+      StoreFlag(vars.flagsT, bank, n, value, ctx);
+      break;
   }
 }
 

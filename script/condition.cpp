@@ -36,11 +36,20 @@ bool EvaluateCondition(std::string_view text, ExpressionContext& ctx) {
     if (or_equal) ++right_start;
     const EvaluationResult right = EvaluatePrefix(s.substr(right_start), ctx);
     switch (op) {
-      case '=': result = left.value == right.value; break;
-      case '!': result = left.value != right.value; break;
-      case '<': result = or_equal ? left.value <= right.value : left.value < right.value; break;
-      case '>': result = or_equal ? left.value >= right.value : left.value > right.value; break;
-      default: break;  // not a comparison: the previous result stands
+      case '=':
+        result = left.value == right.value;
+        break;
+      case '!':
+        result = left.value != right.value;
+        break;
+      case '<':
+        result = or_equal ? left.value <= right.value : left.value < right.value;
+        break;
+      case '>':
+        result = or_equal ? left.value >= right.value : left.value > right.value;
+        break;
+      default:
+        break;  // not a comparison: the previous result stands
     }
     const size_t after = right_start + right.end;
     if (after >= s.size()) return result;

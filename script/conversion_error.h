@@ -10,8 +10,7 @@ namespace qe {
 class ConversionError : public std::runtime_error {
  public:
   explicit ConversionError(std::string_view text)
-      : std::runtime_error("Not a number: \"" + std::string(text) + "\""),
-        text_(text) {}
+      : std::runtime_error("Not a number: \"" + std::string(text) + "\""), text_(text) {}
   // The text that failed to convert (CP932).
   const std::string& text() const { return text_; }
 

@@ -14,15 +14,25 @@ enum class Operator { kAdd, kSubtract, kMultiply, kDivide, kRemainder, kAnd, kOr
 
 bool IsTerminator(char c) {
   switch (c) {
-    case '\0': case '!': case '&': case ',': case ';':
-    case '<': case '=': case '>': case ']': case '|':
+    case '\0':
+    case '!':
+    case '&':
+    case ',':
+    case ';':
+    case '<':
+    case '=':
+    case '>':
+    case ']':
+    case '|':
       return true;
     default:
       return false;
   }
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 // Two's-complement arithmetic on the bit patterns, so overflow wraps instead of being undefined.
 uint32_t Apply(Operator op, uint32_t a_bits, uint32_t b_bits) {
@@ -30,9 +40,12 @@ uint32_t Apply(Operator op, uint32_t a_bits, uint32_t b_bits) {
   const auto b = static_cast<int32_t>(b_bits);
   constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
   switch (op) {
-    case Operator::kAdd: return a_bits + b_bits;
-    case Operator::kSubtract: return a_bits - b_bits;
-    case Operator::kMultiply: return a_bits * b_bits;
+    case Operator::kAdd:
+      return a_bits + b_bits;
+    case Operator::kSubtract:
+      return a_bits - b_bits;
+    case Operator::kMultiply:
+      return a_bits * b_bits;
     case Operator::kDivide:
       if (b == 0) return 0;
       if (a == kMin && b == -1) return a_bits;  // wraps back to the minimum
@@ -40,9 +53,12 @@ uint32_t Apply(Operator op, uint32_t a_bits, uint32_t b_bits) {
     case Operator::kRemainder:
       if (b == 0 || b == -1) return 0;
       return static_cast<uint32_t>(a % b);
-    case Operator::kAnd: return a_bits & b_bits;
-    case Operator::kOr: return a_bits | b_bits;
-    case Operator::kXor: return a_bits ^ b_bits;
+    case Operator::kAnd:
+      return a_bits & b_bits;
+    case Operator::kOr:
+      return a_bits | b_bits;
+    case Operator::kXor:
+      return a_bits ^ b_bits;
   }
   return 0;
 }
@@ -50,18 +66,35 @@ uint32_t Apply(Operator op, uint32_t a_bits, uint32_t b_bits) {
 // Reads the operator at text[i]; returns its width in bytes, 0 when there is none.
 size_t ReadOperator(std::string_view text, size_t i, Operator* op) {
   switch (text[i]) {
-    case '+': *op = Operator::kAdd; return 1;
-    case '-': *op = Operator::kSubtract; return 1;
-    case '*': *op = Operator::kMultiply; return 1;
-    case '/': *op = Operator::kDivide; return 1;
-    case '%': *op = Operator::kRemainder; return 1;
+    case '+':
+      *op = Operator::kAdd;
+      return 1;
+    case '-':
+      *op = Operator::kSubtract;
+      return 1;
+    case '*':
+      *op = Operator::kMultiply;
+      return 1;
+    case '/':
+      *op = Operator::kDivide;
+      return 1;
+    case '%':
+      *op = Operator::kRemainder;
+      return 1;
     case '_':
       if (i + 1 >= text.size()) return 0;
       switch (text[i + 1]) {
-        case '&': *op = Operator::kAnd; return 2;
-        case '|': *op = Operator::kOr; return 2;
-        case 'X': *op = Operator::kXor; return 2;
-        default: return 0;
+        case '&':
+          *op = Operator::kAnd;
+          return 2;
+        case '|':
+          *op = Operator::kOr;
+          return 2;
+        case 'X':
+          *op = Operator::kXor;
+          return 2;
+        default:
+          return 0;
       }
     default:
       return 0;
@@ -96,19 +129,32 @@ Operand ReadOperand(std::string_view text, size_t i, ExpressionContext& ctx) {
   operand.width = 1 + width;
   VariableState& vars = ctx.vars;
   switch (letter) {
-    case 'V': operand.value = vars.store[VariableState::kGeneralBase + n]; break;
-    case 'S': operand.value = vars.store[VariableState::kSystemBase + n]; break;
-    case 'G': operand.value = vars.store[VariableState::kGlobalBase + n]; break;
+    case 'V':
+      operand.value = vars.store[VariableState::kGeneralBase + n];
+      break;
+    case 'S':
+      operand.value = vars.store[VariableState::kSystemBase + n];
+      break;
+    case 'G':
+      operand.value = vars.store[VariableState::kGlobalBase + n];
+      break;
     case 'P': {
       const int32_t target = vars.store[VariableState::kGeneralBase + n];
       if (!VariableState::InStore(target)) return operand;
       operand.value = vars.store[target];
       break;
     }
-    case 'E': operand.value = vars.flagsE.Test(n) ? 1 : 0; break;
-    case 'F': operand.value = vars.flagsF.Test(n) ? 1 : 0; break;
-    case 'T': operand.value = vars.flagsT.Test(n) ? 1 : 0; break;
-    default: return operand;
+    case 'E':
+      operand.value = vars.flagsE.Test(n) ? 1 : 0;
+      break;
+    case 'F':
+      operand.value = vars.flagsF.Test(n) ? 1 : 0;
+      break;
+    case 'T':
+      operand.value = vars.flagsT.Test(n) ? 1 : 0;
+      break;
+    default:
+      return operand;
   }
   operand.valid = true;
   return operand;

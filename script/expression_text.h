@@ -8,8 +8,8 @@
 namespace qe {
 
 enum class BlankRemoval {
-  kSpaces,                     // ' ' only
-  kSpacesTabsAndWideSpaces,    // ' ', tab and the full-width space
+  kSpaces,                   // ' ' only
+  kSpacesTabsAndWideSpaces,  // ' ', tab and the full-width space
 };
 
 // Stops at the first NUL.

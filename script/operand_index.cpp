@@ -6,10 +6,18 @@ namespace qe {
 
 int OperandIndexWidth(char letter) {
   switch (letter) {
-    case 'T': return 4;
-    case 'G': return 1;
-    case 'V': case 'S': case 'P': case 'E': case 'F': return 3;
-    default: return 0;
+    case 'T':
+      return 4;
+    case 'G':
+      return 1;
+    case 'V':
+    case 'S':
+    case 'P':
+    case 'E':
+    case 'F':
+      return 3;
+    default:
+      return 0;
   }
 }
 

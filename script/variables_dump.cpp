@@ -7,8 +7,8 @@ namespace qe {
 namespace {
 
 nlohmann::json StoreRange(const VariableState& vars, int base, int count) {
-  return nlohmann::json(std::vector<int32_t>(vars.store.begin() + base,
-                                             vars.store.begin() + base + count));
+  return nlohmann::json(
+      std::vector<int32_t>(vars.store.begin() + base, vars.store.begin() + base + count));
 }
 
 }  // namespace

@@ -35,11 +35,23 @@ TEST_F(ExpressionTest, ArithmeticIsLeftToRightWithWrappingAndZeroDivision) {
     const char* text;
     int32_t expected;
   } cases[] = {
-      {"10/3", 3},        {"-7/2", -3},       {"-7%2", -1},       {"7%0", 0},
-      {"7/0", 0},         {"2+3*4", 20},      {"10-2-3", 5},      {"5_&3", 1},
-      {"5_|3", 7},        {"5_X3", 6},        {"", 0},            {"-5", -5},
-      {"2147483647+1", kMin},                 {"65536*65536", 0}, {"V000/V001", kMin},
-      {"V000%V001", 0},   {"V000-1", std::numeric_limits<int32_t>::max()},
+      {"10/3", 3},
+      {"-7/2", -3},
+      {"-7%2", -1},
+      {"7%0", 0},
+      {"7/0", 0},
+      {"2+3*4", 20},
+      {"10-2-3", 5},
+      {"5_&3", 1},
+      {"5_|3", 7},
+      {"5_X3", 6},
+      {"", 0},
+      {"-5", -5},
+      {"2147483647+1", kMin},
+      {"65536*65536", 0},
+      {"V000/V001", kMin},
+      {"V000%V001", 0},
+      {"V000-1", std::numeric_limits<int32_t>::max()},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Evaluate(c.text, ctx), c.expected) << c.text;
@@ -71,9 +83,9 @@ TEST_F(ExpressionTest, OperandsReadTheStoreAndTheFlags) {
     const char* text;
     int32_t expected;
   } cases[] = {
-      {"V001+2*3", 18}, {"S050", 7},    {"G12", 32},      {"V0012", 42}, {"P002", 9},
-      {"P003", 11},     {"E999", 1},    {"E998", 0},      {"F010+F011", 1},
-      {"T9999*5", 5},   {"100+V001", 104}, {"12V001", 4},
+      {"V001+2*3", 18}, {"S050", 7},    {"G12", 32},       {"V0012", 42},
+      {"P002", 9},      {"P003", 11},   {"E999", 1},       {"E998", 0},
+      {"F010+F011", 1}, {"T9999*5", 5}, {"100+V001", 104}, {"12V001", 4},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Evaluate(c.text, ctx), c.expected) << c.text;
@@ -95,7 +107,8 @@ TEST_F(ExpressionTest, InvalidCharactersAndOperandsReportAndGiveZero) {
 
 TEST_F(ExpressionTest, IndexThatIsNotAllDigitsThrows) {
   for (const char* text : {"V1+2", "V01", "S0A1", "T001", "G", "GX", "E-01", "P", "R", "R+1",
-                           "V00\0" "1"}) {
+                           "V00\0"
+                           "1"}) {
     EXPECT_THROW(Evaluate(text, ctx), ConversionError) << text;
   }
   try {
@@ -131,8 +144,8 @@ TEST_F(ExpressionTest, AssignmentListRunsInOrder) {
   EXPECT_EQ(vars.G(3), 10);
   EXPECT_FALSE(outcome.menuStateChanged);
   const std::vector<AssignmentRecord> history(log.assignments.begin(), log.assignments.end());
-  EXPECT_EQ(history, (std::vector<AssignmentRecord>{
-                         {'V', 1, 5}, {'F', 10, 1}, {'S', 50, 6}, {'G', 3, 10}}));
+  EXPECT_EQ(history,
+            (std::vector<AssignmentRecord>{{'V', 1, 5}, {'F', 10, 1}, {'S', 50, 6}, {'G', 3, 10}}));
   EXPECT_EQ(Errors(), kNoErrors);
 }
 
@@ -226,7 +239,7 @@ TEST_F(ExpressionTest, ConditionsChainWithoutPrecedence) {
       {"( v001 = 1 ) rest", 1, 0, 0, true},
       {"(V001=1", 1, 0, 0, true},
       {"V001=1", 1, 0, 0, true},
-      {"(V001)", 1, 0, 0, false},  // no comparison: the first result is false
+      {"(V001)", 1, 0, 0, false},           // no comparison: the first result is false
       {"(V001=1,V002=1)", 1, 0, 0, false},  // , only separates: the last comparison counts
       {"(V001=1&)", 1, 0, 0, true},
       {"()", 0, 0, 0, false},
