@@ -1,1 +1,210 @@
-// placeholder replaced by the headless host
+#include "platform/headless/headless_host.h"
+
+#include <cstdio>
+#include <exception>
+#include <fstream>
+
+#include "platform/cp932.h"
+#include "platform/headless/png_writer.h"
+#include "shell/main.h"
+#include "shell/state_dump.h"
+
+namespace qe {
+
+namespace {
+
+constexpr int64_t kTimerPeriodMs = 55;
+
+}  // namespace
+
+HeadlessHost::HeadlessHost(std::string game_dir) : gameDir_(std::move(game_dir)) {}
+
+HeadlessHost::~HeadlessHost() = default;
+
+void HeadlessHost::Guard(const std::function<void()>& call) {
+  try {
+    call();
+  } catch (const std::exception& e) {
+    boxes_.Show(e.what(), engine_->ApplicationTitle(), BoxIcon::kError, BoxButtons::kOk);
+  }
+}
+
+void HeadlessHost::PrintNewErrors() {
+  // The developer error log joins here once the engine keeps one.
+}
+
+void HeadlessHost::AfterHandler() {
+  PrintNewErrors();
+  if (!closed_ && window_.TakeCloseRequest()) {
+    // The engine closes its own window: the close query runs as for the player's close.
+    bool may_close = true;
+    Guard([&] { may_close = engine_->FormCloseQuery(); });
+    if (may_close) {
+      closed_ = true;
+      Guard([&] { engine_->FormDestroy(); });
+    }
+  }
+}
+
+void HeadlessHost::Pump() {
+  if (closed_) return;
+  while (!input_.empty() && input_.front().at <= clock_.NowMs()) {
+    EventCommand input = input_.front().command;
+    input_.pop_front();
+    Deliver(input);
+  }
+  // Like the window system's timer message: at most one tick is pending however late it is.
+  if (!inTimer_ && clock_.NowMs() >= nextTimerMs_) {
+    while (nextTimerMs_ <= clock_.NowMs()) nextTimerMs_ += kTimerPeriodMs;
+    inTimer_ = true;
+    Guard([&] { engine_->Timer1Timer(); });
+    inTimer_ = false;
+  }
+}
+
+void HeadlessHost::Deliver(const EventCommand& input) {
+  using K = EventCommand::Kind;
+  TForm1& e = *engine_;
+  switch (input.kind) {
+    case K::kClick:
+      Guard([&] {
+        e.PBMouseMove(input.x, input.y);
+        e.PBMouseDown(input.button, input.x, input.y);
+        e.PBMouseUp(input.button, input.x, input.y);
+      });
+      break;
+    case K::kMove:
+      Guard([&] { e.PBMouseMove(input.x, input.y); });
+      break;
+    case K::kKey:
+      Guard([&] { input.down ? e.FormKeyDown(input.key) : e.FormKeyUp(input.key); });
+      break;
+    case K::kChar:
+      Guard([&] { e.FormKeyPress(input.character); });
+      break;
+    case K::kWheel:
+      Guard([&] { e.FormMouseWheel(input.delta, 400, 300); });
+      break;
+    case K::kClose:
+      PlayerClose();
+      break;
+    default:
+      break;
+  }
+  AfterHandler();
+}
+
+void HeadlessHost::PlayerClose() {
+  bool may_close = false;
+  Guard([&] { may_close = engine_->FormCloseQuery(); });
+  if (may_close && !closed_) {
+    closed_ = true;
+    Guard([&] { engine_->FormDestroy(); });
+  }
+}
+
+void HeadlessHost::LoopOnce() {
+  Pump();
+  if (closed_) return;
+  int64_t before = clock_.NowMs();
+  Guard([&] { engine_->AppIdle(); });
+  // An idle tick always sleeps; should one ever return at once, time still moves.
+  if (clock_.NowMs() == before) clock_.AdvanceTo(before + 1);
+  AfterHandler();
+}
+
+void HeadlessHost::RunFor(int64_t ms) {
+  const int64_t end = clock_.NowMs() + ms;
+  while (!closed_ && clock_.NowMs() < end) LoopOnce();
+}
+
+bool HeadlessHost::WaitsForPlayer() {
+  const RunState& r = engine_->run;
+  return r.waitKind != 0 || r.choiceMode != 0 || r.sleepTicks == -1;
+}
+
+void HeadlessHost::RunUntilStop(int64_t max_ms) {
+  const int64_t end = clock_.NowMs() + max_ms;
+  do {
+    LoopOnce();
+  } while (!closed_ && !WaitsForPlayer() && clock_.NowMs() < end);
+  if (!closed_ && !WaitsForPlayer()) {
+    std::fprintf(stderr, "until-stop: no stop within %lld ms\n", static_cast<long long>(max_ms));
+  }
+}
+
+bool HeadlessHost::WriteState(const std::string& path) {
+  nlohmann::json state = DumpEngineState(*engine_);
+  state["clockMs"] = clock_.NowMs();
+  state["presented"] = window_.presented();
+  state["closed"] = closed_;
+  nlohmann::json boxes = nlohmann::json::array();
+  for (const RecordedBox& box : boxes_.shown()) {
+    boxes.push_back({{"caption", Cp932ToUtf8(box.caption)}, {"text", Cp932ToUtf8(box.text)}});
+  }
+  state["messageBoxes"] = boxes;
+  if (!state.contains("errors")) state["errors"] = nlohmann::json::array();
+  std::ofstream out(path, std::ios::binary);
+  out << state.dump(2) << "\n";
+  out.close();
+  return static_cast<bool>(out);
+}
+
+bool HeadlessHost::Execute(const EventCommand& command) {
+  using K = EventCommand::Kind;
+  std::string error;
+  if (command.IsInput()) {
+    input_.push_back({clock_.NowMs() + (command.delayMs > 0 ? command.delayMs : 0), command});
+    return true;
+  }
+  switch (command.kind) {
+    case K::kRun:
+      RunFor(command.ms);
+      return true;
+    case K::kUntilStop:
+      RunUntilStop(command.ms);
+      return true;
+    case K::kAnswer:
+      boxes_.QueueAnswer(command.ok ? BoxAnswer::kOk : BoxAnswer::kCancel);
+      return true;
+    case K::kShot:
+      if (WritePngFromBgr(command.path, window_.surface(), kSceneWidth, kSceneHeight,
+                          kSceneStride, &error)) {
+        return true;
+      }
+      break;
+    case K::kFrame: {
+      const Bitmap& display = engine_->frames.display;
+      if (WritePngFromBgr(command.path, display.data(), display.width(), display.height(),
+                          display.stride(), &error)) {
+        return true;
+      }
+      break;
+    }
+    case K::kState:
+      if (WriteState(command.path)) return true;
+      error = command.path + ": cannot be written";
+      break;
+    case K::kSet:
+      if (SetRunStateField(*engine_, command.field, command.value)) return true;
+      error = "unknown field '" + command.field + "'";
+      break;
+    default:
+      break;
+  }
+  std::fprintf(stderr, "event script line %d: %s\n", command.line, error.c_str());
+  return false;
+}
+
+int HeadlessHost::Run(const std::vector<EventCommand>& commands) {
+  Platform platform{clock_, window_, *this, boxes_, gameDir_};
+  engine_ = std::make_unique<TForm1>(platform);
+  Guard([&] { engine_->FormCreate(); });
+  AfterHandler();
+  for (const EventCommand& command : commands) {
+    if (!Execute(command)) return 2;
+  }
+  return engine_->ExitCode();
+}
+
+}  // namespace qe

@@ -1,0 +1,187 @@
+#include "platform/headless/event_script.h"
+
+#include <charconv>
+#include <sstream>
+
+namespace qe {
+
+namespace {
+
+constexpr int64_t kDefaultUntilStopMs = 10000;
+
+bool ParseInt(const std::string& word, int64_t* out) {
+  const char* end = word.data() + word.size();
+  auto [ptr, ec] = std::from_chars(word.data(), end, *out);
+  return ec == std::errc() && ptr == end;
+}
+
+struct LineParser {
+  std::vector<std::string> words;
+  std::string* error;
+
+  bool Count(size_t min, size_t max) {
+    if (words.size() - 1 < min || words.size() - 1 > max) {
+      *error = "'" + words[0] + "' takes " +
+               (min == max ? std::to_string(min) : std::to_string(min) + " to " + std::to_string(max)) +
+               " argument(s)";
+      return false;
+    }
+    return true;
+  }
+  bool Int(size_t i, int64_t* out, int64_t lo, int64_t hi) {
+    if (!ParseInt(words[i], out) || *out < lo || *out > hi) {
+      *error = "'" + words[i] + "' is not a number from " + std::to_string(lo) + " to " +
+               std::to_string(hi);
+      return false;
+    }
+    return true;
+  }
+};
+
+bool ParseCommand(std::vector<std::string> words, EventCommand* cmd, std::string* error) {
+  LineParser p{std::move(words), error};
+  const std::string& name = p.words[0];
+  int64_t a = 0, b = 0;
+  using K = EventCommand::Kind;
+  if (name == "after") {
+    if (p.words.size() < 3) {
+      *error = "'after' takes MS and an input command";
+      return false;
+    }
+    if (!p.Int(1, &a, 0, INT32_MAX)) return false;
+    std::vector<std::string> rest(p.words.begin() + 2, p.words.end());
+    if (!ParseCommand(rest, cmd, error)) return false;
+    if (!cmd->IsInput()) {
+      *error = "'after' takes an input command (click, move, key, char, wheel, close)";
+      return false;
+    }
+    cmd->delayMs = a;
+    return true;
+  }
+  if (name == "run") {
+    cmd->kind = K::kRun;
+    if (!p.Count(1, 1) || !p.Int(1, &a, 0, INT32_MAX)) return false;
+    cmd->ms = a;
+  } else if (name == "until-stop") {
+    cmd->kind = K::kUntilStop;
+    if (!p.Count(0, 1)) return false;
+    cmd->ms = kDefaultUntilStopMs;
+    if (p.words.size() == 2) {
+      if (!p.Int(1, &a, 0, INT32_MAX)) return false;
+      cmd->ms = a;
+    }
+  } else if (name == "click" || name == "move") {
+    cmd->kind = name == "click" ? K::kClick : K::kMove;
+    if (!p.Count(2, name == "click" ? 3 : 2)) return false;
+    if (!p.Int(1, &a, -10000, 10000) || !p.Int(2, &b, -10000, 10000)) return false;
+    cmd->x = static_cast<int>(a);
+    cmd->y = static_cast<int>(b);
+    if (p.words.size() == 4) {
+      const std::string& button = p.words[3];
+      if (button == "left") cmd->button = MouseButton::kLeft;
+      else if (button == "right") cmd->button = MouseButton::kRight;
+      else if (button == "middle") cmd->button = MouseButton::kMiddle;
+      else {
+        *error = "button must be left, right or middle";
+        return false;
+      }
+    }
+  } else if (name == "key") {
+    cmd->kind = K::kKey;
+    if (!p.Count(2, 2)) return false;
+    cmd->key = KeyCodeFromName(p.words[1].c_str());
+    if (cmd->key < 0) {
+      *error = "unknown key '" + p.words[1] + "'";
+      return false;
+    }
+    if (p.words[2] != "down" && p.words[2] != "up") {
+      *error = "key state must be down or up";
+      return false;
+    }
+    cmd->down = p.words[2] == "down";
+  } else if (name == "char") {
+    cmd->kind = K::kChar;
+    if (!p.Count(1, 1)) return false;
+    const std::string& c = p.words[1];
+    if (c.size() == 1) cmd->character = c[0];
+    else if (c == "Enter" || c == "Return") cmd->character = '\r';
+    else if (c == "Backspace") cmd->character = '\b';
+    else if (c == "Escape") cmd->character = '\x1b';
+    else if (c == "Space") cmd->character = ' ';
+    else {
+      *error = "char takes one character or Enter, Backspace, Escape, Space";
+      return false;
+    }
+  } else if (name == "wheel") {
+    cmd->kind = K::kWheel;
+    if (!p.Count(1, 1) || !p.Int(1, &a, -100000, 100000)) return false;
+    cmd->delta = static_cast<int>(a);
+  } else if (name == "close") {
+    cmd->kind = K::kClose;
+    if (!p.Count(0, 0)) return false;
+  } else if (name == "answer") {
+    cmd->kind = K::kAnswer;
+    if (!p.Count(1, 1)) return false;
+    if (p.words[1] != "ok" && p.words[1] != "cancel") {
+      *error = "answer must be ok or cancel";
+      return false;
+    }
+    cmd->ok = p.words[1] == "ok";
+  } else if (name == "shot" || name == "frame" || name == "state") {
+    cmd->kind = name == "shot" ? K::kShot : name == "frame" ? K::kFrame : K::kState;
+    if (!p.Count(1, 1)) return false;
+    cmd->path = p.words[1];
+  } else if (name == "set") {
+    cmd->kind = K::kSet;
+    if (!p.Count(2, 2) || !p.Int(2, &a, INT32_MIN, INT32_MAX)) return false;
+    cmd->field = p.words[1];
+    cmd->value = static_cast<int>(a);
+  } else {
+    *error = "unknown command '" + name + "'";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool EventCommand::IsInput() const {
+  switch (kind) {
+    case Kind::kClick:
+    case Kind::kMove:
+    case Kind::kKey:
+    case Kind::kChar:
+    case Kind::kWheel:
+    case Kind::kClose:
+      return true;
+    default:
+      return false;
+  }
+}
+
+std::optional<std::vector<EventCommand>> ParseEventScript(const std::string& text,
+                                                          EventScriptError* error) {
+  std::vector<EventCommand> commands;
+  std::istringstream in(text);
+  std::string line;
+  int number = 0;
+  while (std::getline(in, line)) {
+    ++number;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::istringstream words_in(line);
+    std::vector<std::string> words;
+    for (std::string w; words_in >> w;) words.push_back(w);
+    if (words.empty() || words[0][0] == '#') continue;
+    EventCommand cmd;
+    cmd.line = number;
+    std::string message;
+    if (!ParseCommand(words, &cmd, &message)) {
+      if (error) *error = {number, message};
+      return std::nullopt;
+    }
+    commands.push_back(cmd);
+  }
+  return commands;
+}
+
+}  // namespace qe

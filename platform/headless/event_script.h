@@ -1,0 +1,57 @@
+// The event script of `qe run`: one command per line, read before the run starts.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/input.h"
+
+namespace qe {
+
+struct EventCommand {
+  enum class Kind {
+    kRun,        // run MS
+    kUntilStop,  // until-stop [MAX_MS]
+    kClick,      // click X Y [left|right|middle]
+    kMove,       // move X Y
+    kKey,        // key NAME down|up
+    kChar,       // char C
+    kWheel,      // wheel DELTA
+    kClose,      // close (the window's close button)
+    kAnswer,     // answer ok|cancel
+    kShot,       // shot FILE.png
+    kFrame,      // frame FILE.png
+    kState,      // state FILE.json
+    kSet,        // set FIELD VALUE
+  };
+  Kind kind = Kind::kRun;
+  int line = 0;
+  int64_t ms = 0;         // run, until-stop
+  int64_t delayMs = -1;   // after MS: input delivered that long after this point
+  int x = 0, y = 0;       // click, move
+  MouseButton button = MouseButton::kLeft;
+  int key = 0;            // key
+  bool down = true;       // key
+  char character = 0;     // char
+  int delta = 0;          // wheel
+  bool ok = true;         // answer
+  std::string path;       // shot, frame, state
+  std::string field;      // set
+  int value = 0;          // set
+
+  // Input commands reach the engine's window events; the others drive the host.
+  bool IsInput() const;
+};
+
+struct EventScriptError {
+  int line = 0;
+  std::string message;
+};
+
+// Parses the whole script; on the first bad line returns nothing and fills *error.
+std::optional<std::vector<EventCommand>> ParseEventScript(const std::string& text,
+                                                          EventScriptError* error);
+
+}  // namespace qe

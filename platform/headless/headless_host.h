@@ -1,0 +1,69 @@
+// The headless host: runs the engine on a game folder with a virtual clock, input from an
+// event script, message boxes answered from the script, and pictures and state written to
+// files. It takes no single-instance lock, so tests run side by side.
+#pragma once
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/event_pump.h"
+#include "platform/headless/event_script.h"
+#include "platform/headless/headless_window.h"
+#include "platform/headless/scripted_boxes.h"
+#include "platform/headless/virtual_clock.h"
+
+namespace qe {
+
+class TForm1;
+
+class HeadlessHost : public EventPump {
+ public:
+  explicit HeadlessHost(std::string game_dir);
+  ~HeadlessHost() override;
+
+  // Creates the engine (its start-up runs here), then runs the commands in order. Returns the
+  // process exit code: the engine's, or 2 when a command fails (a file cannot be written).
+  int Run(const std::vector<EventCommand>& commands);
+
+  // Delivers the input that is due and the timer tick, when due, to the engine.
+  void Pump() override;
+
+  TForm1& engine() { return *engine_; }
+  VirtualClock& clock() { return clock_; }
+  HeadlessWindow& window() { return window_; }
+  bool closed() const { return closed_; }
+
+ private:
+  struct PendingInput {
+    int64_t at;
+    EventCommand command;
+  };
+  // One pass of the host's event loop: pending work, then one idle tick.
+  void LoopOnce();
+  void RunFor(int64_t ms);
+  void RunUntilStop(int64_t max_ms);
+  bool WaitsForPlayer();
+  void Deliver(const EventCommand& input);
+  void PlayerClose();
+  // Calls into the engine through the standard error display: an exception becomes a box.
+  void Guard(const std::function<void()>& call);
+  void AfterHandler();
+  void PrintNewErrors();
+  bool WriteState(const std::string& path);
+  bool Execute(const EventCommand& command);
+
+  std::string gameDir_;
+  VirtualClock clock_;
+  HeadlessWindow window_;
+  ScriptedBoxes boxes_;
+  std::unique_ptr<TForm1> engine_;
+  std::deque<PendingInput> input_;
+  int64_t nextTimerMs_ = 55;
+  bool inTimer_ = false;
+  bool closed_ = false;
+  size_t errorsPrinted_ = 0;
+};
+
+}  // namespace qe

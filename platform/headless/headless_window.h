@@ -1,0 +1,49 @@
+// The window of the headless host: a surface in memory, a count of presented pictures and
+// the toolbar states, nothing on a screen.
+#pragma once
+#include <array>
+#include <vector>
+
+#include "platform/window.h"
+
+namespace qe {
+
+class HeadlessWindow : public Window {
+ public:
+  HeadlessWindow() : surface_(static_cast<size_t>(kSceneStride) * kSceneHeight, 0) {}
+
+  uint8_t* Surface() override { return surface_.data(); }
+  void Present() override { ++presented_; }
+  void PresentRect(int, int, int, int) override { ++presented_; }
+  void SetCaption(const std::string& caption) override { caption_ = caption; }
+  void SetClientSize(int width, int height) override { client_ = {width, height}; }
+  Point Position() override { return position_; }
+  void Move(int left, int top) override { position_ = {left, top}; }
+  Size ScreenSize() override { return {1920, 1080}; }
+  void SetToolbarEnabled(ToolbarButton button, bool enabled) override {
+    toolbar_[static_cast<int>(button)] = enabled;
+  }
+  void Close() override { closeRequested_ = true; }
+
+  const uint8_t* surface() const { return surface_.data(); }
+  int64_t presented() const { return presented_; }
+  const std::string& caption() const { return caption_; }
+  bool toolbarEnabled(ToolbarButton button) const { return toolbar_[static_cast<int>(button)]; }
+  // The engine asked to close the window; the host takes the request after the handler.
+  bool TakeCloseRequest() {
+    bool requested = closeRequested_;
+    closeRequested_ = false;
+    return requested;
+  }
+
+ private:
+  std::vector<uint8_t> surface_;
+  int64_t presented_ = 0;
+  std::string caption_;
+  Size client_;
+  Point position_;
+  std::array<bool, kToolbarButtonCount> toolbar_{true, true, true, true};
+  bool closeRequested_ = false;
+};
+
+}  // namespace qe

@@ -1,0 +1,23 @@
+// What a host hands the engine: one object per machine concern, owned by the host and alive
+// for the whole run. Later subsystems add their interfaces here (audio device, glyph
+// rasteriser, settings store, dialogs, movie player).
+#pragma once
+#include <string>
+
+#include "platform/clock.h"
+#include "platform/event_pump.h"
+#include "platform/message_box.h"
+#include "platform/window.h"
+
+namespace qe {
+
+struct Platform {
+  Clock& clock;
+  Window& window;
+  EventPump& pump;
+  MessageBoxes& boxes;
+  // The game folder: every data file is opened relative to it.
+  std::string gameDir;
+};
+
+}  // namespace qe

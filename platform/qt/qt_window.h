@@ -1,0 +1,70 @@
+// The main window of the Qt host: the toolbar strip above the 800x600 scene view. The view
+// paints the window surface, scaled to the device pixels on high-DPI screens.
+#pragma once
+#include <QImage>
+#include <QWidget>
+#include <array>
+#include <functional>
+
+#include "platform/window.h"
+
+class QToolButton;
+class QCloseEvent;
+
+namespace qe {
+
+class TForm1;
+
+class SceneView : public QWidget {
+  Q_OBJECT
+ public:
+  explicit SceneView(QImage* surface, QWidget* parent);
+  std::function<void(QEvent*)> onInput;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+
+ private:
+  QImage* surface_;
+};
+
+class QtWindow : public QWidget, public Window {
+  Q_OBJECT
+ public:
+  QtWindow();
+
+  // Window
+  uint8_t* Surface() override { return surface_.bits(); }
+  void Present() override;
+  void PresentRect(int x, int y, int width, int height) override;
+  void SetCaption(const std::string& caption) override;
+  void SetClientSize(int width, int height) override;
+  Point Position() override;
+  void Move(int left, int top) override;
+  Size ScreenSize() override;
+  void SetToolbarEnabled(ToolbarButton button, bool enabled) override;
+  void Close() override;
+
+  // Events go to the engine through this function, which applies the error display.
+  std::function<void(const std::function<void(TForm1&)>&)> toEngine;
+  // Asked when the window is about to close; true lets it close.
+  std::function<bool()> closeQuery;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+
+ private:
+  void RouteViewInput(QEvent* event);
+
+  QImage surface_;
+  SceneView* view_;
+  std::array<QToolButton*, kToolbarButtonCount> buttons_{};
+};
+
+}  // namespace qe

@@ -1,0 +1,32 @@
+// Closing the main window: the player's close request and the end of the run.
+#include "shell/main.h"
+
+#include "platform/cp932.h"
+
+namespace qe {
+
+bool TForm1::FormCloseQuery() {
+  if (run.quitRequested) return true;
+  // The persistent global data is written here (arrives with the saved data).
+  if (run.effectBusy) {
+    // The command that runs the effect asks the question once the effect has ended.
+    run.interruptRequest = 2;
+    return false;
+  }
+  if (run.modalActive) return false;
+  run.scriptRunning = 0;
+  BoxAnswer answer = platform_.boxes.Show(Sjis("ゲームを終了しますか？"), Sjis("確認"),
+                                          BoxIcon::kQuestion, BoxButtons::kOkCancel);
+  bool may_close = answer == BoxAnswer::kOk;
+  if (may_close) run.interruptRequest = 1;
+  // In staff-roll mode the roll ends here (arrives with the credits).
+  run.scriptRunning = 1;
+  return may_close;
+}
+
+void TForm1::FormDestroy() {
+  // Stopping the music and leaving full screen arrive with the sound channels and the
+  // screen modes.
+}
+
+}  // namespace qe

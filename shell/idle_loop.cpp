@@ -1,0 +1,79 @@
+// The main loop: the idle tick and the 55 ms timer.
+#include "shell/main.h"
+
+namespace qe {
+
+namespace {
+
+constexpr int64_t kIdleTickMs = 20;
+
+}  // namespace
+
+void TForm1::AppIdle() {
+  const int64_t t0 = platform_.clock.NowMs();
+  ++run.idleTicks;
+  if (run.clickGuardTicks > 0) --run.clickGuardTicks;
+
+  TickFlow flow = TickFlow::kPace;
+  if (!run.logViewOpen && !run.systemBoxOpen && !run.configScreenOpen) {
+    // Modes 4 and 6 run their own steps here once those screens exist.
+    flow = run.idleMode == 0 ? ScriptModeTick(t0) : TickFlow::kBackgroundStep;
+  }
+  if (flow == TickFlow::kEnded) return;
+  // kBackgroundStep: the background loop animation steps here once animations exist.
+  platform_.clock.SleepUntilMs(t0 + kIdleTickMs);
+}
+
+TForm1::TickFlow TForm1::ScriptModeTick(int64_t t0) {
+  if (run.startPending) {
+    StartFirstScript();
+    run.startPending = 0;
+    return TickFlow::kPace;
+  }
+  if (run.modalActive) return TickFlow::kPace;
+  // The random generator advances once per script tick (arrives with the variable store).
+  if (run.quitRequested) CloseMainWindow();
+  if (run.skipLevel != 0) {
+    // Skipping passes every text stop without waiting (the page turn arrives with the
+    // message window).
+    run.waitKind = 0;
+  }
+  if (run.choiceMode == 0 && run.waitTicks == 0 && run.waitKind == 0 && run.voiceWait == 0) {
+    if (run.sleepTicks != 0) {
+      if (run.sleepTicks > 0) --run.sleepTicks;
+      return TickFlow::kBackgroundStep;
+    }
+    // The interpreter step runs here when scriptRunning is 1 (arrives with the interpreter).
+    if (int d = autoSpeed(); d != 0) {
+      platform_.clock.SleepUntilMs(t0 + 4 * d + 15);
+      return TickFlow::kEnded;
+    }
+  }
+  return TickFlow::kBackgroundStep;
+}
+
+void TForm1::Timer1Timer() {
+  ++run.timerTicks;
+  // Music streaming, the movie countdown, the watch list and the comic-symbol blink arrive
+  // with their subsystems; recollection mode runs its timer step here in mode 8.
+  if (run.idleMode != 0 || run.logViewOpen || run.modalActive) return;
+  if (run.choiceMode == 0 || run.systemBoxOpen) {
+    if (run.waitTicks > 0) {
+      --run.waitTicks;
+      return;
+    }
+    if (run.waitKind != 0) {
+      if (autoSpeed() != 0) {
+        if (run.autoWaitTicks > 0) --run.autoWaitTicks;
+        if (run.autoWaitTicks <= 0) {
+          // The page turn for kinds 1, 4 and 5 arrives with the message window.
+          run.waitKind = 0;
+        }
+      }
+      // Without auto the click-wait mark animates here (arrives with the message window).
+    }
+  }
+  // With a choice shown the choice display's timer step runs here (arrives with choices).
+}
+
+}  // namespace qe

@@ -1,0 +1,34 @@
+// The player's input while the story runs. Only the rules whose targets exist are here; the
+// menus, quick buttons, log, choices and key commands join as their screens arrive.
+#include "shell/main.h"
+
+namespace qe {
+
+void TForm1::PBMouseDown(MouseButton button, int /*x*/, int /*y*/) {
+  if (button != MouseButton::kLeft) return;
+  if (run.effectBusy) {
+    // A click cuts a running transition or animation short.
+    run.interruptRequest = 1;
+    return;
+  }
+  if (run.modalActive || run.idleMode != 0) return;
+  if (run.sleepTicks != 0) {
+    run.sleepTicks = 0;
+    return;
+  }
+  if (run.choiceMode == 0 && run.waitKind != 0) {
+    // Ends the text stop (the page turn for kinds 1, 4 and 5 arrives with the message window).
+    run.waitKind = 0;
+    run.clickGuardTicks = 5;
+  }
+}
+
+void TForm1::PBMouseUp(MouseButton, int, int) {}
+void TForm1::PBMouseMove(int, int) {}
+void TForm1::FormMouseWheel(int, int, int) {}
+void TForm1::FormKeyDown(int) {}
+void TForm1::FormKeyUp(int) {}
+void TForm1::FormKeyPress(char) {}
+void TForm1::ToolbarClick(ToolbarButton) {}
+
+}  // namespace qe

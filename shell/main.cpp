@@ -1,0 +1,94 @@
+// Start-up of the engine object: creation, the start-up sequence and the first script tick.
+#include "shell/main.h"
+
+#include "platform/cp932.h"
+#include "platform/os.h"
+
+namespace qe {
+
+namespace {
+
+constexpr int kClientWidth = 800;
+constexpr int kClientHeight = 624;  // toolbar strip and scene view
+constexpr int kWindowWidth = 808;   // outer width with the frame of the window system
+
+}  // namespace
+
+TForm1::TForm1(const Platform& platform) : platform_(platform) {}
+
+void TForm1::FormCreate() {
+  run.quitRequested = 0;
+  EngineInit();
+  // The host installs AppIdle as its idle handler once this returns.
+}
+
+void TForm1::ShowStartupDataError() {
+  platform_.boxes.Show(Sjis("ゲームデータを読み込めません。"), "Error!", BoxIcon::kError,
+                       BoxButtons::kOk);
+  run.quitRequested = 1;
+}
+
+// The start-up sequence. Steps whose subsystem is not part of the engine yet are named in
+// place so the order stays readable; they are filled in as those subsystems arrive.
+void TForm1::EngineInit() {
+  // 1. Blend path selection: arrives with the blend primitives.
+  // 2. Seed the random generator: arrives with the variable store.
+  // 3. Clear S0..S199: arrives with the variable store.
+  // 4. The game folder is platform_.gameDir; files are opened relative to it (no chdir, so
+  //    the process's working directory stays the user's).
+  // 5. Wave-output device presence: arrives with the sound channels.
+  // 6. The script archive must exist.
+  if (!FileExists(JoinPath(platform_.gameDir, "qe_data.qrb"))) ShowStartupDataError();
+  // 7.-8. Script buffers, script archive index and configuration block: arrive with the game
+  //    data.
+  // 9. Size the window.
+  platform_.window.SetClientSize(kClientWidth, kClientHeight);
+  // 10. Player settings, caption and window position.
+  platform_.window.SetCaption(applicationTitle_);
+  {
+    Size screen = platform_.window.ScreenSize();
+    platform_.window.Move((screen.width - kWindowWidth) / 2, (screen.height - kClientHeight) / 2);
+  }
+  // 11. Game font: arrives with the glyph renderer. The scene view starts black.
+  std::fill_n(platform_.window.Surface(), kSceneStride * kSceneHeight, uint8_t{0});
+  // 12. Off-screen frames.
+  frames.Create();
+  // 13. Media archives: arrive with the game data.
+  // 14.-16. Name plates, window skin, system images and glyph renderer: arrive with the
+  //    pictures and the message window.
+  // 17.
+  ResetInterpreterWait();
+  // 18.-23. Flag banks, variables, persistent data, backlog, system variables, menus, name
+  //    variables: arrive with their subsystems.
+  run.windowOpen = 0;
+  run.systemBoxOpen = 0;
+  run.logViewOpen = 0;
+  run.effectBusy = 0;
+  run.interruptRequest = 0;
+  // 24.
+  run.startPending = 1;
+  // 25. Script objects, CG and scene lists, choice trees, recollection list, sprite sets,
+  //    title-unique screens: arrive with their subsystems.
+}
+
+void TForm1::StartFirstScript() {
+  if (run.quitRequested) {
+    CloseMainWindow();
+    return;
+  }
+  std::fill_n(platform_.window.Surface(), kSceneStride * kSceneHeight, uint8_t{0});
+  frames.display.Fill(0, 0, 0);
+  platform_.window.Present();
+  // Full screen, text drawing state, loading "main" and the sound system arrive with their
+  // subsystems.
+}
+
+void TForm1::ResetInterpreterWait() {
+  run.waitKind = 0;
+  run.waitTicks = 0;
+  run.choiceMode = 0;
+}
+
+void TForm1::CloseMainWindow() { platform_.window.Close(); }
+
+}  // namespace qe

@@ -1,0 +1,69 @@
+// The engine object: owns all runtime state of a run and receives every event of the main
+// window. Each subsystem keeps its state in a struct declared in its own folder and defines
+// its operations as member functions in its own source files.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "gfx/frames.h"
+#include "platform/input.h"
+#include "platform/platform.h"
+#include "shell/run_state.h"
+
+namespace qe {
+
+class TForm1 {
+ public:
+  explicit TForm1(const Platform& platform);
+  TForm1(const TForm1&) = delete;
+  TForm1& operator=(const TForm1&) = delete;
+
+  // --- window events (shell/) ---
+  void FormCreate();
+  // One idle tick. The host calls it whenever its event loop has nothing else to do.
+  void AppIdle();
+  // The 55 ms timer.
+  void Timer1Timer();
+  // The player asks to close the window; returns whether it may close.
+  bool FormCloseQuery();
+  void FormDestroy();
+  // The scene view needs repainting: copies the current frame to the window surface.
+  void PBPaint();
+  void PBMouseDown(MouseButton button, int x, int y);
+  void PBMouseUp(MouseButton button, int x, int y);
+  void PBMouseMove(int x, int y);
+  void FormMouseWheel(int delta, int x, int y);
+  void FormKeyDown(int key);
+  void FormKeyUp(int key);
+  void FormKeyPress(char character);
+  void ToolbarClick(ToolbarButton button);
+
+  // The caption of the standard error display and of the application.
+  const std::string& ApplicationTitle() const { return applicationTitle_; }
+  int ExitCode() const { return exitCode_; }
+
+  // Auto-advance speed 0 (off) to 16; lives in the system variables.
+  int& autoSpeed() { return autoSpeedStore_; }
+
+  RunState run;
+  FrameSet frames;
+
+  // --- interpreter (script/) ---
+
+ private:
+  void EngineInit();
+  void StartFirstScript();
+  void ResetInterpreterWait();
+  // The steps of a script-mode idle tick; returns how the tick goes on.
+  enum class TickFlow { kBackgroundStep, kPace, kEnded };
+  TickFlow ScriptModeTick(int64_t t0);
+  void CloseMainWindow();
+  void ShowStartupDataError();
+
+  Platform platform_;
+  std::string applicationTitle_ = "qengine";
+  int exitCode_ = 0;
+  int autoSpeedStore_ = 0;
+};
+
+}  // namespace qe

@@ -1,0 +1,39 @@
+#include "tests/support/headless_game.h"
+
+#include <gtest/gtest.h>
+
+namespace qe::testing {
+
+HeadlessRun RunHeadless(const std::string& game_dir, const std::string& script) {
+  TempDir out;
+  // Point every state dump at a numbered file of our own so the test reads them back.
+  std::string rewritten;
+  std::vector<std::string> state_files;
+  size_t start = 0;
+  while (start <= script.size()) {
+    size_t end = script.find('\n', start);
+    if (end == std::string::npos) end = script.size();
+    std::string line = script.substr(start, end - start);
+    if (line.rfind("state", 0) == 0) {
+      std::string file = (out.path() / ("state" + std::to_string(state_files.size()) + ".json"))
+                             .string();
+      state_files.push_back(file);
+      line = "state " + file;
+    }
+    rewritten += line + "\n";
+    start = end + 1;
+  }
+  EventScriptError error;
+  auto commands = ParseEventScript(rewritten, &error);
+  EXPECT_TRUE(commands.has_value()) << "line " << error.line << ": " << error.message;
+  HeadlessRun result;
+  if (!commands) return result;
+  HeadlessHost host(game_dir);
+  result.exitCode = host.Run(*commands);
+  for (const std::string& file : state_files) {
+    result.states.push_back(nlohmann::json::parse(ReadFile(file)));
+  }
+  return result;
+}
+
+}  // namespace qe::testing
