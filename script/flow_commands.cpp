@@ -1,0 +1,218 @@
+// The commands the interpreter runs itself: flow control, timing, text state, flags and the
+// system commands. Every other command goes to the host.
+#include <string>
+
+#include "script/command_args.h"
+#include "script/conversion_error.h"
+#include "script/expression.h"
+#include "script/interpreter.h"
+#include "script/script_number.h"
+
+namespace qe {
+namespace {
+
+constexpr int kNamesChosenVariable = 6;
+constexpr int kBacktoVariable = 10;
+constexpr int kClearCountVariable = 100;
+constexpr int kSkipStateVariable = 60;
+constexpr int kRecordStateVariable = 151;
+constexpr int kRecordChoiceVariable = 152;
+constexpr int kRecordCountVariable = 153;
+constexpr int kGameClearedFlag = 999;
+constexpr size_t kSaveTitleMaxBytes = 63;
+
+std::string ScriptName(std::string_view name) {
+  return std::string(CutAtCharacter(name, kScriptNameMaxBytes));
+}
+
+// Continues after `label` in the loaded script; nothing when it is not there.
+void JumpToLabel(InterpreterContext& ctx, std::string_view label) {
+  const int64_t target = ctx.host.FindLabel(label);
+  if (target < 0) return;
+  ctx.host.SetReadPos(static_cast<size_t>(target));
+  ctx.state.needLine = true;
+}
+
+void EnterScript(InterpreterContext& ctx) {
+  ResetTextPacing(ctx.state);
+  ctx.host.ResetInterpreterWait();
+  ctx.state.needLine = true;
+}
+
+int Chain(InterpreterContext& ctx, std::string_view argument) {
+  const ScriptTarget target = SplitScriptTarget(argument);
+  ctx.state.calls.Clear();
+  ctx.state.currentScript = ScriptName(target.name);
+  EnterScript(ctx);
+  ctx.host.LoadMainScript(target.name);
+  if (target.label) JumpToLabel(ctx, *target.label);
+  return 1;
+}
+
+int Call(InterpreterContext& ctx, std::string_view argument) {
+  const ScriptTarget target = SplitScriptTarget(argument);
+  // A call beyond the stack's nine levels is refused; the script goes on.
+  if (ctx.state.calls.full()) return 1;
+  const std::string caller = ctx.state.currentScript;
+  const size_t return_pos = ctx.host.ReadPos();
+  std::string name(target.name);
+  if (const auto variable = CallNameVariable(argument)) name = ctx.vars.Name(*variable);
+  if (!name.empty() && ctx.host.LoadMainScript(name)) {
+    ctx.state.calls.Push(caller, static_cast<uint32_t>(return_pos));
+    ctx.state.currentScript = ScriptName(name);
+    EnterScript(ctx);
+  }
+  if (target.label) JumpToLabel(ctx, *target.label);
+  return 1;
+}
+
+int If(InterpreterContext& ctx, std::string_view argument) {
+  const IfSplit split = SplitIfArgument(argument);
+  if (split.kind == IfRestKind::kInvalid) return 1;
+  bool holds = false;
+  try {
+    ExpressionContext expr{ctx.vars, ctx.random, ctx.log};
+    holds = EvaluateCondition(split.condition, expr);
+  } catch (const ConversionError& e) {
+    ctx.host.ReportConversionError(e.what());
+    return 1;
+  }
+  if (!holds) return 1;
+  if (split.kind == IfRestKind::kLine) {
+    ctx.state.SetLine(split.rest);
+    return 2;
+  }
+  JumpToLabel(ctx, split.rest);
+  return 1;
+}
+
+int ComputedJump(InterpreterContext& ctx, std::string_view argument) {
+  int32_t n = ctx.vars.S(kNamesChosenVariable);
+  if (!argument.empty()) {
+    try {
+      ExpressionContext expr{ctx.vars, ctx.random, ctx.log};
+      n = Evaluate(argument, expr);
+    } catch (const ConversionError& e) {
+      ctx.host.ReportConversionError(e.what());
+      return 0;
+    }
+  }
+  ctx.host.SetReadPos(ComputedJumpTarget(ctx.host.MainScript(), ctx.host.ReadPos(), n));
+  ctx.state.needLine = true;
+  return 0;
+}
+
+int Sleep(InterpreterContext& ctx, std::string_view argument) {
+  if (ctx.run.skipLevel != 0 || ctx.autoSpeed != 0) return 0;
+  ctx.run.sleepTicks = SleepTicksFor(ArgumentNumber(argument));
+  return 1;
+}
+
+int Mark(InterpreterContext& ctx, std::string_view argument) {
+  const int32_t n = ArgumentNumber(argument);
+  if (!IsReadMarkNumber(n)) return 0;
+  if (ctx.vars.readMarks.Test(n)) {
+    ctx.host.SetAlreadyRead(true);
+    return 0;
+  }
+  ctx.vars.readMarks.Set(n);
+  if (ctx.host.SeenSetting()) {
+    ctx.host.SetAlreadyRead(false);
+    ctx.run.skipLevel = 0;
+    ctx.vars.S(kSkipStateVariable) = 0;
+    ctx.host.RefreshQuickButtons();
+  }
+  return 0;
+}
+
+void ClearStoryState(VariableState& vars) {
+  vars.flagsF.ClearAll();
+  vars.ClearGeneralVariables();
+}
+
+}  // namespace
+
+bool ReturnFromCall(InterpreterContext& ctx) {
+  const auto frame = ctx.state.calls.Pop();
+  if (!frame) return false;
+  if (ctx.host.LoadMainScript(frame->script)) ctx.host.SetReadPos(frame->return_pos);
+  ctx.state.currentScript = frame->script;
+  ctx.state.needLine = true;
+  return true;
+}
+
+int ExecuteCommand(InterpreterContext& ctx, const CommandMatch& match, std::string_view line) {
+  const std::string_view arg = line.substr(match.argument_offset);
+  VariableState& vars = ctx.vars;
+  switch (match.command) {
+    case Command::kGo:
+      JumpToLabel(ctx, arg);
+      return 0;
+    case Command::kChain:
+      return Chain(ctx, arg);
+    case Command::kCall:
+      return Call(ctx, arg);
+    case Command::kEnd:
+      if (!ReturnFromCall(ctx)) ctx.host.ReturnAtTopLevel();
+      return 1;
+    case Command::kIf:
+      return If(ctx, arg);
+    case Command::kCalc:
+      RunAssignments(ctx, arg);
+      return 0;
+    case Command::kCjmp:
+      return ComputedJump(ctx, arg);
+    case Command::kSleep:
+      return Sleep(ctx, arg);
+    case Command::kString:
+      if (const auto assignment = ParseNameAssignment(arg)) {
+        vars.SetName(assignment->variable, assignment->text);
+      }
+      return 0;
+    case Command::kGameinit:
+      vars.flagsF.ClearAll();
+      vars.flagsT.ClearAll();
+      vars.ClearGeneralVariables();
+      ctx.host.ResetSpriteMovement();
+      return 0;
+    case Command::kGameclr:
+      vars.S(kClearCountVariable) = ctx.host.IncrementClearCount();
+      vars.flagsE.Set(kGameClearedFlag);
+      ctx.host.WriteGlobalData();
+      return 0;
+    case Command::kMark:
+      return Mark(ctx, arg);
+    case Command::kBreak:
+      ctx.host.EndAutoAndSkip(true);
+      return 1;
+    case Command::kTitle:
+      ctx.state.saveTitle = std::string(CutAtCharacter(arg, kSaveTitleMaxBytes));
+      return 0;
+    case Command::kBackto:
+      vars.S(kBacktoVariable) = static_cast<int32_t>(ctx.host.LineStart());
+      return 0;
+    case Command::kExitgame:
+      ctx.host.CloseMainWindow();
+      return 1;
+    case Command::kRec:
+      ClearStoryState(vars);
+      ctx.state.recollectionStartScript = ctx.host.LastLoadedMainScript();
+      if (vars.S(kRecordStateVariable) != 2) {
+        vars.S(kRecordStateVariable) = 1;
+        vars.S(kRecordChoiceVariable) = 0;
+      }
+      vars.S(kRecordCountVariable) = 0;
+      return 0;
+    case Command::kTwSet:
+      ctx.host.ClearPageText();
+      ctx.run.windowOpen = ArgumentNumber(arg) != 0 ? 1 : 0;
+      return 0;
+    case Command::kWeb:
+      ctx.host.OpenDocument(arg);
+      return 1;
+    default:
+      return ctx.host.ExecuteOtherCommand(match, line);
+  }
+}
+
+}  // namespace qe

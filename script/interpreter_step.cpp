@@ -1,0 +1,318 @@
+// The interpreter step: fetches lines of the main script, dispatches them by kind and prints
+// text lines character by character with their inline markup.
+#include <cstring>
+#include <string>
+
+#include "script/conversion_error.h"
+#include "script/expression.h"
+#include "script/interpreter.h"
+#include "script/line_kind.h"
+#include "script/text_pacing.h"
+
+namespace qe {
+namespace {
+
+enum class Flow { kNextLine, kEndStep };
+
+constexpr int kNovelModeVariable = 150;
+constexpr int kLineEndVariable = 154;
+constexpr int kNicknameFlag = 28;
+
+bool Skipping(const InterpreterContext& ctx) { return ctx.run.skipLevel != 0; }
+
+// A stop at the end of a page or at a click mark.
+void BeginStop(InterpreterContext& ctx, int wait_kind) {
+  ctx.run.waitKind = wait_kind;
+  ctx.run.autoWaitTicks = ComputeAutoWait(ctx.host.CharsOnPage(), ctx.autoSpeed);
+  ctx.state.clickThrough = false;
+}
+
+// Copies the next line of the main script into the line buffer. False at the script's end.
+bool FetchLine(InterpreterContext& ctx) {
+  InterpreterState& st = ctx.state;
+  const std::string_view script = ctx.host.MainScript();
+  const size_t pos = ctx.host.ReadPos();
+  ctx.host.SetLineStart(pos);
+  if (pos >= script.size()) return false;
+  size_t nul = script.find('\0', pos);
+  if (nul == std::string_view::npos) nul = script.size();
+  // A line longer than the buffer keeps its first 2,047 bytes; the rest is skipped.
+  st.SetLine(script.substr(pos, nul - pos));
+  ctx.host.SetReadPos(nul < script.size() ? nul + 1 : script.size());
+  return true;
+}
+
+void ExpandNumber(InterpreterContext& ctx, std::string_view expression) {
+  try {
+    ExpressionContext expr{ctx.vars, ctx.random, ctx.log};
+    ctx.state.expansion.Set(std::to_string(Evaluate(expression, expr)));
+  } catch (const ConversionError& e) {
+    ctx.host.ReportConversionError(e.what());
+  }
+}
+
+// Runs an inline tag; true when the step ends here.
+bool RunInlineTag(InterpreterContext& ctx, const InlineTag& tag) {
+  InterpreterState& st = ctx.state;
+  switch (tag.kind) {
+    case InlineTagKind::kGra:
+      ctx.host.LayerCommand("gra", tag.argument);
+      break;
+    case InlineTagKind::kNormalText:
+    case InlineTagKind::kLargeText:
+      st.largeText = tag.kind == InlineTagKind::kLargeText;
+      ctx.host.ResetTextFont();
+      break;
+    case InlineTagKind::kColour:
+      st.colourTag = tag.number;
+      break;
+    case InlineTagKind::kWait:
+      if (!Skipping(ctx)) ctx.run.waitTicks = tag.number > 0 ? tag.number : 0;
+      return true;
+    case InlineTagKind::kVoice:
+      ctx.host.PlayVoiceTag(tag.argument);
+      break;
+    case InlineTagKind::kClrb:
+      ctx.host.LayerCommand("clrb", tag.argument);
+      ctx.host.RedrawScreen();
+      break;
+    case InlineTagKind::kDelay:
+      st.speedTag = tag.number > 0 ? tag.number : 0;
+      break;
+    case InlineTagKind::kExpression:
+      ExpandNumber(ctx, tag.argument);
+      break;
+    case InlineTagKind::kNameVariable:
+      if (tag.number >= 0 && tag.number < VariableState::kNameCount) {
+        st.expansion.Set(ctx.vars.Name(tag.number));
+      }
+      break;
+    case InlineTagKind::kUnknown:
+      break;
+  }
+  return false;
+}
+
+// Prints the current text line from the line position until the line ends or the step must
+// end.
+Flow RunTextLine(InterpreterContext& ctx) {
+  InterpreterState& st = ctx.state;
+  InterpreterHost& host = ctx.host;
+  for (;;) {
+    std::string_view ch;
+    if (st.expansion.Pending()) {
+      ch = st.expansion.NextCharacter();
+      host.AppendLog(ch);
+    } else {
+      const std::string_view line = st.Line();
+      const size_t p = st.linePos;
+      if (p >= line.size()) {
+        ctx.vars.S(kLineEndVariable) = 0;
+        host.EndLogEntry();
+        st.needLine = true;
+        host.EndTextRow();
+        st.nameLine = false;
+        return Skipping(ctx) ? Flow::kNextLine : Flow::kEndStep;
+      }
+      const char c = line[p];
+      if (c == '%') {
+        const PercentWait wait = ParsePercentWait(line, p);
+        st.linePos = wait.next;
+        if (!Skipping(ctx)) ctx.run.waitTicks = wait.ticks;
+        return Flow::kEndStep;
+      }
+      if (c == '[') {
+        const InlineTag tag = ParseInlineTag(line, p);
+        st.linePos = tag.next;
+        const bool end_step = RunInlineTag(ctx, tag);
+        if (tag.ended_at_line_end) st.needLine = true;
+        if (end_step) return Flow::kEndStep;
+        if (tag.ended_at_line_end) return Flow::kNextLine;
+        continue;
+      }
+      if (c == '<') {
+        const RubyText ruby = CollectRuby(line, p);
+        host.DrawRuby(ruby.text);
+        st.linePos = ruby.next;
+        if (ruby.ended_at_line_end) {
+          st.needLine = true;
+          return Flow::kNextLine;
+        }
+        continue;
+      }
+      switch (TextMarkAt(line, p)) {
+        case TextMark::kPageEnd:
+          host.EndLogEntry();
+          BeginStop(ctx, 1);
+          st.needLine = true;
+          return Flow::kEndStep;
+        case TextMark::kNewPage:
+          host.EndLogEntry();
+          host.NewPage();
+          st.needLine = true;
+          return Flow::kEndStep;
+        case TextMark::kClickWait:
+          BeginStop(ctx, 2);
+          if (p != 0) {
+            st.linePos = p + 2;
+          } else {
+            st.needLine = true;
+          }
+          return Flow::kEndStep;
+        case TextMark::kNameReference: {
+          const int digit = NameReferenceDigit(line, p);
+          st.expansion.Set(
+              NameReferenceText(digit, ctx.vars.names, ctx.vars.flagsF.Test(kNicknameFlag)));
+          st.linePos = p + kNameReferenceLength;
+          continue;
+        }
+        case TextMark::kNone:
+          break;
+      }
+      const bool two_bytes = IsLeadByte(static_cast<uint8_t>(c)) && p + 1 < line.size();
+      ch = line.substr(p, two_bytes ? 2 : 1);
+      st.linePos = p + ch.size();
+      if (!(two_bytes && IsUnloggedCharacter(static_cast<uint8_t>(ch[0]),
+                                              static_cast<uint8_t>(ch[1])))) {
+        host.AppendLog(ch);
+      }
+    }
+    host.PutCharacter(ch);
+    const CharacterPace pace = PaceAfterCharacter({.name_line = st.nameLine,
+                                                   .speed_tag = st.speedTag,
+                                                   .click_through = st.clickThrough,
+                                                   .skipping = Skipping(ctx),
+                                                   .char_by_char = host.CharacterByCharacter(),
+                                                   .auto_speed = ctx.autoSpeed});
+    if (pace.end_step) {
+      ctx.run.waitTicks = pace.wait_ticks;
+      return Flow::kEndStep;
+    }
+  }
+}
+
+Flow RunSpeakerLine(InterpreterContext& ctx) {
+  InterpreterState& st = ctx.state;
+  const bool novel = ctx.vars.S(kNovelModeVariable) != 0;
+  if (!ctx.run.windowOpen && !novel) ctx.host.NewPage();
+  if (novel) {
+    st.nameLine = true;
+    st.needLine = false;
+    st.linePos = 1;
+    return RunTextLine(ctx);
+  }
+  st.speakerName = SpeakerNameOf(st.Line(), ctx.vars.names, kSpeakerNameMaxBytes);
+  ctx.host.AppendLog(st.speakerName);
+  ctx.host.EndLogEntry();
+  ctx.host.ShowSpeakerName(st.speakerName);
+  return Flow::kNextLine;
+}
+
+// Executes the line in the line buffer from its start.
+Flow RunLine(InterpreterContext& ctx) {
+  InterpreterState& st = ctx.state;
+  InterpreterHost& host = ctx.host;
+  const std::string_view line = st.Line();
+  switch (LineKindOf(line)) {
+    case LineKind::kBlank:
+      host.CursorDown();
+      return Flow::kNextLine;
+    case LineKind::kAssignment:
+      RunAssignments(ctx, line.substr(1));
+      return Flow::kNextLine;
+    case LineKind::kLabel:
+    case LineKind::kComment:
+    case LineKind::kBlockEnd:
+      return Flow::kNextLine;
+    case LineKind::kPlainStop:
+      host.EndLogEntry();
+      BeginStop(ctx, 5);
+      st.needLine = true;
+      return Flow::kEndStep;
+    case LineKind::kClickStopRecord:
+      if (Skipping(ctx)) return Flow::kNextLine;
+      BeginStop(ctx, 2);
+      st.needLine = true;
+      host.RecordPage();
+      return Flow::kEndStep;
+    case LineKind::kPageStop:
+    case LineKind::kPageStopKeepVoice:
+      host.EndLogEntry();
+      BeginStop(ctx, LineKindOf(line) == LineKind::kPageStop ? 1 : 4);
+      st.needLine = true;
+      host.RecordPage();
+      return Flow::kEndStep;
+    case LineKind::kSpeaker:
+      return RunSpeakerLine(ctx);
+    case LineKind::kNamedBlockStart:
+      host.SetReadPos(host.FindBlockEnd(host.ReadPos(), line.substr(2)));
+      return Flow::kNextLine;
+    case LineKind::kBlockStart:
+      host.SetReadPos(host.FindLineStart(host.ReadPos(), '}'));
+      return Flow::kNextLine;
+    case LineKind::kCommand: {
+      const auto match = MatchCommand(line);
+      if (!match) return Flow::kNextLine;
+      const int result = ExecuteCommand(ctx, *match, line);
+      if (result == 0) return Flow::kNextLine;
+      if (result == 1) return Flow::kEndStep;
+      // 2: the command replaced the line buffer with a shorter line; run that one.
+      return RunLine(ctx);
+    }
+    case LineKind::kText:
+      st.needLine = false;
+      st.linePos = 0;
+      return RunTextLine(ctx);
+  }
+  return Flow::kNextLine;
+}
+
+}  // namespace
+
+void InterpreterState::SetLine(std::string_view text) {
+  lineLength = text.size() < kLineBufferSize ? text.size() : kLineBufferSize - 1;
+  // The text may be a part of the buffer itself (a conditional's rest moves to the front).
+  std::memmove(line.data(), text.data(), lineLength);
+  line[lineLength] = '\0';
+  linePos = 0;
+}
+
+void ResetTextPacing(InterpreterState& state) {
+  state.speedTag = 1;
+  state.clickThrough = false;
+}
+
+void RunAssignments(InterpreterContext& ctx, std::string_view text) {
+  try {
+    ExpressionContext expr{ctx.vars, ctx.random, ctx.log};
+    if (ExecuteAssignments(text, expr).menuStateChanged) ctx.host.RefreshMenus();
+  } catch (const ConversionError& e) {
+    ctx.host.ReportConversionError(e.what());
+  }
+}
+
+void RunInterpreterStep(InterpreterContext& ctx) {
+  InterpreterState& st = ctx.state;
+  int lines_run = 0;
+  for (;;) {
+    if (!st.needLine) {
+      if (RunTextLine(ctx) == Flow::kEndStep) return;
+      continue;
+    }
+    // Developer trace: one line per step, the next one waits for a click.
+    if (st.traceMode && lines_run >= 1) {
+      ctx.run.sleepTicks = -1;
+      return;
+    }
+    st.nameLine = false;
+    if (!FetchLine(ctx)) {
+      // The end of a called script returns to its caller; at the top level the script idles.
+      ReturnFromCall(ctx);
+      return;
+    }
+    ++lines_run;
+    if (RunLine(ctx) == Flow::kEndStep) return;
+  }
+}
+
+}  // namespace qe
