@@ -31,7 +31,7 @@ TForm1::TickFlow TForm1::ScriptModeTick(int64_t t0) {
     return TickFlow::kPace;
   }
   if (run.modalActive) return TickFlow::kPace;
-  // The random generator advances once per script tick (arrives with the variable store).
+  random.Next();  // the generator advances once per script tick
   if (run.quitRequested) CloseMainWindow();
   if (run.skipLevel != 0) {
     // Skipping passes every text stop without waiting (the page turn arrives with the

@@ -1,5 +1,7 @@
 #include "shell/state_dump.h"
 
+#include "platform/cp932.h"
+#include "script/variables_dump.h"
 #include "shell/main.h"
 
 namespace qe {
@@ -38,15 +40,19 @@ void ForEachRunField(TForm1& engine, Visit visit) {
 
 nlohmann::json DumpEngineState(TForm1& engine) {
   nlohmann::json out = nlohmann::json::object();
-  ForEachRunField(engine, [&](const char* name, int& value) { out[name] = value; });
+  ForEachRunField(engine, [&](const char* name, auto& value) { out[name] = value; });
   out["idleTicks"] = engine.run.idleTicks;
   out["timerTicks"] = engine.run.timerTicks;
+  nlohmann::json errors = nlohmann::json::array();
+  for (const std::string& e : engine.errorLog.errors) errors.push_back(Cp932ToUtf8(e));
+  out["errors"] = errors;
+  DumpVariables(engine.vars, out);
   return out;
 }
 
 bool SetRunStateField(TForm1& engine, const std::string& name, int value) {
   bool found = false;
-  ForEachRunField(engine, [&](const char* field, int& target) {
+  ForEachRunField(engine, [&](const char* field, auto& target) {
     if (name == field) {
       target = value;
       found = true;
