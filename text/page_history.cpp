@@ -1,6 +1,7 @@
 #include "text/page_history.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "text/sjis_text.h"
@@ -16,7 +17,7 @@ template <size_t N>
 void StoreText(std::array<char, N>& field, std::string_view text) {
   field = {};
   text = text.substr(0, std::min(text.size(), text.find('\0')));
-  std::memcpy(field.data(), text.data(), Cp932PrefixLength(text, N - 1));
+  std::copy_n(text.begin(), Cp932PrefixLength(text, N - 1), field.begin());
 }
 
 // S39 is an ordinary system variable that scripts can set; anything non-zero means provisional.
@@ -26,12 +27,20 @@ int ProvisionalCount(int s39) { return s39 != 0 ? 1 : 0; }
 
 int HistorySlot(int n) { return ((n % kHistorySlots) + kHistorySlots) % kHistorySlots; }
 
+namespace {
+// History position `step` pages back from the newest; 64-bit so that a counter from a save
+// cannot overflow.
+int64_t PagesBack(const PageHistory& history, int s39, int step) {
+  return int64_t{history.counter} + ProvisionalCount(s39) - step;
+}
+}  // namespace
+
 void AddPageVoice(PageHistory& history, std::string_view voice) {
   auto& list = history.pageVoices;
   size_t used = strnlen(list.data(), list.size());
   voice = voice.substr(0, std::min(voice.size(), voice.find('\0')));
   if (voice.empty() || used + voice.size() + 1 > list.size() - 1) return;
-  std::memcpy(list.data() + used, voice.data(), voice.size());
+  std::copy(voice.begin(), voice.end(), list.begin() + used);
   list[used + voice.size()] = ' ';
   list[used + voice.size() + 1] = '\0';
 }
@@ -63,15 +72,16 @@ std::string FirstVoice(const PageSnapshot& snapshot) {
 }
 
 bool CanStartRewind(const PageHistory& history, int s39) {
-  return history.counter + ProvisionalCount(s39) - 2 >= 0;
+  return PagesBack(history, s39, 2) >= 0;
 }
 
 int RewindSlot(const PageHistory& history, int s39, int step) {
-  return HistorySlot(history.counter + ProvisionalCount(s39) - step);
+  return static_cast<int>(((PagesBack(history, s39, step) % kHistorySlots) + kHistorySlots) %
+                          kHistorySlots);
 }
 
 bool RewindOlder(const PageHistory& history, int s39, int& step) {
-  if (step >= kHistorySlots || history.counter + ProvisionalCount(s39) - step <= 0) return false;
+  if (step >= kHistorySlots || PagesBack(history, s39, step) <= 0) return false;
   ++step;
   return true;
 }
