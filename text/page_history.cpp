@@ -23,17 +23,19 @@ void StoreText(std::array<char, N>& field, std::string_view text) {
 // S39 is an ordinary system variable that scripts can set; anything non-zero means provisional.
 int ProvisionalCount(int s39) { return s39 != 0 ? 1 : 0; }
 
-}  // namespace
-
-int HistorySlot(int n) { return ((n % kHistorySlots) + kHistorySlots) % kHistorySlots; }
-
-namespace {
 // History position `step` pages back from the newest; 64-bit so that a counter from a save
 // cannot overflow.
 int64_t PagesBack(const PageHistory& history, int s39, int step) {
   return int64_t{history.counter} + ProvisionalCount(s39) - step;
 }
+
+int64_t SlotOf(int64_t position) {
+  return ((position % kHistorySlots) + kHistorySlots) % kHistorySlots;
+}
+
 }  // namespace
+
+int HistorySlot(int n) { return static_cast<int>(SlotOf(n)); }
 
 void AddPageVoice(PageHistory& history, std::string_view voice) {
   auto& list = history.pageVoices;
@@ -76,8 +78,7 @@ bool CanStartRewind(const PageHistory& history, int s39) {
 }
 
 int RewindSlot(const PageHistory& history, int s39, int step) {
-  return static_cast<int>(((PagesBack(history, s39, step) % kHistorySlots) + kHistorySlots) %
-                          kHistorySlots);
+  return static_cast<int>(SlotOf(PagesBack(history, s39, step)));
 }
 
 bool RewindOlder(const PageHistory& history, int s39, int& step) {
