@@ -67,11 +67,13 @@ void TForm1::EngineInit() {
   vars.recollection.ClearAll();
   vars.ClearGeneralVariables();
   // 19. The recollection file and the persistent global data arrive with the saved data.
-  // 20. The backlog store arrives with the message window.
+  // 20.
+  ClearBacklog(backlog);
   // 21.
   SetStartupSystemVariables();
-  // 22. Sprite movements arrive with the screen effects, the page history with the backlog.
-  run.windowOpen = 0;
+  // 22. (Sprite movements arrive with the screen effects.)
+  CloseWindowState(page);
+  pageHistory.counter = 0;
   run.systemBoxOpen = 0;
   run.logViewOpen = 0;
   run.effectBusy = 0;
@@ -114,6 +116,12 @@ void TForm1::ResetInterpreterWait() {
   run.waitKind = 0;
   run.waitTicks = 0;
   run.choiceMode = 0;
+}
+
+void TForm1::NewPage() {
+  qe::NewPage(page);
+  // Erasing the old text, opening the window and resetting the text colour arrive with the
+  // window drawing.
 }
 
 void TForm1::CloseMainWindow() { platform_.window.Close(); }

@@ -12,6 +12,10 @@
 #include "script/random.h"
 #include "script/variables.h"
 #include "shell/run_state.h"
+#include "text/backlog_store.h"
+#include "text/message_page.h"
+#include "text/page_history.h"
+#include "text/page_layout.h"
 
 namespace qe {
 
@@ -53,6 +57,14 @@ class TForm1 {
   VariableState vars;
   RandomGenerator random;
   DeveloperErrorLog errorLog;
+  MessagePage page;
+  PageLayout pageLayout;
+  BacklogStore backlog;
+  PageHistory pageHistory;
+
+  // --- message window (text/) ---
+  // Clears the page and opens the window for the next page of text.
+  void NewPage();
 
   // --- interpreter (script/) ---
 

@@ -31,7 +31,6 @@ void ForEachRunField(TForm1& engine, Visit visit) {
   visit("configScreenOpen", r.configScreenOpen);
   visit("voiceWait", r.voiceWait);
   visit("interruptRequest", r.interruptRequest);
-  visit("windowOpen", r.windowOpen);
   visit("autoWaitTicks", r.autoWaitTicks);
   visit("clickGuardTicks", r.clickGuardTicks);
 }
@@ -47,6 +46,20 @@ nlohmann::json DumpEngineState(TForm1& engine) {
   for (const std::string& e : engine.errorLog.errors) errors.push_back(Cp932ToUtf8(e));
   out["errors"] = errors;
   DumpVariables(engine.vars, out);
+  nlohmann::json lines = nlohmann::json::array();
+  for (const std::string& line : PageTextLines(engine.page.chars)) lines.push_back(Cp932ToUtf8(line));
+  out["page"] = {{"lines", lines},
+                 {"line", engine.page.line},
+                 {"column", engine.page.column},
+                 {"charsOnPage", engine.page.charsOnPage},
+                 {"windowOpen", engine.page.windowOpen},
+                 {"novel", engine.page.novel}};
+  nlohmann::json backlog = nlohmann::json::array();
+  for (const std::string& line : BacklogCompletedLines(engine.backlog)) {
+    backlog.push_back(Cp932ToUtf8(line));
+  }
+  out["backlog"] = backlog;
+  out["pageHistoryCounter"] = engine.pageHistory.counter;
   return out;
 }
 
