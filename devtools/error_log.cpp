@@ -14,6 +14,7 @@ void PushBounded(std::deque<T>& entries, T entry) {
 
 void DeveloperErrorLog::Add(std::string_view cp932_text) {
   PushBounded(errors, std::string(cp932_text));
+  ++errorsAdded;
 }
 
 void DeveloperErrorLog::AddAssignment(char bank, int index, int32_t value) {

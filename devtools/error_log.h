@@ -24,6 +24,8 @@ struct DeveloperErrorLog {
 
   std::deque<std::string> errors;
   std::deque<AssignmentRecord> assignments;
+  // Errors added since start, dropped ones included: lets a reader print only new ones.
+  uint64_t errorsAdded = 0;
 
   void Add(std::string_view cp932_text);
   void AddAssignment(char bank, int index, int32_t value);

@@ -31,11 +31,11 @@ TForm1::TickFlow TForm1::ScriptModeTick(int64_t t0) {
     return TickFlow::kPace;
   }
   if (run.modalActive) return TickFlow::kPace;
-  // The random generator advances once per script tick (arrives with the variable store).
+  random.Next();  // the generator advances once per script tick
   if (run.quitRequested) CloseMainWindow();
   if (run.skipLevel != 0) {
-    // Skipping passes every text stop without waiting (the page turn arrives with the
-    // message window).
+    // Skipping passes every text stop without waiting.
+    if (run.waitKind == 1 || run.waitKind == 4 || run.waitKind == 5) NewPage();
     run.waitKind = 0;
   }
   if (run.choiceMode == 0 && run.waitTicks == 0 && run.waitKind == 0 && run.voiceWait == 0) {
@@ -66,7 +66,8 @@ void TForm1::Timer1Timer() {
       if (autoSpeed() != 0) {
         if (run.autoWaitTicks > 0) --run.autoWaitTicks;
         if (run.autoWaitTicks <= 0) {
-          // The page turn for kinds 1, 4 and 5 arrives with the message window.
+          bool page_end = run.waitKind == 1 || run.waitKind == 4 || run.waitKind == 5;
+          if (page_end && page.windowOpen) NewPage();
           run.waitKind = 0;
         }
       }

@@ -17,7 +17,8 @@ void TForm1::PBMouseDown(MouseButton button, int /*x*/, int /*y*/) {
     return;
   }
   if (run.choiceMode == 0 && run.waitKind != 0) {
-    // Ends the text stop (the page turn for kinds 1, 4 and 5 arrives with the message window).
+    // Ends the text stop; erasing the click-wait mark of kind 2 arrives with its drawing.
+    if (run.waitKind == 1 || run.waitKind == 4 || run.waitKind == 5) NewPage();
     run.waitKind = 0;
     run.clickGuardTicks = 5;
   }

@@ -32,8 +32,10 @@ void TForm1::ShowStartupDataError() {
 // place so the order stays readable; they are filled in as those subsystems arrive.
 void TForm1::EngineInit() {
   // 1. Blend path selection: arrives with the blend primitives.
-  // 2. Seed the random generator: arrives with the variable store.
-  // 3. Clear S0..S199: arrives with the variable store.
+  // 2.
+  random.Seed(static_cast<uint32_t>(platform_.clock.WallSeconds()));
+  // 3.
+  vars.ClearSavedSystemVariables();
   // 4. The game folder is platform_.gameDir; files are opened relative to it (no chdir, so
   //    the process's working directory stays the user's).
   // 5. Wave-output device presence: arrives with the sound channels.
@@ -58,9 +60,20 @@ void TForm1::EngineInit() {
   //    pictures and the message window.
   // 17.
   ResetInterpreterWait();
-  // 18.-23. Flag banks, variables, persistent data, backlog, system variables, menus, name
-  //    variables: arrive with their subsystems.
-  run.windowOpen = 0;
+  // 18. The clear count (S100) arrives with the player settings.
+  vars.flagsE.ClearAll();
+  vars.flagsF.ClearAll();
+  vars.cgSeen.ClearAll();
+  vars.recollection.ClearAll();
+  vars.ClearGeneralVariables();
+  // 19. The recollection file and the persistent global data arrive with the saved data.
+  // 20.
+  ClearBacklog(backlog);
+  // 21.
+  SetStartupSystemVariables();
+  // 22. (Sprite movements arrive with the screen effects.)
+  CloseWindowState(page);
+  pageHistory.counter = 0;
   run.systemBoxOpen = 0;
   run.logViewOpen = 0;
   run.effectBusy = 0;
@@ -69,6 +82,22 @@ void TForm1::EngineInit() {
   run.startPending = 1;
   // 25. Script objects, CG and scene lists, choice trees, recollection list, sprite sets,
   //    title-unique screens: arrive with their subsystems.
+}
+
+void TForm1::SetStartupSystemVariables() {
+  vars.S(0) = 3;  // saving and loading not allowed yet
+  vars.S(5) = 0;
+  vars.S(8) = 8;
+  vars.S(20) = 250;
+  vars.S(21) = 550;
+  vars.S(27) = 5;
+  vars.S(32) = 520;
+  vars.S(33) = 30;
+  vars.S(37) = 16777215;  // white text
+  vars.S(150) = 0;
+  vars.S(151) = vars.S(152) = vars.S(153) = 0;
+  vars.S(31) = 0;
+  // Refreshing the menus and selecting the text colour arrive with the input and the glyphs.
 }
 
 void TForm1::StartFirstScript() {
@@ -87,6 +116,12 @@ void TForm1::ResetInterpreterWait() {
   run.waitKind = 0;
   run.waitTicks = 0;
   run.choiceMode = 0;
+}
+
+void TForm1::NewPage() {
+  qe::NewPage(page);
+  // Erasing the old text, opening the window and resetting the text colour arrive with the
+  // window drawing.
 }
 
 void TForm1::CloseMainWindow() { platform_.window.Close(); }

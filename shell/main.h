@@ -5,10 +5,17 @@
 #include <cstdint>
 #include <string>
 
+#include "devtools/error_log.h"
 #include "gfx/frames.h"
 #include "platform/input.h"
 #include "platform/platform.h"
+#include "script/random.h"
+#include "script/variables.h"
 #include "shell/run_state.h"
+#include "text/backlog_store.h"
+#include "text/message_page.h"
+#include "text/page_history.h"
+#include "text/page_layout.h"
 
 namespace qe {
 
@@ -42,11 +49,22 @@ class TForm1 {
   const std::string& ApplicationTitle() const { return applicationTitle_; }
   int ExitCode() const { return exitCode_; }
 
-  // Auto-advance speed 0 (off) to 16; lives in the system variables.
-  int& autoSpeed() { return autoSpeedStore_; }
+  // Auto-advance speed 0 (off) to 16: system variable S26.
+  int32_t& autoSpeed() { return vars.S(26); }
 
   RunState run;
   FrameSet frames;
+  VariableState vars;
+  RandomGenerator random;
+  DeveloperErrorLog errorLog;
+  MessagePage page;
+  PageLayout pageLayout;
+  BacklogStore backlog;
+  PageHistory pageHistory;
+
+  // --- message window (text/) ---
+  // Clears the page and opens the window for the next page of text.
+  void NewPage();
 
   // --- interpreter (script/) ---
 
@@ -59,11 +77,11 @@ class TForm1 {
   TickFlow ScriptModeTick(int64_t t0);
   void CloseMainWindow();
   void ShowStartupDataError();
+  void SetStartupSystemVariables();
 
   Platform platform_;
   std::string applicationTitle_ = "qengine";
   int exitCode_ = 0;
-  int autoSpeedStore_ = 0;
 };
 
 }  // namespace qe

@@ -23,7 +23,6 @@ struct RunState {
   int effectBusy = 0;      // a blocking transition or animation runs inside a command
   int interruptRequest = 0;  // while effectBusy: 1 skip the effect, 2 the player wants to quit
   int skipLevel = 0;
-  int windowOpen = 0;      // the message window is shown
   int autoWaitTicks = 0;
   int clickGuardTicks = 0;
   int returnTarget = 0;    // where a top-level end returns: 1 CG viewer, 2 recollection

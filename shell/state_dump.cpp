@@ -1,5 +1,7 @@
 #include "shell/state_dump.h"
 
+#include "platform/cp932.h"
+#include "script/variables_dump.h"
 #include "shell/main.h"
 
 namespace qe {
@@ -29,7 +31,6 @@ void ForEachRunField(TForm1& engine, Visit visit) {
   visit("configScreenOpen", r.configScreenOpen);
   visit("voiceWait", r.voiceWait);
   visit("interruptRequest", r.interruptRequest);
-  visit("windowOpen", r.windowOpen);
   visit("autoWaitTicks", r.autoWaitTicks);
   visit("clickGuardTicks", r.clickGuardTicks);
 }
@@ -38,15 +39,33 @@ void ForEachRunField(TForm1& engine, Visit visit) {
 
 nlohmann::json DumpEngineState(TForm1& engine) {
   nlohmann::json out = nlohmann::json::object();
-  ForEachRunField(engine, [&](const char* name, int& value) { out[name] = value; });
+  ForEachRunField(engine, [&](const char* name, auto& value) { out[name] = value; });
   out["idleTicks"] = engine.run.idleTicks;
   out["timerTicks"] = engine.run.timerTicks;
+  nlohmann::json errors = nlohmann::json::array();
+  for (const std::string& e : engine.errorLog.errors) errors.push_back(Cp932ToUtf8(e));
+  out["errors"] = errors;
+  DumpVariables(engine.vars, out);
+  nlohmann::json lines = nlohmann::json::array();
+  for (const std::string& line : PageTextLines(engine.page.chars)) lines.push_back(Cp932ToUtf8(line));
+  out["page"] = {{"lines", lines},
+                 {"line", engine.page.line},
+                 {"column", engine.page.column},
+                 {"charsOnPage", engine.page.charsOnPage},
+                 {"windowOpen", engine.page.windowOpen},
+                 {"novel", engine.page.novel}};
+  nlohmann::json backlog = nlohmann::json::array();
+  for (const std::string& line : BacklogCompletedLines(engine.backlog)) {
+    backlog.push_back(Cp932ToUtf8(line));
+  }
+  out["backlog"] = backlog;
+  out["pageHistoryCounter"] = engine.pageHistory.counter;
   return out;
 }
 
 bool SetRunStateField(TForm1& engine, const std::string& name, int value) {
   bool found = false;
-  ForEachRunField(engine, [&](const char* field, int& target) {
+  ForEachRunField(engine, [&](const char* field, auto& target) {
     if (name == field) {
       target = value;
       found = true;

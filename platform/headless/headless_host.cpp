@@ -30,7 +30,14 @@ void HeadlessHost::Guard(const std::function<void()>& call) {
 }
 
 void HeadlessHost::PrintNewErrors() {
-  // The developer error log joins here once the engine keeps one.
+  // The developer error log goes to standard error as it grows.
+  const DeveloperErrorLog& log = engine_->errorLog;
+  uint64_t fresh = log.errorsAdded - errorsPrinted_;
+  if (fresh > log.errors.size()) fresh = log.errors.size();
+  for (size_t i = log.errors.size() - fresh; i < log.errors.size(); ++i) {
+    std::fprintf(stderr, "error: %s\n", Cp932ToUtf8(log.errors[i]).c_str());
+  }
+  errorsPrinted_ = log.errorsAdded;
 }
 
 void HeadlessHost::AfterHandler() {
@@ -143,7 +150,6 @@ bool HeadlessHost::WriteState(const std::string& path) {
     boxes.push_back({{"caption", Cp932ToUtf8(box.caption)}, {"text", Cp932ToUtf8(box.text)}});
   }
   state["messageBoxes"] = boxes;
-  if (!state.contains("errors")) state["errors"] = nlohmann::json::array();
   std::ofstream out(path, std::ios::binary);
   out << state.dump(2) << "\n";
   out.close();

@@ -63,7 +63,7 @@ class HeadlessHost : public EventPump {
   int64_t nextTimerMs_ = 55;
   bool inTimer_ = false;
   bool closed_ = false;
-  size_t errorsPrinted_ = 0;
+  uint64_t errorsPrinted_ = 0;
 };
 
 }  // namespace qe
