@@ -4,8 +4,8 @@
 
 namespace qe {
 
-ScriptTarget SplitScriptTarget(std::string_view argument) {
-  ScriptTarget target;
+ScriptJump SplitScriptJump(std::string_view argument) {
+  ScriptJump target;
   const size_t name_end = argument.find_first_of(" :");
   target.name = argument.substr(0, name_end);
   const size_t colon = argument.find(':');

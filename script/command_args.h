@@ -10,11 +10,11 @@ namespace qe {
 
 // "name", "name:label" or "name rest": the name ends at the first space or colon; a label is
 // the text after the first colon.
-struct ScriptTarget {
+struct ScriptJump {
   std::string_view name;
   std::optional<std::string_view> label;
 };
-ScriptTarget SplitScriptTarget(std::string_view argument);
+ScriptJump SplitScriptJump(std::string_view argument);
 
 // The name variable a call argument "$d" refers to: d for a digit 0-9, 0 for any other
 // character; nothing when the argument does not start with "$".

@@ -40,7 +40,7 @@ void EnterScript(InterpreterContext& ctx) {
 }
 
 int Chain(InterpreterContext& ctx, std::string_view argument) {
-  const ScriptTarget target = SplitScriptTarget(argument);
+  const ScriptJump target = SplitScriptJump(argument);
   ctx.state.calls.Clear();
   ctx.state.currentScript = ScriptName(target.name);
   EnterScript(ctx);
@@ -50,7 +50,7 @@ int Chain(InterpreterContext& ctx, std::string_view argument) {
 }
 
 int Call(InterpreterContext& ctx, std::string_view argument) {
-  const ScriptTarget target = SplitScriptTarget(argument);
+  const ScriptJump target = SplitScriptJump(argument);
   // A call beyond the stack's nine levels is refused; the script goes on.
   if (ctx.state.calls.full()) return 1;
   const std::string caller = ctx.state.currentScript;
@@ -204,8 +204,7 @@ int ExecuteCommand(InterpreterContext& ctx, const CommandMatch& match, std::stri
       vars.S(kRecordCountVariable) = 0;
       return 0;
     case Command::kTwSet:
-      ctx.host.ClearPageText();
-      ctx.run.windowOpen = ArgumentNumber(arg) != 0 ? 1 : 0;
+      ctx.host.ResetTextWindow(ArgumentNumber(arg) != 0);
       return 0;
     case Command::kWeb:
       ctx.host.OpenDocument(arg);

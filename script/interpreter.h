@@ -70,7 +70,9 @@ class InterpreterHost {
   // Message window and text log.
   virtual void PutCharacter(std::string_view bytes) = 0;  // one character, 1 or 2 bytes
   virtual void NewPage() = 0;
-  virtual void ClearPageText() = 0;
+  virtual bool WindowOpen() const = 0;
+  // Clears the page text and marks the window open or closed without drawing ("tw_set").
+  virtual void ResetTextWindow(bool open) = 0;
   virtual void CursorDown() = 0;      // a blank line: one row down
   virtual void EndTextRow() = 0;      // end of a text line: column 0 of the next row
   virtual int32_t CharsOnPage() const = 0;
@@ -108,7 +110,7 @@ class InterpreterHost {
 struct InterpreterContext {
   InterpreterState& state;
   RunState& run;
-  int& autoSpeed;
+  int32_t& autoSpeed;
   VariableState& vars;
   RandomGenerator& random;
   DeveloperErrorLog& log;

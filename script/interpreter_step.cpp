@@ -194,7 +194,7 @@ Flow RunTextLine(InterpreterContext& ctx) {
 Flow RunSpeakerLine(InterpreterContext& ctx) {
   InterpreterState& st = ctx.state;
   const bool novel = ctx.vars.S(kNovelModeVariable) != 0;
-  if (!ctx.run.windowOpen && !novel) ctx.host.NewPage();
+  if (!ctx.host.WindowOpen() && !novel) ctx.host.NewPage();
   if (novel) {
     st.nameLine = true;
     st.needLine = false;

@@ -20,7 +20,7 @@ TEST(CommandArgs, SplitsScriptNameAndLabel) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.argument);
-    const ScriptTarget t = SplitScriptTarget(c.argument);
+    const ScriptJump t = SplitScriptJump(c.argument);
     EXPECT_EQ(t.name, c.name);
     ASSERT_EQ(t.label.has_value(), c.label != nullptr);
     if (c.label) {

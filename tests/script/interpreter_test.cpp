@@ -18,7 +18,7 @@ class InterpreterTest : public ::testing::Test {
  protected:
   InterpreterState state;
   RunState run;
-  int autoSpeed = 0;
+  int32_t autoSpeed = 0;
   VariableState vars;
   RandomGenerator random;
   DeveloperErrorLog log;
@@ -361,7 +361,7 @@ TEST_F(InterpreterTest, StateCommands) {
   EXPECT_EQ(vars.S(100), 1);
   EXPECT_TRUE(vars.flagsE.Test(999));
   EXPECT_TRUE(Happened("write-global"));
-  EXPECT_EQ(run.windowOpen, 1);
+  EXPECT_TRUE(host.windowOpen);
   EXPECT_EQ(state.recollectionStartScript, "MAIN");
   EXPECT_EQ(vars.S(151), 1);
   EXPECT_EQ(vars.V(5), 0);

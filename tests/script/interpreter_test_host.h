@@ -49,9 +49,15 @@ class RecordingHost : public InterpreterHost {
   }
   void NewPage() override {
     events.push_back("new-page");
+    windowOpen = true;
     charsOnPage = 0;
   }
-  void ClearPageText() override { events.push_back("clear-page"); }
+  bool windowOpen = false;
+  bool WindowOpen() const override { return windowOpen; }
+  void ResetTextWindow(bool open) override {
+    events.push_back("clear-page");
+    windowOpen = open;
+  }
   void CursorDown() override { events.push_back("cursor-down"); }
   void EndTextRow() override { printed += '/'; }
   int32_t CharsOnPage() const override { return charsOnPage; }
