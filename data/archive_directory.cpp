@@ -1,6 +1,7 @@
 #include "data/archive_directory.h"
 
 #include <cstring>
+#include <functional>
 
 #include "data/name_case.h"
 
@@ -26,11 +27,54 @@ std::string EntryLabel(size_t i, const std::string& name) {
   return "entry " + std::to_string(i) + " (" + name + ")";
 }
 
+size_t NameHash(std::string_view upper) { return std::hash<std::string_view>{}(upper); }
+
 }  // namespace
 
+int64_t ArchiveIndex::FindUpper(std::string_view upper, size_t hash) const {
+  if (nameSlots_.empty()) return -1;
+  const size_t mask = nameSlots_.size() - 1;
+  const uint64_t tag = hash >> 32;
+  for (size_t at = hash & mask;; at = (at + 1) & mask) {
+    const uint64_t slot = nameSlots_[at];
+    const uint32_t entry = static_cast<uint32_t>(slot);
+    if (entry == 0) return -1;
+    // The stored hash bits spare a visit to the name of an entry that cannot match.
+    if ((slot >> 32) == tag && names[entry - 1] == upper) return entry - 1;
+  }
+}
+
 int64_t ArchiveIndex::Find(std::string_view name) const {
-  auto it = firstByName.find(UpperCaseName(name));
-  return it == firstByName.end() ? -1 : static_cast<int64_t>(it->second);
+  // Names are short: upper-case into a stack buffer when it fits.
+  char small[64];
+  std::string large;
+  std::string_view upper;
+  if (name.size() <= sizeof small) {
+    for (size_t i = 0; i < name.size(); ++i) {
+      auto b = static_cast<unsigned char>(name[i]);
+      small[i] = (b >= 'a' && b <= 'z') ? static_cast<char>(b - 'a' + 'A') : name[i];
+      if (IsCp932LeadByte(b) && i + 1 < name.size()) small[i + 1] = name[i + 1], ++i;
+    }
+    upper = std::string_view(small, name.size());
+  } else {
+    large = UpperCaseName(name);
+    upper = large;
+  }
+  return FindUpper(upper, NameHash(upper));
+}
+
+void ArchiveIndex::BuildNameIndex() {
+  size_t slots = 16;
+  while (slots < names.size() * 2) slots *= 2;
+  nameSlots_.assign(slots, 0);
+  const size_t mask = slots - 1;
+  for (uint32_t i = 0; i < names.size(); ++i) {
+    const size_t hash = NameHash(names[i]);
+    if (FindUpper(names[i], hash) >= 0) continue;  // an earlier entry of this name keeps it
+    size_t at = hash & mask;
+    while (nameSlots_[at] != 0) at = (at + 1) & mask;
+    nameSlots_[at] = (hash >> 32) << 32 | (i + 1);
+  }
 }
 
 void ArchiveIndex::Clear() {
@@ -38,7 +82,7 @@ void ArchiveIndex::Clear() {
   names.clear();
   offsets.clear();
   sizes.clear();
-  firstByName.clear();
+  nameSlots_.clear();
 }
 
 bool DirectoryExtent(ArchiveLayout layout, std::span<const uint8_t> head, uint64_t* bytes) {
@@ -82,7 +126,6 @@ bool ParseArchiveDirectory(ArchiveLayout layout, std::span<const uint8_t> head, 
   parsed.names.reserve(count);
   parsed.offsets.reserve(count);
   parsed.sizes.reserve(count);
-  parsed.firstByName.reserve(count);
   std::vector<std::string> storedList;
   if (storedNames) storedList.reserve(count);
   const uint8_t* entry = head.data() + header;
@@ -92,8 +135,10 @@ bool ParseArchiveDirectory(ArchiveLayout layout, std::span<const uint8_t> head, 
       return Fail(error, "entry " + std::to_string(i) + ": name is not terminated within its " +
                              std::to_string(width) + "-byte field");
     }
-    std::string stored(reinterpret_cast<const char*>(entry),
-                       static_cast<const uint8_t*>(nul) - entry);
+    std::string upper(reinterpret_cast<const char*>(entry),
+                      static_cast<const uint8_t*>(nul) - entry);
+    if (storedNames) storedList.push_back(upper);
+    const std::string& stored = storedNames ? storedList.back() : upper;
     const uint32_t offset = ReadU32(entry + width);
     const uint32_t size = ReadU32(entry + width + 4);
     if (uint64_t{offset} + size > fileSize) {
@@ -106,13 +151,12 @@ bool ParseArchiveDirectory(ArchiveLayout layout, std::span<const uint8_t> head, 
                              " exceeds the " + std::to_string(kScriptBufferBytes) +
                              "-byte script buffer");
     }
-    std::string upper = UpperCaseName(stored);
-    parsed.firstByName.emplace(upper, i);  // an earlier entry of the same name keeps its place
+    UpperCaseNameInPlace(upper);
     parsed.names.push_back(std::move(upper));
     parsed.offsets.push_back(offset);
     parsed.sizes.push_back(size);
-    if (storedNames) storedList.push_back(std::move(stored));
   }
+  parsed.BuildNameIndex();
   parsed.path = std::move(out->path);
   *out = std::move(parsed);
   if (storedNames) *storedNames = std::move(storedList);

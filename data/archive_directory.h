@@ -6,7 +6,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace qe {
@@ -29,13 +28,19 @@ struct ArchiveIndex {
   std::vector<std::string> names;
   std::vector<uint32_t> offsets;
   std::vector<uint32_t> sizes;
-  // Upper-cased name -> the first entry of that name in directory order.
-  std::unordered_map<std::string, uint32_t> firstByName;
 
   size_t count() const { return names.size(); }
-  // The first entry named `name` in any letter case, or -1.
+  // The first entry named `name` in any letter case, or -1. A hash lookup, not a scan.
   int64_t Find(std::string_view name) const;
   void Clear();
+  // Builds the name index from `names`; the first entry of each name in directory order wins.
+  void BuildNameIndex();
+
+ private:
+  int64_t FindUpper(std::string_view upper, size_t hash) const;
+  // Open addressing over `names`, a power of two long: the low 32 bits hold entry index + 1
+  // (0 for a free slot), the high 32 bits the upper bits of the name's hash.
+  std::vector<uint64_t> nameSlots_;
 };
 
 // Size of the header plus directory that the header at the start of `head` claims. False when

@@ -4,6 +4,11 @@ namespace qe {
 
 std::string UpperCaseName(std::string_view cp932) {
   std::string out(cp932);
+  UpperCaseNameInPlace(out);
+  return out;
+}
+
+void UpperCaseNameInPlace(std::string& out) {
   for (size_t i = 0; i < out.size(); ++i) {
     auto b = static_cast<unsigned char>(out[i]);
     if (IsCp932LeadByte(b)) {
@@ -12,7 +17,6 @@ std::string UpperCaseName(std::string_view cp932) {
       out[i] = static_cast<char>(b - 'a' + 'A');
     }
   }
-  return out;
 }
 
 }  // namespace qe

@@ -13,5 +13,6 @@ constexpr bool IsCp932LeadByte(unsigned char b) {
 }
 
 std::string UpperCaseName(std::string_view cp932);
+void UpperCaseNameInPlace(std::string& cp932);
 
 }  // namespace qe

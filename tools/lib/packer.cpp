@@ -136,7 +136,12 @@ bool BuildArchive(const fs::path& dir, const ArchiveFolder& spec, SourceEncoding
       SourceError where;
       if (!ConvertScriptSource(bytes, encoding, &text, &where)) {
         std::string place = file.string();
-        if (where.line > 0) place += ":" + std::to_string(where.line) + ":" + std::to_string(where.column);
+        if (where.line > 0) {
+          place += ':';
+          place += std::to_string(where.line);
+          place += ':';
+          place += std::to_string(where.column);
+        }
         return Fail(error, place + ": " + where.message);
       }
       bytes = std::move(text);
