@@ -51,7 +51,8 @@ int main() {
   std::vector<qe::ArchiveEntrySource> entries;
   for (int i = 0; i < kEntries; ++i) entries.push_back({EntryName(i), std::string(32, 'p')});
   std::string file, error;
-  if (!qe::BuildMediaArchive(entries, &file, &error) || !qe::WriteFileAtomically(path, file, &error)) {
+  if (!qe::BuildMediaArchive(entries, &file, &error) ||
+      !qe::WriteFileAtomically(path, file, &error)) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 1;
   }
@@ -69,7 +70,8 @@ int main() {
   std::vector<char> buffer(directoryBytes);
   double readUs = BestMicroseconds([&] {
     int fd = open(path.c_str(), O_RDONLY);
-    if (fd < 0 || pread(fd, buffer.data(), buffer.size(), 0) != static_cast<ssize_t>(buffer.size())) {
+    if (fd < 0 ||
+        pread(fd, buffer.data(), buffer.size(), 0) != static_cast<ssize_t>(buffer.size())) {
       std::abort();
     }
     close(fd);
@@ -80,7 +82,8 @@ int main() {
   double lookupUs = BestMicroseconds([&] {
     auto start = Clock::now();
     qe::ArchiveIndex index;
-    if (qe::LoadArchiveIndex(path, qe::ArchiveLayout::kMedia, &index, &error) != qe::LoadResult::kLoaded) {
+    if (qe::LoadArchiveIndex(path, qe::ArchiveLayout::kMedia, &index, &error) !=
+        qe::LoadResult::kLoaded) {
       std::abort();
     }
     double opened = std::chrono::duration<double, std::micro>(Clock::now() - start).count();

@@ -27,7 +27,9 @@ std::string EntryLabel(size_t i, const std::string& name) {
   return "entry " + std::to_string(i) + " (" + name + ")";
 }
 
-size_t NameHash(std::string_view upper) { return std::hash<std::string_view>{}(upper); }
+size_t NameHash(std::string_view upper) {
+  return std::hash<std::string_view>{}(upper);
+}
 
 }  // namespace
 
@@ -89,8 +91,8 @@ bool DirectoryExtent(ArchiveLayout layout, std::span<const uint8_t> head, uint64
   uint64_t header = HeaderBytes(layout);
   if (head.size() < header) return false;
   uint64_t count = ReadU32(head.data());
-  uint64_t entry = layout == ArchiveLayout::kScript ? kScriptEntryBytes
-                                                     : uint64_t{ReadU32(head.data() + 4)} + 8;
+  uint64_t entry =
+      layout == ArchiveLayout::kScript ? kScriptEntryBytes : uint64_t{ReadU32(head.data() + 4)} + 8;
   // A count and width that would overflow are reported as the largest size, which no file has.
   if (count != 0 && entry > (UINT64_MAX - header) / count) {
     *bytes = UINT64_MAX;
@@ -110,7 +112,8 @@ bool ParseArchiveDirectory(ArchiveLayout layout, std::span<const uint8_t> head, 
     return Fail(error, "file of " + std::to_string(fileSize) + " bytes is too short for a header");
   }
   const uint32_t count = ReadU32(head.data());
-  const uint32_t width = layout == ArchiveLayout::kScript ? kScriptNameField : ReadU32(head.data() + 4);
+  const uint32_t width =
+      layout == ArchiveLayout::kScript ? kScriptNameField : ReadU32(head.data() + 4);
   const uint64_t entryBytes = uint64_t{width} + 8;
   // Compared by division so that a huge count times a huge width cannot overflow.
   if (count != 0 && entryBytes > (fileSize - header) / count) {
@@ -142,8 +145,8 @@ bool ParseArchiveDirectory(ArchiveLayout layout, std::span<const uint8_t> head, 
     const uint32_t offset = ReadU32(entry + width);
     const uint32_t size = ReadU32(entry + width + 4);
     if (uint64_t{offset} + size > fileSize) {
-      return Fail(error, EntryLabel(i, stored) + ": offset " + std::to_string(offset) +
-                             " + size " + std::to_string(size) + " is past the end of the file (" +
+      return Fail(error, EntryLabel(i, stored) + ": offset " + std::to_string(offset) + " + size " +
+                             std::to_string(size) + " is past the end of the file (" +
                              std::to_string(fileSize) + " bytes)");
     }
     if (layout == ArchiveLayout::kScript && size > kScriptBufferBytes) {

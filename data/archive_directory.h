@@ -21,10 +21,12 @@ constexpr uint32_t kMediaHeaderBytes = 8;
 constexpr uint32_t kScriptBufferBytes = 262144;
 
 struct ArchiveIndex {
-  // The file actually opened; empty when it was found nowhere.
+  // The file actually opened; empty when it was found nowhere. It stays set when the file
+  // opened but its directory was rejected (the archive then has no entries).
   std::string path;
   uint32_t nameWidth = 0;  // media archives only
-  // Entry names upper-cased, in directory order, with each entry's offset and size.
+  // Entry names upper-cased, in directory order, with each entry's offset and size. Filled by
+  // ParseArchiveDirectory; code that changes `names` itself calls BuildNameIndex afterwards.
   std::vector<std::string> names;
   std::vector<uint32_t> offsets;
   std::vector<uint32_t> sizes;

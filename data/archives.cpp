@@ -9,37 +9,52 @@ namespace qe {
 
 namespace {
 
-constexpr ArchiveFamily kMediaOrder[] = {ArchiveFamily::kImage,  ArchiveFamily::kJpeg,
-                                         ArchiveFamily::kWave,   ArchiveFamily::kEffect,
-                                         ArchiveFamily::kVoice,  ArchiveFamily::kMusic,
-                                         ArchiveFamily::kAnim};
+constexpr ArchiveFamily kMediaOrder[] = {
+    ArchiveFamily::kImage, ArchiveFamily::kJpeg,  ArchiveFamily::kWave, ArchiveFamily::kEffect,
+    ArchiveFamily::kVoice, ArchiveFamily::kMusic, ArchiveFamily::kAnim};
 
 template <typename Index, typename State>
 std::span<Index> Slots(State& state, ArchiveFamily family) {
   using Span = std::span<Index>;
   switch (family) {
-    case ArchiveFamily::kScript: return Span(state.scripts);
-    case ArchiveFamily::kImage: return Span(state.images);
-    case ArchiveFamily::kJpeg: return Span(state.jpeg);
-    case ArchiveFamily::kWave: return Span(state.waves);
-    case ArchiveFamily::kEffect: return Span(state.effects);
-    case ArchiveFamily::kVoice: return Span(state.voices);
-    case ArchiveFamily::kMusic: return Span(state.music);
-    case ArchiveFamily::kAnim: return Span(state.anims);
+    case ArchiveFamily::kScript:
+      return Span(state.scripts);
+    case ArchiveFamily::kImage:
+      return Span(state.images);
+    case ArchiveFamily::kJpeg:
+      return Span(state.jpeg);
+    case ArchiveFamily::kWave:
+      return Span(state.waves);
+    case ArchiveFamily::kEffect:
+      return Span(state.effects);
+    case ArchiveFamily::kVoice:
+      return Span(state.voices);
+    case ArchiveFamily::kMusic:
+      return Span(state.music);
+    case ArchiveFamily::kAnim:
+      return Span(state.anims);
   }
   return Span();
 }
 
 bool DiscAllowed(ArchiveFamily family, int slot, const DiscFallback& disc) {
   switch (family) {
-    case ArchiveFamily::kScript: return false;
-    case ArchiveFamily::kImage: return slot < disc.qedGra;
-    case ArchiveFamily::kJpeg: return disc.qedGjp != 0;
-    case ArchiveFamily::kWave: return slot < disc.qedWav;
-    case ArchiveFamily::kEffect: return slot < disc.qedSe;
-    case ArchiveFamily::kVoice: return slot < disc.qedOgg && disc.onOpticalDisc;
-    case ArchiveFamily::kMusic: return true;
-    case ArchiveFamily::kAnim: return slot < disc.qedAnim;
+    case ArchiveFamily::kScript:
+      return false;
+    case ArchiveFamily::kImage:
+      return slot < disc.qedGra;
+    case ArchiveFamily::kJpeg:
+      return disc.qedGjp != 0;
+    case ArchiveFamily::kWave:
+      return slot < disc.qedWav;
+    case ArchiveFamily::kEffect:
+      return slot < disc.qedSe;
+    case ArchiveFamily::kVoice:
+      return slot < disc.qedOgg && disc.onOpticalDisc;
+    case ArchiveFamily::kMusic:
+      return true;
+    case ArchiveFamily::kAnim:
+      return slot < disc.qedAnim;
   }
   return false;
 }
@@ -53,9 +68,12 @@ bool OpenOne(ArchiveState& state, ArchiveIndex& archive, const std::string& path
   if (path.empty()) return false;
   std::string error;
   switch (LoadArchiveIndex(path, layout, &archive, &error)) {
-    case LoadResult::kLoaded: return true;
-    case LoadResult::kCannotOpen: return false;
-    case LoadResult::kBadDirectory: break;
+    case LoadResult::kLoaded:
+      return true;
+    case LoadResult::kCannotOpen:
+      return false;
+    case LoadResult::kBadDirectory:
+      break;
   }
   std::string problem = path + ": " + error + "; the archive is ignored";
   std::cerr << problem << '\n';
@@ -84,14 +102,22 @@ std::span<const ArchiveIndex> FamilySlots(const ArchiveState& state, ArchiveFami
 std::string ArchiveFileName(ArchiveFamily family, int slot) {
   const std::string n = std::to_string(slot + 1);
   switch (family) {
-    case ArchiveFamily::kScript: return slot == 0 ? "qe_data.qrb" : "qe_data" + n + ".qrb";
-    case ArchiveFamily::kImage: return slot == 0 ? "qe_gra.qrb" : "qe_gra" + n + ".qrb";
-    case ArchiveFamily::kJpeg: return "qe_gjp.qrb";
-    case ArchiveFamily::kWave: return "qe_wav" + n + ".qrb";
-    case ArchiveFamily::kEffect: return "qe_se" + std::to_string(slot) + ".qrb";
-    case ArchiveFamily::kVoice: return "qe_ogg" + n + ".qrb";
-    case ArchiveFamily::kMusic: return "qe_bgm.qrb";
-    case ArchiveFamily::kAnim: return slot == 0 ? "qe_anim.qrb" : "qe_anim" + n + ".qrb";
+    case ArchiveFamily::kScript:
+      return slot == 0 ? "qe_data.qrb" : "qe_data" + n + ".qrb";
+    case ArchiveFamily::kImage:
+      return slot == 0 ? "qe_gra.qrb" : "qe_gra" + n + ".qrb";
+    case ArchiveFamily::kJpeg:
+      return "qe_gjp.qrb";
+    case ArchiveFamily::kWave:
+      return "qe_wav" + n + ".qrb";
+    case ArchiveFamily::kEffect:
+      return "qe_se" + std::to_string(slot) + ".qrb";
+    case ArchiveFamily::kVoice:
+      return "qe_ogg" + n + ".qrb";
+    case ArchiveFamily::kMusic:
+      return "qe_bgm.qrb";
+    case ArchiveFamily::kAnim:
+      return slot == 0 ? "qe_anim.qrb" : "qe_anim" + n + ".qrb";
   }
   return "";
 }
@@ -144,7 +170,8 @@ EntryRef FindImageEntry(const ArchiveState& state, std::string_view name) {
 }
 
 EntryRef FindSoundEntry(const ArchiveState& state, std::string_view name) {
-  for (ArchiveFamily family : {ArchiveFamily::kVoice, ArchiveFamily::kWave, ArchiveFamily::kEffect}) {
+  for (ArchiveFamily family :
+       {ArchiveFamily::kVoice, ArchiveFamily::kWave, ArchiveFamily::kEffect}) {
     if (EntryRef ref = FindEntry(state, family, name)) return ref;
   }
   return {};

@@ -36,7 +36,7 @@ ArchiveLayout FamilyLayout(ArchiveFamily family);
 // Where media archives missing from the game folder may be found instead, and how many files
 // of each family may come from there (the QED_* configuration values).
 struct DiscFallback {
-  std::string directory;   // a native path; see DiscDirectoryFromSetting
+  std::string directory;       // a native path; see DiscDirectoryFromSetting
   bool onOpticalDisc = false;  // IsOnOpticalDisc(directory), tested once at start-up
   int32_t qedGra = 0;
   int32_t qedGjp = 0;
@@ -73,6 +73,7 @@ EntryRef FindSoundEntry(const ArchiveState& state, std::string_view name);
 
 // Reads a script by name into `buffer` (at least kScriptBufferBytes) and restores its bytes.
 // Returns its size, or -1 when it is in neither script archive or cannot be read.
-int64_t ReadScriptEntry(const ArchiveState& state, std::string_view name, std::span<uint8_t> buffer);
+int64_t ReadScriptEntry(const ArchiveState& state, std::string_view name,
+                        std::span<uint8_t> buffer);
 
 }  // namespace qe

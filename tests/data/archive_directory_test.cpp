@@ -44,12 +44,12 @@ TEST(ArchiveDirectory, RejectsDirectoriesThatDoNotFitTheFile) {
   const BadDirectory cases[] = {
       {"shorter than the header", ArchiveLayout::kMedia, "\x01\x00\x00", 0, "too short"},
       {"script header cut", ArchiveLayout::kScript, "\x01\x00", 0, "too short"},
-      {"count past the end", ArchiveLayout::kMedia, U32(3) + U32(4) + goodName + U32(0) + U32(0),
-       0, "entry count 3"},
-      {"count and width that overflow", ArchiveLayout::kMedia, U32(0xFFFFFFFF) + U32(0xFFFFFFFF),
-       0, "does not fit"},
-      {"script count past the end", ArchiveLayout::kScript, U32(2) + Field("A", 56) + U32(0) + U32(0),
-       0, "entry count 2"},
+      {"count past the end", ArchiveLayout::kMedia, U32(3) + U32(4) + goodName + U32(0) + U32(0), 0,
+       "entry count 3"},
+      {"count and width that overflow", ArchiveLayout::kMedia, U32(0xFFFFFFFF) + U32(0xFFFFFFFF), 0,
+       "does not fit"},
+      {"script count past the end", ArchiveLayout::kScript,
+       U32(2) + Field("A", 56) + U32(0) + U32(0), 0, "entry count 2"},
       {"name width 0", ArchiveLayout::kMedia, U32(1) + U32(0) + U32(0) + U32(0), 0,
        "not terminated"},
       {"name fills its field", ArchiveLayout::kMedia, U32(1) + U32(4) + "ABCD" + U32(0) + U32(0), 0,
@@ -63,8 +63,8 @@ TEST(ArchiveDirectory, RejectsDirectoriesThatDoNotFitTheFile) {
       {"offset plus size wraps 32 bits", ArchiveLayout::kMedia,
        U32(1) + U32(4) + goodName + U32(0xFFFFFFF0) + U32(0x20), 0, "past the end"},
       {"script entry larger than the script buffer", ArchiveLayout::kScript,
-       U32(1) + Field("BIG", 56) + U32(68) + U32(kScriptBufferBytes + 1), 68 + kScriptBufferBytes + 1,
-       "script buffer"},
+       U32(1) + Field("BIG", 56) + U32(68) + U32(kScriptBufferBytes + 1),
+       68 + kScriptBufferBytes + 1, "script buffer"},
       {"second entry bad, first good", ArchiveLayout::kMedia,
        U32(2) + U32(4) + goodName + U32(0) + U32(1) + goodName + U32(0) + U32(99), 0, "entry 1"},
   };
@@ -85,11 +85,13 @@ TEST(ArchiveDirectory, AcceptsEmptyArchivesAndEntriesAnywhereInTheFile) {
   ArchiveIndex index;
   std::string error;
   EXPECT_TRUE(ParseArchiveDirectory(ArchiveLayout::kScript, Bytes(U32(0)), 4, &index, &error));
-  EXPECT_TRUE(ParseArchiveDirectory(ArchiveLayout::kMedia, Bytes(U32(0) + U32(0)), 8, &index, &error));
+  EXPECT_TRUE(
+      ParseArchiveDirectory(ArchiveLayout::kMedia, Bytes(U32(0) + U32(0)), 8, &index, &error));
   // Entries out of directory order, one of them empty and at the very end of the file.
-  std::string file = U32(2) + U32(2) + Field("B", 2) + U32(26) + U32(2) + Field("A", 2) + U32(28) +
-                     U32(0) + "xy";
-  ASSERT_TRUE(ParseArchiveDirectory(ArchiveLayout::kMedia, Bytes(file), file.size(), &index, &error))
+  std::string file =
+      U32(2) + U32(2) + Field("B", 2) + U32(26) + U32(2) + Field("A", 2) + U32(28) + U32(0) + "xy";
+  ASSERT_TRUE(
+      ParseArchiveDirectory(ArchiveLayout::kMedia, Bytes(file), file.size(), &index, &error))
       << error;
   EXPECT_EQ(index.nameWidth, 2u);
   EXPECT_EQ(index.names, (std::vector<std::string>{"B", "A"}));
@@ -100,13 +102,13 @@ TEST(ArchiveDirectory, AcceptsEmptyArchivesAndEntriesAnywhereInTheFile) {
 TEST(ArchiveDirectory, LooksNamesUpWithoutRegardToCaseFirstEntryWinning) {
   // "\x83\x61" and "\x83\x41" are two different double-byte characters: their second bytes
   // look like 'a' and 'A' but must not be folded together.
-  std::string file = Media({{"Bg01", "1"}, {"bg01", "2"}, {"x", "3"}, {"\x83\x61", "4"},
-                            {"\x83\x41", "5"}});
+  std::string file =
+      Media({{"Bg01", "1"}, {"bg01", "2"}, {"x", "3"}, {"\x83\x61", "4"}, {"\x83\x41", "5"}});
   ArchiveIndex index;
   std::vector<std::string> stored;
   std::string error;
-  ASSERT_TRUE(ParseArchiveDirectory(ArchiveLayout::kMedia, Bytes(file), file.size(), &index,
-                                    &error, &stored));
+  ASSERT_TRUE(ParseArchiveDirectory(ArchiveLayout::kMedia, Bytes(file), file.size(), &index, &error,
+                                    &stored));
   EXPECT_EQ(stored[0], "Bg01");
   EXPECT_EQ(index.names[0], "BG01");
   EXPECT_EQ(index.Find("BG01"), 0);

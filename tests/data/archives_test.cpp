@@ -48,7 +48,8 @@ TEST(ScriptArchives, SecondArchiveOverridesAndBytesAreRestored) {
 
   // Stored bytes 00 B0 FF read back as 00 50 01.
   std::string handMade = std::string("\x01\x00\x00\x00", 4) + "RAW" + std::string(53, '\0') +
-                         std::string("\x44\x00\x00\x00\x03\x00\x00\x00", 8) + std::string("\x00\xB0\xFF", 3);
+                         std::string("\x44\x00\x00\x00\x03\x00\x00\x00", 8) +
+                         std::string("\x00\xB0\xFF", 3);
   game.Write("qe_data.qrb", Scripts({{"main", "base\0"s}, {"only1", "one\0"s}}));
   std::string patch = Scripts({{"MAIN", "patched\0"s}, {"raw", "unused"}});
   game.Write("qe_data2.qrb", patch);
@@ -77,8 +78,10 @@ TEST(ScriptArchives, OversizedOrTruncatedArchiveIsEmptyAndReportedOnce) {
   EXPECT_EQ(state.scripts[0].count(), 0u);
   EXPECT_EQ(state.scripts[1].count(), 0u);
   ASSERT_EQ(state.problems.size(), 2u);
-  EXPECT_NE(state.problems[0].find("qe_data.qrb: entry 0 (MAIN)"), std::string::npos) << state.problems[0];
-  EXPECT_NE(state.problems[1].find("qe_data2.qrb: entry 1 (b)"), std::string::npos) << state.problems[1];
+  EXPECT_NE(state.problems[0].find("qe_data.qrb: entry 0 (MAIN)"), std::string::npos)
+      << state.problems[0];
+  EXPECT_NE(state.problems[1].find("qe_data2.qrb: entry 1 (b)"), std::string::npos)
+      << state.problems[1];
 }
 
 TEST(ScriptArchives, EntryLargerThanTheCallersBufferIsNotRead) {
@@ -111,10 +114,14 @@ TEST(MediaArchives, ReadersLookUpInTheirOrder) {
     const char* expected;
   };
   const Case cases[] = {
-      {FindImageEntry(state, "bg"), "gra3"},      {FindImageEntry(state, "only1"), "x"},
-      {FindImageEntry(state, "both"), "jpeg"},    {FindEntry(state, ArchiveFamily::kImage, "both"), "gra1"},
-      {FindSoundEntry(state, "v"), "ogg3"},       {FindSoundEntry(state, "w"), "wav1"},
-      {FindSoundEntry(state, "s"), "wav5"},       {FindEntry(state, ArchiveFamily::kAnim, "A"), "anim1"},
+      {FindImageEntry(state, "bg"), "gra3"},
+      {FindImageEntry(state, "only1"), "x"},
+      {FindImageEntry(state, "both"), "jpeg"},
+      {FindEntry(state, ArchiveFamily::kImage, "both"), "gra1"},
+      {FindSoundEntry(state, "v"), "ogg3"},
+      {FindSoundEntry(state, "w"), "wav1"},
+      {FindSoundEntry(state, "s"), "wav5"},
+      {FindEntry(state, ArchiveFamily::kAnim, "A"), "anim1"},
       {FindEntry(state, ArchiveFamily::kEffect, "S"), "se0"},
   };
   for (const auto& c : cases) {
@@ -158,21 +165,30 @@ TEST(MediaArchives, DiscDirectoryIsUsedOnlyWhereTheFamilyAllowsIt) {
     return d;
   };
   const Case cases[] = {
-      {"qe_gra.qrb", ArchiveFamily::kImage, 0, qed([](auto& d) { d.qedGra = 1; }), false, true, "disc"},
-      {"qe_gra2.qrb", ArchiveFamily::kImage, 1, qed([](auto& d) { d.qedGra = 1; }), false, true, ""},
-      {"qe_gra.qrb", ArchiveFamily::kImage, 0, qed([](auto& d) { d.qedGra = 1; }), true, true, "game"},
-      {"qe_gjp.qrb", ArchiveFamily::kJpeg, 0, qed([](auto& d) { d.qedGjp = 1; }), false, true, "disc"},
+      {"qe_gra.qrb", ArchiveFamily::kImage, 0, qed([](auto& d) { d.qedGra = 1; }), false, true,
+       "disc"},
+      {"qe_gra2.qrb", ArchiveFamily::kImage, 1, qed([](auto& d) { d.qedGra = 1; }), false, true,
+       ""},
+      {"qe_gra.qrb", ArchiveFamily::kImage, 0, qed([](auto& d) { d.qedGra = 1; }), true, true,
+       "game"},
+      {"qe_gjp.qrb", ArchiveFamily::kJpeg, 0, qed([](auto& d) { d.qedGjp = 1; }), false, true,
+       "disc"},
       {"qe_gjp.qrb", ArchiveFamily::kJpeg, 0, DiscFallback{}, false, true, ""},
-      {"qe_wav2.qrb", ArchiveFamily::kWave, 1, qed([](auto& d) { d.qedWav = 2; }), false, true, "disc"},
+      {"qe_wav2.qrb", ArchiveFamily::kWave, 1, qed([](auto& d) { d.qedWav = 2; }), false, true,
+       "disc"},
       {"qe_se2.qrb", ArchiveFamily::kEffect, 2, qed([](auto& d) { d.qedSe = 2; }), false, true, ""},
-      {"qe_se1.qrb", ArchiveFamily::kEffect, 1, qed([](auto& d) { d.qedSe = 2; }), false, true, "disc"},
-      {"qe_ogg1.qrb", ArchiveFamily::kVoice, 0, qed([](auto& d) { d.qedOgg = 3; }), false, true, ""},
+      {"qe_se1.qrb", ArchiveFamily::kEffect, 1, qed([](auto& d) { d.qedSe = 2; }), false, true,
+       "disc"},
+      {"qe_ogg1.qrb", ArchiveFamily::kVoice, 0, qed([](auto& d) { d.qedOgg = 3; }), false, true,
+       ""},
       {"qe_ogg1.qrb", ArchiveFamily::kVoice, 0,
        qed([](auto& d) { d.qedOgg = 3, d.onOpticalDisc = true; }), false, true, "disc"},
       {"qe_bgm.qrb", ArchiveFamily::kMusic, 0, DiscFallback{}, false, true, "disc"},
       {"qe_bgm.qrb", ArchiveFamily::kMusic, 0, DiscFallback{}, false, false, ""},
-      {"qe_anim2.qrb", ArchiveFamily::kAnim, 1, qed([](auto& d) { d.qedAnim = 1; }), false, true, ""},
-      {"qe_anim2.qrb", ArchiveFamily::kAnim, 1, qed([](auto& d) { d.qedAnim = 2; }), false, true, "disc"},
+      {"qe_anim2.qrb", ArchiveFamily::kAnim, 1, qed([](auto& d) { d.qedAnim = 1; }), false, true,
+       ""},
+      {"qe_anim2.qrb", ArchiveFamily::kAnim, 1, qed([](auto& d) { d.qedAnim = 2; }), false, true,
+       "disc"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.file) + " expecting " + c.expected);
@@ -202,10 +218,11 @@ TEST(DiscDirectory, SettingBecomesAPath) {
       {"/media/cdrom/", "/media/cdrom"},
       {"/", "/"},
       {"D:\\game\\", "D:/game"},
-      {"/mnt/\x83\x5C", "/mnt/\xE3\x82\xBD"},         // "ソ": its second byte is a backslash
+      {"/mnt/\x83\x5C", "/mnt/\xE3\x82\xBD"},  // "ソ": its second byte is a backslash
       {"/mnt/\x83\x5C\\", "/mnt/\xE3\x82\xBD"},
   };
-  for (const auto& [setting, path] : cases) EXPECT_EQ(DiscDirectoryFromSetting(setting), path) << setting;
+  for (const auto& [setting, path] : cases)
+    EXPECT_EQ(DiscDirectoryFromSetting(setting), path) << setting;
   TempDir dir;
   EXPECT_FALSE(IsOnOpticalDisc(dir.str()));
   EXPECT_FALSE(IsOnOpticalDisc(""));

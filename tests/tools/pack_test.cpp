@@ -30,10 +30,13 @@ QeResult RunQe(const std::string& args) {
   std::string cmd = std::string(QE_TOOL) + " " + args + " >" + (io.path() / "out").string() +
                     " 2>" + (io.path() / "err").string();
   int rc = std::system(cmd.c_str());
-  return {WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, ReadFile(io.path() / "out"), ReadFile(io.path() / "err")};
+  return {WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, ReadFile(io.path() / "out"),
+          ReadFile(io.path() / "err")};
 }
 
-std::string Quote(const fs::path& p) { return "'" + p.string() + "'"; }
+std::string Quote(const fs::path& p) {
+  return "'" + p.string() + "'";
+}
 
 void WriteSampleTree(const TempDir& src) {
   src.Write("scripts/main.s", "こんにちは\r\n*gra bg\n");
@@ -87,8 +90,9 @@ TEST(Pack, ListAndExtractShowWhatWasPacked) {
   ASSERT_TRUE(PackGameFolder(src.str(), out.str(), &error)) << error;
 
   ArchiveIndex gra;
-  ASSERT_EQ(LoadArchiveIndex((out.path() / "qe_gra.qrb").string(), ArchiveLayout::kMedia, &gra, &error),
-            LoadResult::kLoaded);
+  ASSERT_EQ(
+      LoadArchiveIndex((out.path() / "qe_gra.qrb").string(), ArchiveLayout::kMedia, &gra, &error),
+      LoadResult::kLoaded);
   QeResult list = RunQe("list " + Quote(out.path() / "qe_gra.qrb"));
   EXPECT_EQ(list.status, 0) << list.err;
   EXPECT_EQ(list.out, "bg\t" + std::to_string(gra.offsets[0]) + "\t7\nev 01\t" +
@@ -97,7 +101,8 @@ TEST(Pack, ListAndExtractShowWhatWasPacked) {
   QeResult source = RunQe("extract " + Quote(out.path() / "qe_data.qrb") + " MAIN --utf8");
   EXPECT_EQ(source.status, 0) << source.err;
   EXPECT_EQ(source.out, "こんにちは\n*gra bg\n");
-  QeResult raw = RunQe("extract " + Quote(out.path() / "qe_data.qrb") + " main " + Quote(out.path() / "m"));
+  QeResult raw =
+      RunQe("extract " + Quote(out.path() / "qe_data.qrb") + " main " + Quote(out.path() / "m"));
   EXPECT_EQ(raw.status, 0) << raw.err;
   EXPECT_EQ(ReadFile(out.path() / "m"), "\x82\xb1\x82\xf1\x82\xc9\x82\xbf\x82\xcd\0*gra bg\0"s);
   QeResult picture = RunQe("extract " + Quote(out.path() / "qe_gra.qrb") + " BG");
@@ -116,7 +121,8 @@ TEST(Pack, SameInputGivesTheSameBytes) {
   // The same files created in the opposite order.
   std::vector<std::pair<std::string, std::string>> files;
   for (const auto& e : fs::recursive_directory_iterator(a.path())) {
-    if (e.is_regular_file()) files.emplace_back(fs::relative(e.path(), a.path()).string(), ReadFile(e.path()));
+    if (e.is_regular_file())
+      files.emplace_back(fs::relative(e.path(), a.path()).string(), ReadFile(e.path()));
   }
   std::sort(files.rbegin(), files.rend());
   for (const auto& [rel, bytes] : files) b.Write(rel, bytes);
@@ -157,14 +163,23 @@ TEST(Pack, ErrorsNameTheFileAndWriteNothing) {
     const char* expected;
   };
   const Case cases[] = {
-      {"character without CP932 code", {{"scripts/main.s", "ok\nab😀\n"}},
+      {"character without CP932 code",
+       {{"scripts/main.s", "ok\nab😀\n"}},
        "scripts/main.s:2:3: character U+1F600 has no CP932 code"},
-      {"names equal but for case", {{"scripts/Main.s", "a"}, {"scripts/sub/main.s", "b"}}, "same entry name"},
-      {"names equal but for extension", {{"gra/bg.png", "a"}, {"gra/bg.qpi", "b"}}, "same entry name"},
+      {"names equal but for case",
+       {{"scripts/Main.s", "a"}, {"scripts/sub/main.s", "b"}},
+       "same entry name"},
+      {"names equal but for extension",
+       {{"gra/bg.png", "a"}, {"gra/bg.qpi", "b"}},
+       "same entry name"},
       {"unknown folder", {{"scirpts/main.s", "a"}}, "scirpts: not a folder of a source tree"},
-      {"script name too long", {{"scripts/" + std::string(30, 'n') + ".s", "a"}}, "at most 29 bytes"},
+      {"script name too long",
+       {{"scripts/" + std::string(30, 'n') + ".s", "a"}},
+       "at most 29 bytes"},
       {"unknown setting", {{"qe-source.ini", "encodin = utf-8\n"}}, "qe-source.ini:1: unknown key"},
-      {"plain file over an archive", {{"files/qe_gra.qrb", "x"}}, "would overwrite the archive qe_gra.qrb"},
+      {"plain file over an archive",
+       {{"files/qe_gra.qrb", "x"}},
+       "would overwrite the archive qe_gra.qrb"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -15,9 +15,14 @@ bool Load(const std::string& path, ArchiveLayout layout, ArchiveIndex* index,
           std::vector<std::string>* stored, std::string* error) {
   std::string why;
   switch (LoadArchiveIndex(path, layout, index, &why, stored)) {
-    case LoadResult::kLoaded: return true;
-    case LoadResult::kCannotOpen: *error = path + ": cannot open"; return false;
-    case LoadResult::kBadDirectory: *error = path + ": " + why; return false;
+    case LoadResult::kLoaded:
+      return true;
+    case LoadResult::kCannotOpen:
+      *error = path + ": cannot open";
+      return false;
+    case LoadResult::kBadDirectory:
+      *error = path + ": " + why;
+      return false;
   }
   return false;
 }
@@ -41,8 +46,8 @@ bool ListArchive(const std::string& path, ArchiveLayout layout, std::vector<List
   return true;
 }
 
-bool ExtractEntry(const std::string& path, ArchiveLayout layout, const std::string& name,
-                  bool utf8, std::string* bytes, std::string* error) {
+bool ExtractEntry(const std::string& path, ArchiveLayout layout, const std::string& name, bool utf8,
+                  std::string* bytes, std::string* error) {
   ArchiveIndex index;
   if (!Load(path, layout, &index, nullptr, error)) return false;
   int64_t at = index.Find(name);

@@ -23,7 +23,7 @@ bool ListArchive(const std::string& path, ArchiveLayout layout, std::vector<List
 
 // Takes entry `name` (any letter case; CP932) out of the archive. Script entries come out
 // restored; with `utf8` they come out as source text (UTF-8, one line per LF).
-bool ExtractEntry(const std::string& path, ArchiveLayout layout, const std::string& name,
-                  bool utf8, std::string* bytes, std::string* error);
+bool ExtractEntry(const std::string& path, ArchiveLayout layout, const std::string& name, bool utf8,
+                  std::string* bytes, std::string* error);
 
 }  // namespace qe

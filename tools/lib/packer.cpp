@@ -55,8 +55,9 @@ std::string Trim(std::string_view s) {
 }
 
 std::string Lower(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(),
-                 [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; });
+  std::transform(s.begin(), s.end(), s.begin(), [](char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+  });
   return s;
 }
 
@@ -88,12 +89,15 @@ bool ReadSourceSettings(const fs::path& file, SourceEncoding* encoding, std::str
   return true;
 }
 
-bool Hidden(const fs::path& p) { return p.filename().string().starts_with("."); }
+bool Hidden(const fs::path& p) {
+  return p.filename().string().starts_with(".");
+}
 
 // The regular files below `dir` that are not hidden, in a fixed order.
 std::vector<fs::path> FilesBelow(const fs::path& dir) {
   std::vector<fs::path> files;
-  for (auto it = fs::recursive_directory_iterator(dir); it != fs::recursive_directory_iterator(); ++it) {
+  for (auto it = fs::recursive_directory_iterator(dir); it != fs::recursive_directory_iterator();
+       ++it) {
     if (Hidden(it->path())) {
       if (it->is_directory()) it.disable_recursion_pending();
       continue;
@@ -186,12 +190,14 @@ bool PackGameFolder(const std::string& sourceDir, const std::string& outDir, std
     for (const fs::path& dir : topLevel) {
       const std::string name = dir.filename().string();
       if (name == kPlainFilesFolder) {
-        for (const fs::path& file : FilesBelow(dir)) copies.emplace_back(file, fs::relative(file, dir));
+        for (const fs::path& file : FilesBelow(dir))
+          copies.emplace_back(file, fs::relative(file, dir));
       } else if (const ArchiveFolder* spec = FindArchiveFolder(name)) {
         archives.emplace_back();
         if (!BuildArchive(dir, *spec, encoding, &archives.back(), error)) return false;
       } else {
-        return Fail(error, dir.string() + ": not a folder of a source tree (see docs/source-tree.md)");
+        return Fail(error,
+                    dir.string() + ": not a folder of a source tree (see docs/source-tree.md)");
       }
     }
     for (const auto& [file, rel] : copies) {

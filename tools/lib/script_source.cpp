@@ -75,9 +75,11 @@ bool ConvertLine(std::string_view line, SourceEncoding encoding, size_t lineNo, 
                  SourceError* error) {
   for (size_t i = 0; i < line.size(); ++i) {
     if (line[i] == '\0' || line[i] == '\r') {
-      size_t column = encoding == SourceEncoding::kUtf8 ? Utf8Column(line, i) : Cp932Column(line, i);
-      return Fail(error, lineNo, column,
-                  line[i] == '\0' ? "NUL byte in a script line" : "carriage return without a line feed");
+      size_t column =
+          encoding == SourceEncoding::kUtf8 ? Utf8Column(line, i) : Cp932Column(line, i);
+      return Fail(
+          error, lineNo, column,
+          line[i] == '\0' ? "NUL byte in a script line" : "carriage return without a line feed");
     }
   }
   if (encoding == SourceEncoding::kUtf8) {
@@ -91,7 +93,8 @@ bool ConvertLine(std::string_view line, SourceEncoding encoding, size_t lineNo, 
   } else {
     for (size_t i = 0; i < line.size();) {
       size_t len = Cp932CharLength(line, i);
-      if (len == 0) return Fail(error, lineNo, Cp932Column(line, i), "malformed CP932 byte sequence");
+      if (len == 0)
+        return Fail(error, lineNo, Cp932Column(line, i), "malformed CP932 byte sequence");
       i += len;
     }
     cp932->assign(line);
@@ -108,7 +111,8 @@ bool ConvertLine(std::string_view line, SourceEncoding encoding, size_t lineNo, 
 
 bool ConvertScriptSource(std::string_view source, SourceEncoding encoding, std::string* out,
                          SourceError* error) {
-  if (encoding == SourceEncoding::kUtf8 && source.starts_with("\xEF\xBB\xBF")) source.remove_prefix(3);
+  if (encoding == SourceEncoding::kUtf8 && source.starts_with("\xEF\xBB\xBF"))
+    source.remove_prefix(3);
   std::string result;
   std::string cp932;
   size_t lineNo = 0;
@@ -124,7 +128,8 @@ bool ConvertScriptSource(std::string_view source, SourceEncoding encoding, std::
   }
   if (result.size() > kScriptBufferBytes) {
     return Fail(error, 0, 0,
-                "script is " + std::to_string(result.size()) + " bytes once converted; the script buffer holds " +
+                "script is " + std::to_string(result.size()) +
+                    " bytes once converted; the script buffer holds " +
                     std::to_string(kScriptBufferBytes));
   }
   *out = std::move(result);

@@ -19,8 +19,8 @@ struct LayoutFlags {
 };
 
 inline void AddLayoutFlags(CLI::App* cmd, LayoutFlags* flags) {
-  auto* s = cmd->add_flag("--script", flags->script,
-                          "read the script layout (default for qe_data*.qrb)");
+  auto* s =
+      cmd->add_flag("--script", flags->script, "read the script layout (default for qe_data*.qrb)");
   auto* m = cmd->add_flag("--media", flags->media, "read the media layout (default otherwise)");
   s->excludes(m);
 }

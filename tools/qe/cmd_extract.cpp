@@ -41,7 +41,8 @@ void AddExtractCommand(CLI::App& app) {
       std::cerr << "qe extract: " << error << '\n';
       throw CLI::RuntimeError(1);
     }
-    if (args->out.empty()) std::cout.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (args->out.empty())
+      std::cout.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   });
 }
 
