@@ -113,9 +113,9 @@ struct PendingArchive {
   std::string bytes;
 };
 
-bool BuildArchive(const fs::path& dir, const ArchiveFolder& spec, SourceEncoding encoding,
+bool BuildArchive(const fs::path& dir, const ArchiveFolder& target, SourceEncoding encoding,
                   PendingArchive* out, std::string* error) {
-  const bool scripts = spec.family == ArchiveFamily::kScript;
+  const bool scripts = target.family == ArchiveFamily::kScript;
   std::vector<ArchiveEntrySource> entries;
   std::map<std::string, fs::path> byUpperName;
   for (const fs::path& file : FilesBelow(dir)) {
@@ -155,7 +155,7 @@ bool BuildArchive(const fs::path& dir, const ArchiveFolder& spec, SourceEncoding
   std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
     return UpperCaseName(a.name) < UpperCaseName(b.name);
   });
-  out->fileName = ArchiveFileName(spec.family, spec.slot);
+  out->fileName = ArchiveFileName(target.family, target.slot);
   std::string archiveError;
   bool ok = scripts ? BuildScriptArchive(entries, &out->bytes, &archiveError)
                     : BuildMediaArchive(entries, &out->bytes, &archiveError);
@@ -164,8 +164,8 @@ bool BuildArchive(const fs::path& dir, const ArchiveFolder& spec, SourceEncoding
 }
 
 const ArchiveFolder* FindArchiveFolder(const std::string& name) {
-  for (const auto& spec : kArchiveFolders) {
-    if (name == spec.folder) return &spec;
+  for (const auto& target : kArchiveFolders) {
+    if (name == target.folder) return &target;
   }
   return nullptr;
 }
@@ -192,9 +192,9 @@ bool PackGameFolder(const std::string& sourceDir, const std::string& outDir, std
       if (name == kPlainFilesFolder) {
         for (const fs::path& file : FilesBelow(dir))
           copies.emplace_back(file, fs::relative(file, dir));
-      } else if (const ArchiveFolder* spec = FindArchiveFolder(name)) {
+      } else if (const ArchiveFolder* target = FindArchiveFolder(name)) {
         archives.emplace_back();
-        if (!BuildArchive(dir, *spec, encoding, &archives.back(), error)) return false;
+        if (!BuildArchive(dir, *target, encoding, &archives.back(), error)) return false;
       } else {
         return Fail(error,
                     dir.string() + ": not a folder of a source tree (see docs/source-tree.md)");
