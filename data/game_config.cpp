@@ -1,6 +1,7 @@
 #include "data/game_config.h"
 
 #include <charconv>
+#include <type_traits>
 #include <vector>
 
 #include "data/config_error.h"
@@ -25,43 +26,54 @@ struct FieldEntry {
   FieldRef (*bind)(GameConfig&);
 };
 
-#define QE_TEXT(k) {#k, [](GameConfig& c) { return FieldRef{nullptr, &c.k, 1, false}; }}
-#define QE_INT(k) {#k, [](GameConfig& c) { return FieldRef{&c.k, nullptr, 1, false}; }}
-#define QE_INTS(k) \
-  {#k, [](GameConfig& c) { return FieldRef{c.k.data(), nullptr, c.k.size(), true}; }}
-#define QE_TEXTS(k) \
-  {#k, [](GameConfig& c) { return FieldRef{nullptr, c.k.data(), c.k.size(), true}; }}
+// Binds a key to its field by the field's type: one number or text takes the whole value, an
+// array takes the fields of a split value.
+template <auto Member>
+FieldRef Bind(GameConfig& c) {
+  auto& field = c.*Member;
+  using T = std::remove_reference_t<decltype(field)>;
+  if constexpr (std::is_same_v<T, int32_t>) {
+    return {&field, nullptr, 1, false};
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    return {nullptr, &field, 1, false};
+  } else if constexpr (std::is_same_v<typename T::value_type, int32_t>) {
+    return {field.data(), nullptr, field.size(), true};
+  } else {
+    return {nullptr, field.data(), field.size(), true};
+  }
+}
 
+// clang-format off
+#define QE_FIELD(key) {#key, Bind<&GameConfig::key>}
 const FieldEntry kFields[] = {
-    QE_TEXT(TITLE), QE_TEXT(MAKER_REG), QE_TEXT(GAME_ID), QE_TEXT(DEFAULT_NAME),
-    QE_TEXT(DEFAULT_NAME2), QE_INT(TXW_OFS_X), QE_INT(TXW_OFS_Y), QE_INT(TXW_SIZE_X),
-    QE_INT(TXW_SIZE_Y), QE_INT(TXW_COLOR_R), QE_INT(TXW_COLOR_G), QE_INT(TXW_COLOR_B),
-    QE_INT(TXW_ALPHA), QE_INT(TXW_ALPHA2), QE_TEXT(FONT_NAME), QE_INT(FONT_SIZE),
-    QE_INT(SELECT_Y_POS), QE_INT(SELECT_Y_PITCH), QE_INT(SELECT_EXPAND),
-    QE_INT(CLICK_WAIT_OFS_X), QE_INT(CLICK_WAIT_OFS_Y), QE_INT(CLICK_WAIT_SIZE_X),
-    QE_INT(CLICK_WAIT_SIZE_Y), QE_INT(CLICK_WAIT_PAT), QE_INT(CLICK_WAIT_TIMING),
-    QE_INT(NP_OFS_X), QE_INT(NP_OFS_Y), QE_INT(NP_SZ_X), QE_INT(NP_SZ_Y), QE_INT(TX_OFS_X),
-    QE_INT(TX_OFS_Y), QE_INT(TX_PITCH_X), QE_INT(TX_PITCH_Y), QE_INT(MOJI_MAX_X),
-    QE_INT(MOJI_MAX_Y), QE_INT(TX2_OFS_X), QE_INT(TX2_OFS_Y), QE_INT(TX2_PITCH_X),
-    QE_INT(TX2_PITCH_Y), QE_INT(MOJI_MAX2_X), QE_INT(MOJI_MAX2_Y), QE_INT(QED_GRA),
-    QE_INT(QED_WAV), QE_INT(QED_OGG), QE_INT(QED_SE), QE_INT(QED_GJP), QE_INT(QED_ANIM),
-    QE_INT(VOLUME1), QE_INT(VOLUME2), QE_INT(VOLUME3), QE_INT(VOLUME4), QE_INT(TACHI_TYPE),
-    QE_TEXTS(CFG_GRA), QE_TEXT(CFG_VOL_KNOB), QE_TEXT(CFG_AUTO_KNOB), QE_INTS(CFG_WM_WIN),
-    QE_INTS(CFG_WM_FULL), QE_INTS(CFG_GM_NORMAL), QE_INTS(CFG_GM_FAST), QE_INTS(CFG_TM_NORMAL),
-    QE_INTS(CFG_TM_FAST), QE_INTS(CFG_MS_STOP), QE_INTS(CFG_MS_NONE), QE_INTS(CFG_MW_SCENE),
-    QE_INTS(CFG_MW_LOG), QE_INTS(CFG_CLOSE), QE_INTS(CFG_DETAIL), QE_INTS(CFG_DEFAULT),
-    QE_INTS(CFG_VOL_CVTEST), QE_INTS(CFG_VOL_DEFAULT), QE_INTS(CFG_AUTO), QE_INTS(CFG_VOL_BAR),
-    QE_INTS(CFG_VOL1), QE_INTS(CFG_VOL2), QE_INTS(CFG_VOL3), QE_INTS(CFG_VOL4),
-    QE_INTS(CFG_RIGHT_CLICK), QE_INTS(CFG_HSE), QE_INTS(CFG_SOUND), QE_INTS(CFG_SHASEL_SIZE),
-    QE_INTS(CFG_SHASEL1), QE_INTS(CFG_SHASEL2), QE_INTS(CFG_SHASEL3),
+    QE_FIELD(TITLE), QE_FIELD(MAKER_REG), QE_FIELD(GAME_ID), QE_FIELD(DEFAULT_NAME), QE_FIELD(DEFAULT_NAME2), QE_FIELD(TXW_OFS_X),
+    QE_FIELD(TXW_OFS_Y), QE_FIELD(TXW_SIZE_X), QE_FIELD(TXW_SIZE_Y), QE_FIELD(TXW_COLOR_R),
+    QE_FIELD(TXW_COLOR_G), QE_FIELD(TXW_COLOR_B), QE_FIELD(TXW_ALPHA), QE_FIELD(TXW_ALPHA2),
+    QE_FIELD(FONT_NAME), QE_FIELD(FONT_SIZE), QE_FIELD(SELECT_Y_POS), QE_FIELD(SELECT_Y_PITCH),
+    QE_FIELD(SELECT_EXPAND), QE_FIELD(CLICK_WAIT_OFS_X), QE_FIELD(CLICK_WAIT_OFS_Y),
+    QE_FIELD(CLICK_WAIT_SIZE_X), QE_FIELD(CLICK_WAIT_SIZE_Y), QE_FIELD(CLICK_WAIT_PAT),
+    QE_FIELD(CLICK_WAIT_TIMING), QE_FIELD(NP_OFS_X), QE_FIELD(NP_OFS_Y), QE_FIELD(NP_SZ_X),
+    QE_FIELD(NP_SZ_Y), QE_FIELD(TX_OFS_X), QE_FIELD(TX_OFS_Y), QE_FIELD(TX_PITCH_X),
+    QE_FIELD(TX_PITCH_Y), QE_FIELD(MOJI_MAX_X), QE_FIELD(MOJI_MAX_Y), QE_FIELD(TX2_OFS_X),
+    QE_FIELD(TX2_OFS_Y), QE_FIELD(TX2_PITCH_X), QE_FIELD(TX2_PITCH_Y), QE_FIELD(MOJI_MAX2_X),
+    QE_FIELD(MOJI_MAX2_Y), QE_FIELD(QED_GRA), QE_FIELD(QED_WAV), QE_FIELD(QED_OGG),
+    QE_FIELD(QED_SE), QE_FIELD(QED_GJP), QE_FIELD(QED_ANIM), QE_FIELD(VOLUME1), QE_FIELD(VOLUME2),
+    QE_FIELD(VOLUME3), QE_FIELD(VOLUME4), QE_FIELD(TACHI_TYPE), QE_FIELD(CFG_GRA),
+    QE_FIELD(CFG_VOL_KNOB), QE_FIELD(CFG_AUTO_KNOB), QE_FIELD(CFG_WM_WIN), QE_FIELD(CFG_WM_FULL),
+    QE_FIELD(CFG_GM_NORMAL), QE_FIELD(CFG_GM_FAST), QE_FIELD(CFG_TM_NORMAL), QE_FIELD(CFG_TM_FAST),
+    QE_FIELD(CFG_MS_STOP), QE_FIELD(CFG_MS_NONE), QE_FIELD(CFG_MW_SCENE), QE_FIELD(CFG_MW_LOG),
+    QE_FIELD(CFG_CLOSE), QE_FIELD(CFG_DETAIL), QE_FIELD(CFG_DEFAULT), QE_FIELD(CFG_VOL_CVTEST),
+    QE_FIELD(CFG_VOL_DEFAULT), QE_FIELD(CFG_AUTO), QE_FIELD(CFG_VOL_BAR), QE_FIELD(CFG_VOL1),
+    QE_FIELD(CFG_VOL2), QE_FIELD(CFG_VOL3), QE_FIELD(CFG_VOL4), QE_FIELD(CFG_RIGHT_CLICK),
+    QE_FIELD(CFG_HSE), QE_FIELD(CFG_SOUND), QE_FIELD(CFG_SHASEL_SIZE), QE_FIELD(CFG_SHASEL1),
+    QE_FIELD(CFG_SHASEL2), QE_FIELD(CFG_SHASEL3),
 };
+// clang-format on
+#undef QE_FIELD
 
-#undef QE_TEXT
-#undef QE_INT
-#undef QE_INTS
-#undef QE_TEXTS
-
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\r';
+}
 
 std::string_view TrimBlanks(std::string_view text) {
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);

@@ -8,7 +8,9 @@ namespace qe {
 
 namespace {
 
-int32_t ZeroOrOne(int32_t v) { return v != 0 ? 1 : 0; }
+int32_t ZeroOrOne(int32_t v) {
+  return v != 0 ? 1 : 0;
+}
 
 std::string PlayerName(SettingsKey& key, const std::string& section, const char* name,
                        const std::string& defaultName) {
@@ -89,8 +91,8 @@ PlayerSettings ReadPlayerSettings(SettingsStore& store, const GameConfig& config
 }
 
 std::vector<SystemVariableValue> SystemVariablesFromSettings(const PlayerSettings& settings) {
-  return {{6, settings.S6}, {50, settings.DatePanel}, {51, settings.TXWStyle},
-          {100, settings.Clear}};
+  return {
+      {6, settings.S6}, {50, settings.DatePanel}, {51, settings.TXWStyle}, {100, settings.Clear}};
 }
 
 LiveSettings ReadLiveSettings(SettingsStore& store, const GameConfig& config) {

@@ -43,8 +43,7 @@ class IniSettingsKey : public SettingsKey {
     return cp932;
   }
 
-  bool WriteInteger(const std::string& section, const std::string& name,
-                    int32_t value) override {
+  bool WriteInteger(const std::string& section, const std::string& name, int32_t value) override {
     return Write(section, name, std::to_string(value));
   }
 

@@ -18,8 +18,7 @@ class SettingsKey {
   virtual std::string ReadString(const std::string& section, const std::string& name,
                                  const std::string& defaultValue) = 0;
   // False when the value could not be stored.
-  virtual bool WriteInteger(const std::string& section, const std::string& name,
-                            int32_t value) = 0;
+  virtual bool WriteInteger(const std::string& section, const std::string& name, int32_t value) = 0;
   virtual bool WriteString(const std::string& section, const std::string& name,
                            const std::string& value) = 0;
 };

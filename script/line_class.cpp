@@ -16,7 +16,7 @@ LineClass ClassifyLine(std::string_view line) {
       return LineClass::kComment;
     case '{':
       return line.size() > 1 && line[1] == ':' ? LineClass::kNamedBlockStart
-                                                : LineClass::kBlockStart;
+                                               : LineClass::kBlockStart;
     case '}':
       return LineClass::kBlockEnd;
     case '>':

@@ -8,7 +8,9 @@ namespace qe {
 
 namespace {
 
-int32_t Size(std::string_view script) { return static_cast<int32_t>(script.size()); }
+int32_t Size(std::string_view script) {
+  return static_cast<int32_t>(script.size());
+}
 
 int32_t ClampStart(std::string_view script, int32_t from) {
   return std::clamp(from, int32_t{0}, Size(script));
@@ -20,7 +22,9 @@ int32_t LineEnd(std::string_view script, int32_t p) {
   return nul == std::string_view::npos ? Size(script) : static_cast<int32_t>(nul);
 }
 
-bool IsLineStart(std::string_view script, int32_t p) { return p == 0 || script[p - 1] == '\0'; }
+bool IsLineStart(std::string_view script, int32_t p) {
+  return p == 0 || script[p - 1] == '\0';
+}
 
 // The text after a two-byte marker ("{:" or "}:") at a line start `p`, up to the line's end.
 std::optional<std::string_view> MarkedName(std::string_view script, int32_t p, char first) {
@@ -28,7 +32,9 @@ std::optional<std::string_view> MarkedName(std::string_view script, int32_t p, c
   return script.substr(p + 2, LineEnd(script, p + 2) - (p + 2));
 }
 
-bool NeedsTerminator(std::string_view bytes) { return bytes.empty() ? false : bytes.back() != 0; }
+bool NeedsTerminator(std::string_view bytes) {
+  return bytes.empty() ? false : bytes.back() != 0;
+}
 
 }  // namespace
 
@@ -90,7 +96,9 @@ std::string ReadLineAt(std::string_view script, int32_t* pos) {
   return std::string(script.substr(start, end - start));
 }
 
-std::string ReadAuxLine(ScriptStore& store) { return ReadLineAt(store.aux.Loaded(), &store.aux.pos); }
+std::string ReadAuxLine(ScriptStore& store) {
+  return ReadLineAt(store.aux.Loaded(), &store.aux.pos);
+}
 
 int32_t FindLabel(std::string_view script, std::string_view name) {
   // ":" never occurs as the second byte of a double-byte character, so a byte scan is safe.

@@ -79,7 +79,9 @@ int LoadScriptWithHooks(ScriptStore& store, ScriptLoadHooks& hooks, const std::s
 std::string ReadLineAt(std::string_view script, int32_t* pos);
 // The next line of the auxiliary buffer. Readers loop while AuxLinesLeft().
 std::string ReadAuxLine(ScriptStore& store);
-inline bool AuxLinesLeft(const ScriptStore& store) { return store.aux.pos < store.aux.size; }
+inline bool AuxLinesLeft(const ScriptStore& store) {
+  return store.aux.pos < store.aux.size;
+}
 
 // The searches below work on a loaded script (ScriptBuffer::Loaded()); offsets are byte
 // offsets into it. Names compare ignoring the case of ASCII letters.

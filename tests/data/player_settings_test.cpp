@@ -60,8 +60,8 @@ TEST_F(PlayerSettingsTest, DefaultsWhenNothingIsStored) {
   EXPECT_EQ(s.PlayerName2, config.DEFAULT_NAME2);
   EXPECT_EQ(s.S6, 0);
   EXPECT_EQ(s.SMode, 0);
-  const int32_t ones[] = {s.BGM_ENA, s.SE_ENA, s.Seen, s.BreakonSelect, s.EFX_CUT, s.DatePanel,
-                          s.TXWStyle, s.CV1, s.CV2, s.SE[0], s.SE[4]};
+  const int32_t ones[] = {s.BGM_ENA,  s.SE_ENA, s.Seen, s.BreakonSelect, s.EFX_CUT, s.DatePanel,
+                          s.TXWStyle, s.CV1,    s.CV2,  s.SE[0],         s.SE[4]};
   for (int32_t v : ones) EXPECT_EQ(v, 1);
   EXPECT_EQ(s.FONTSIZE, 19);
   EXPECT_EQ((std::array{s.TXBG_R, s.TXBG_G, s.TXBG_B, s.TXBG_A, s.TXBG_A2}),
@@ -129,7 +129,10 @@ TEST_F(PlayerSettingsTest, NarrowScreensStartInFullScreen) {
     int32_t want;
   };
   const Case cases[] = {
-      {"", 600, 2}, {"SMode=0", 480, 2}, {"", 601, 0}, {"SMode=1", 600, 1},
+      {"", 600, 2},
+      {"SMode=0", 480, 2},
+      {"", 601, 0},
+      {"SMode=1", 600, 1},
   };
   for (const Case& c : cases) {
     Store(std::string("[DEMO]\n") + c.stored + "\n");
@@ -172,8 +175,7 @@ TEST_F(PlayerSettingsTest, ClearCountSurvivesARestart) {
   EXPECT_EQ(Read().Clear, 3);  // nothing counted at the fixed location yet
   EXPECT_EQ(AddClearCount(store, config), 4);
   EXPECT_EQ(AddClearCount(store, config), 5);
-  EXPECT_EQ(testing::ReadFile(dir.path() / "qengine/Software/Velmoore.ini"),
-            "[lumo]\nClear=5\n");
+  EXPECT_EQ(testing::ReadFile(dir.path() / "qengine/Software/Velmoore.ini"), "[lumo]\nClear=5\n");
 
   PlayerSettings s = Read();
   EXPECT_EQ(s.Clear, 5);

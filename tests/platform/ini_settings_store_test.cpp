@@ -132,19 +132,19 @@ TEST(IniSettingsStore, KeyPathsCannotLeaveTheFolder) {
 TEST(IniSettingsStore, DamagedFilesGiveDefaultsAndKeepTheirLines) {
   TempDir dir;
   const std::string damaged =
-      "Stray=1\n"                 // before any section
-      "\x01\xff garbage\n"        // binary noise
-      "[DEMO\n"                   // unterminated header: an ignored line
-      "[DEMO]\r\n"                // CRLF line ends
-      "Delay=abc\r\n"             // not an integer
-      "Big=99999999999\n"         // too large
-      "Name=\xff\xfe\n"           // not UTF-8
-      "  Seen  =  0  \n"          // blanks around name and value
-      "Seen=1\n"                  // a second one: the first wins
+      "Stray=1\n"           // before any section
+      "\x01\xff garbage\n"  // binary noise
+      "[DEMO\n"             // unterminated header: an ignored line
+      "[DEMO]\r\n"          // CRLF line ends
+      "Delay=abc\r\n"       // not an integer
+      "Big=99999999999\n"   // too large
+      "Name=\xff\xfe\n"     // not UTF-8
+      "  Seen  =  0  \n"    // blanks around name and value
+      "Seen=1\n"            // a second one: the first wins
       "=orphan\n"
       "; a comment\n"
       "[OTHER]\n"
-      "Keep=me";                  // no final line break
+      "Keep=me";  // no final line break
   dir.Write("qengine/G.ini", damaged);
   IniSettingsStore store((dir.path() / "qengine").string());
   auto key = store.Open("G");

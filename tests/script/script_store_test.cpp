@@ -50,8 +50,8 @@ TEST(LoadScript, UndoesTheNegationAndRunsTheSideEffectsInOrder) {
   EXPECT_EQ(std::string(store.main.Loaded()), std::string("*\0", 2));
   EXPECT_EQ(store.main.pos, 0);
   EXPECT_EQ(store.lastLoadedName, "START");
-  EXPECT_THAT(hooks.calls, ElementsAre("scene START", "cancel", "read START", "entered START",
-                                       "main loaded"));
+  EXPECT_THAT(hooks.calls,
+              ElementsAre("scene START", "cancel", "read START", "entered START", "main loaded"));
 }
 
 TEST(LoadScript, AuxiliaryLoadLeavesTheMainScriptAlone) {
