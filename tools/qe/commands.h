@@ -1,13 +1,21 @@
-// Each subcommand of `qe` registers itself on the application; its code lives in its own file.
+// The subcommands of qe; each registers itself on the application and keeps its code in its
+// own file. A command fails by throwing CLI::RuntimeError(code) or by setting cli::exitCode.
 #pragma once
 #include <CLI/CLI.hpp>
 
-namespace qe::cli {
+namespace qe {
 
-// The subcommand's exit code is stored here by its callback.
+void AddPackCommand(CLI::App& app);
+void AddListCommand(CLI::App& app);
+void AddExtractCommand(CLI::App& app);
+
+namespace cli {
+
+// Exit code of commands whose result is the run's own code (qe run, qe play).
 extern int exitCode;
 
 void RegisterRunCommand(CLI::App& app);
 void RegisterPlayCommand(CLI::App& app);
 
-}  // namespace qe::cli
+}  // namespace cli
+}  // namespace qe

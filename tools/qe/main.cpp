@@ -9,6 +9,9 @@ int exitCode = 0;
 int main(int argc, char** argv) {
   CLI::App app{"qe: builds, inspects and runs qengine games"};
   app.require_subcommand(1);
+  qe::AddPackCommand(app);
+  qe::AddListCommand(app);
+  qe::AddExtractCommand(app);
   qe::cli::RegisterRunCommand(app);
   qe::cli::RegisterPlayCommand(app);
   CLI11_PARSE(app, argc, argv);

@@ -1,0 +1,103 @@
+// Opening a 20,000-entry media archive and looking up 10,000 names, beside one plain read of
+// the same directory bytes. Opening reads the directory in one block and builds a hash index,
+// so the ratio stays a small constant however many entries the archive has.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "data/archive_file.h"
+#include "platform/file_io.h"
+#include "tools/lib/archive_writer.h"
+
+namespace {
+
+constexpr int kEntries = 20000;
+constexpr int kLookups = 10000;
+constexpr int kRounds = 25;
+
+using Clock = std::chrono::steady_clock;
+
+template <typename F>
+double BestMicroseconds(F&& work) {
+  double best = 1e300;
+  for (int i = 0; i < kRounds; ++i) {
+    auto start = Clock::now();
+    work();
+    best = std::min(best, std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+  }
+  return best;
+}
+
+std::string EntryName(int i) {
+  char name[40];
+  std::snprintf(name, sizeof name, "bg_event_%05d_%c", i, 'a' + i % 26);
+  return name;
+}
+
+}  // namespace
+
+int main() {
+  std::string dir = (std::filesystem::temp_directory_path() / "qe-bench-XXXXXX").string();
+  if (!mkdtemp(dir.data())) return 1;
+  const std::string path = dir + "/qe_gra.qrb";
+
+  std::vector<qe::ArchiveEntrySource> entries;
+  for (int i = 0; i < kEntries; ++i) entries.push_back({EntryName(i), std::string(32, 'p')});
+  std::string file, error;
+  if (!qe::BuildMediaArchive(entries, &file, &error) ||
+      !qe::WriteFileAtomically(path, file, &error)) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 1;
+  }
+  const size_t width = entries.empty() ? 1 : EntryName(kEntries - 1).size() + 1;
+  const size_t directoryBytes = qe::kMediaHeaderBytes + kEntries * (width + 8);
+
+  // Names to look up, upper-cased as a script would write them, spread over the archive.
+  std::vector<std::string> wanted;
+  for (int i = 0; i < kLookups; ++i) {
+    std::string name = EntryName((i * 7919) % kEntries);
+    std::transform(name.begin(), name.end(), name.begin(), [](char c) { return std::toupper(c); });
+    wanted.push_back(name);
+  }
+
+  std::vector<char> buffer(directoryBytes);
+  double readUs = BestMicroseconds([&] {
+    int fd = open(path.c_str(), O_RDONLY);
+    if (fd < 0 ||
+        pread(fd, buffer.data(), buffer.size(), 0) != static_cast<ssize_t>(buffer.size())) {
+      std::abort();
+    }
+    close(fd);
+  });
+
+  size_t found = 0;
+  double openUs = 0;
+  double lookupUs = BestMicroseconds([&] {
+    auto start = Clock::now();
+    qe::ArchiveIndex index;
+    if (qe::LoadArchiveIndex(path, qe::ArchiveLayout::kMedia, &index, &error) !=
+        qe::LoadResult::kLoaded) {
+      std::abort();
+    }
+    double opened = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+    if (openUs == 0 || opened < openUs) openUs = opened;
+    found = 0;
+    for (const auto& name : wanted) found += index.Find(name) >= 0;
+  });
+  std::filesystem::remove_all(dir);
+
+  std::printf("archive of %d entries, %zu directory bytes; %zu of %d lookups found\n", kEntries,
+              directoryBytes, found, kLookups);
+  std::printf("reference: one read of the directory bytes   %10.1f us\n", readUs);
+  std::printf("ours: open the archive                       %10.1f us\n", openUs);
+  std::printf("ours: open the archive and %d lookups     %10.1f us\n", kLookups, lookupUs);
+  std::printf("ratio (open + lookups) / read                %10.1f\n", lookupUs / readUs);
+  return found == static_cast<size_t>(kLookups) ? 0 : 1;
+}

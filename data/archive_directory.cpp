@@ -1,0 +1,169 @@
+#include "data/archive_directory.h"
+
+#include <cstring>
+#include <functional>
+
+#include "data/name_case.h"
+
+namespace qe {
+
+namespace {
+
+uint32_t ReadU32(const uint8_t* p) {
+  return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
+         static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
+}
+
+uint64_t HeaderBytes(ArchiveLayout layout) {
+  return layout == ArchiveLayout::kScript ? kScriptHeaderBytes : kMediaHeaderBytes;
+}
+
+bool Fail(std::string* error, std::string what) {
+  if (error) *error = std::move(what);
+  return false;
+}
+
+std::string EntryLabel(size_t i, const std::string& name) {
+  return "entry " + std::to_string(i) + " (" + name + ")";
+}
+
+size_t NameHash(std::string_view upper) {
+  return std::hash<std::string_view>{}(upper);
+}
+
+}  // namespace
+
+int64_t ArchiveIndex::FindUpper(std::string_view upper, size_t hash) const {
+  if (nameSlots_.empty()) return -1;
+  const size_t mask = nameSlots_.size() - 1;
+  const uint64_t tag = hash >> 32;
+  for (size_t at = hash & mask;; at = (at + 1) & mask) {
+    const uint64_t slot = nameSlots_[at];
+    const uint32_t entry = static_cast<uint32_t>(slot);
+    if (entry == 0) return -1;
+    // The stored hash bits spare a visit to the name of an entry that cannot match.
+    if ((slot >> 32) == tag && names[entry - 1] == upper) return entry - 1;
+  }
+}
+
+int64_t ArchiveIndex::Find(std::string_view name) const {
+  // Names are short: upper-case into a stack buffer when it fits.
+  char small[64];
+  std::string large;
+  std::string_view upper;
+  if (name.size() <= sizeof small) {
+    for (size_t i = 0; i < name.size(); ++i) {
+      auto b = static_cast<unsigned char>(name[i]);
+      small[i] = (b >= 'a' && b <= 'z') ? static_cast<char>(b - 'a' + 'A') : name[i];
+      if (IsCp932LeadByte(b) && i + 1 < name.size()) small[i + 1] = name[i + 1], ++i;
+    }
+    upper = std::string_view(small, name.size());
+  } else {
+    large = UpperCaseName(name);
+    upper = large;
+  }
+  return FindUpper(upper, NameHash(upper));
+}
+
+void ArchiveIndex::BuildNameIndex() {
+  size_t slots = 16;
+  while (slots < names.size() * 2) slots *= 2;
+  nameSlots_.assign(slots, 0);
+  const size_t mask = slots - 1;
+  for (uint32_t i = 0; i < names.size(); ++i) {
+    const size_t hash = NameHash(names[i]);
+    if (FindUpper(names[i], hash) >= 0) continue;  // an earlier entry of this name keeps it
+    size_t at = hash & mask;
+    while (nameSlots_[at] != 0) at = (at + 1) & mask;
+    nameSlots_[at] = (hash >> 32) << 32 | (i + 1);
+  }
+}
+
+void ArchiveIndex::Clear() {
+  nameWidth = 0;
+  names.clear();
+  offsets.clear();
+  sizes.clear();
+  nameSlots_.clear();
+}
+
+bool DirectoryExtent(ArchiveLayout layout, std::span<const uint8_t> head, uint64_t* bytes) {
+  uint64_t header = HeaderBytes(layout);
+  if (head.size() < header) return false;
+  uint64_t count = ReadU32(head.data());
+  uint64_t entry =
+      layout == ArchiveLayout::kScript ? kScriptEntryBytes : uint64_t{ReadU32(head.data() + 4)} + 8;
+  // A count and width that would overflow are reported as the largest size, which no file has.
+  if (count != 0 && entry > (UINT64_MAX - header) / count) {
+    *bytes = UINT64_MAX;
+  } else {
+    *bytes = header + count * entry;
+  }
+  return true;
+}
+
+bool ParseArchiveDirectory(ArchiveLayout layout, std::span<const uint8_t> head, uint64_t fileSize,
+                           ArchiveIndex* out, std::string* error,
+                           std::vector<std::string>* storedNames) {
+  out->Clear();
+  if (storedNames) storedNames->clear();
+  const uint64_t header = HeaderBytes(layout);
+  if (fileSize < header || head.size() < header) {
+    return Fail(error, "file of " + std::to_string(fileSize) + " bytes is too short for a header");
+  }
+  const uint32_t count = ReadU32(head.data());
+  const uint32_t width =
+      layout == ArchiveLayout::kScript ? kScriptNameField : ReadU32(head.data() + 4);
+  const uint64_t entryBytes = uint64_t{width} + 8;
+  // Compared by division so that a huge count times a huge width cannot overflow.
+  if (count != 0 && entryBytes > (fileSize - header) / count) {
+    return Fail(error, "entry count " + std::to_string(count) + " with name width " +
+                           std::to_string(width) + " does not fit a file of " +
+                           std::to_string(fileSize) + " bytes");
+  }
+  const uint64_t extent = header + uint64_t{count} * entryBytes;
+  if (head.size() < extent) return Fail(error, "directory is truncated");
+
+  ArchiveIndex parsed;
+  parsed.nameWidth = layout == ArchiveLayout::kMedia ? width : 0;
+  parsed.names.reserve(count);
+  parsed.offsets.reserve(count);
+  parsed.sizes.reserve(count);
+  std::vector<std::string> storedList;
+  if (storedNames) storedList.reserve(count);
+  const uint8_t* entry = head.data() + header;
+  for (uint32_t i = 0; i < count; ++i, entry += entryBytes) {
+    const void* nul = std::memchr(entry, 0, width);
+    if (!nul) {
+      return Fail(error, "entry " + std::to_string(i) + ": name is not terminated within its " +
+                             std::to_string(width) + "-byte field");
+    }
+    std::string upper(reinterpret_cast<const char*>(entry),
+                      static_cast<const uint8_t*>(nul) - entry);
+    if (storedNames) storedList.push_back(upper);
+    const std::string& stored = storedNames ? storedList.back() : upper;
+    const uint32_t offset = ReadU32(entry + width);
+    const uint32_t size = ReadU32(entry + width + 4);
+    if (uint64_t{offset} + size > fileSize) {
+      return Fail(error, EntryLabel(i, stored) + ": offset " + std::to_string(offset) + " + size " +
+                             std::to_string(size) + " is past the end of the file (" +
+                             std::to_string(fileSize) + " bytes)");
+    }
+    if (layout == ArchiveLayout::kScript && size > kScriptBufferBytes) {
+      return Fail(error, EntryLabel(i, stored) + ": size " + std::to_string(size) +
+                             " exceeds the " + std::to_string(kScriptBufferBytes) +
+                             "-byte script buffer");
+    }
+    UpperCaseNameInPlace(upper);
+    parsed.names.push_back(std::move(upper));
+    parsed.offsets.push_back(offset);
+    parsed.sizes.push_back(size);
+  }
+  parsed.BuildNameIndex();
+  parsed.path = std::move(out->path);
+  *out = std::move(parsed);
+  if (storedNames) *storedNames = std::move(storedList);
+  return true;
+}
+
+}  // namespace qe

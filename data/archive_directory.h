@@ -1,0 +1,61 @@
+// The directory of one archive file: entry names, offsets and sizes, read once and kept in
+// memory. Parsing works on the file's first bytes held in memory; every value is checked
+// against the file's size before it is used.
+#pragma once
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qe {
+
+// Script archives have fixed 64-byte entries; every other archive stores its name width.
+enum class ArchiveLayout { kScript, kMedia };
+
+constexpr uint32_t kScriptHeaderBytes = 4;
+constexpr uint32_t kScriptEntryBytes = 64;
+constexpr uint32_t kScriptNameField = 56;
+constexpr uint32_t kMediaHeaderBytes = 8;
+// A script entry must fit the engine's script buffers.
+constexpr uint32_t kScriptBufferBytes = 262144;
+
+struct ArchiveIndex {
+  // The file actually opened; empty when it was found nowhere. It stays set when the file
+  // opened but its directory was rejected (the archive then has no entries).
+  std::string path;
+  uint32_t nameWidth = 0;  // media archives only
+  // Entry names upper-cased, in directory order, with each entry's offset and size. Filled by
+  // ParseArchiveDirectory; code that changes `names` itself calls BuildNameIndex afterwards.
+  std::vector<std::string> names;
+  std::vector<uint32_t> offsets;
+  std::vector<uint32_t> sizes;
+
+  size_t count() const { return names.size(); }
+  // The first entry named `name` in any letter case, or -1. A hash lookup, not a scan.
+  int64_t Find(std::string_view name) const;
+  void Clear();
+  // Builds the name index from `names`; the first entry of each name in directory order wins.
+  void BuildNameIndex();
+
+ private:
+  int64_t FindUpper(std::string_view upper, size_t hash) const;
+  // Open addressing over `names`, a power of two long: the low 32 bits hold entry index + 1
+  // (0 for a free slot), the high 32 bits the upper bits of the name's hash.
+  std::vector<uint64_t> nameSlots_;
+};
+
+// Size of the header plus directory that the header at the start of `head` claims. False when
+// `head` is shorter than the header.
+bool DirectoryExtent(ArchiveLayout layout, std::span<const uint8_t> head, uint64_t* bytes);
+
+// Parses the header and directory at the start of `head`, the first bytes of a file of
+// `fileSize` bytes. A count, name width, name, offset or size that does not fit the file, or a
+// script entry larger than the script buffer, rejects the whole directory: false, *error says
+// what is wrong and *out keeps no entries. `storedNames`, when given, receives the names as
+// stored (before upper-casing).
+bool ParseArchiveDirectory(ArchiveLayout layout, std::span<const uint8_t> head, uint64_t fileSize,
+                           ArchiveIndex* out, std::string* error,
+                           std::vector<std::string>* storedNames = nullptr);
+
+}  // namespace qe

@@ -1,0 +1,3 @@
+; The demo game's first script.
+ようこそ、デモへ。
+これは qengine のデモです。

@@ -1,0 +1,149 @@
+#include "data/archive_directory.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "tools/lib/archive_writer.h"
+
+namespace qe {
+namespace {
+
+std::string U32(uint32_t v) {
+  std::string s(4, '\0');
+  for (int i = 0; i < 4; ++i) s[i] = static_cast<char>(v >> (8 * i));
+  return s;
+}
+
+std::string Field(const std::string& name, size_t width) {
+  std::string f = name;
+  f.resize(width, '\0');
+  return f;
+}
+
+std::span<const uint8_t> Bytes(const std::string& s) {
+  return {reinterpret_cast<const uint8_t*>(s.data()), s.size()};
+}
+
+std::string Media(const std::vector<ArchiveEntrySource>& entries) {
+  std::string out, error;
+  EXPECT_TRUE(BuildMediaArchive(entries, &out, &error)) << error;
+  return out;
+}
+
+struct BadDirectory {
+  const char* what;
+  ArchiveLayout layout;
+  std::string head;
+  uint64_t fileSize;  // 0: the size of `head`
+  const char* expected;
+};
+
+TEST(ArchiveDirectory, RejectsDirectoriesThatDoNotFitTheFile) {
+  const std::string goodName = Field("A", 4);
+  const BadDirectory cases[] = {
+      {"shorter than the header", ArchiveLayout::kMedia, "\x01\x00\x00", 0, "too short"},
+      {"script header cut", ArchiveLayout::kScript, "\x01\x00", 0, "too short"},
+      {"count past the end", ArchiveLayout::kMedia, U32(3) + U32(4) + goodName + U32(0) + U32(0), 0,
+       "entry count 3"},
+      {"count and width that overflow", ArchiveLayout::kMedia, U32(0xFFFFFFFF) + U32(0xFFFFFFFF), 0,
+       "does not fit"},
+      {"script count past the end", ArchiveLayout::kScript,
+       U32(2) + Field("A", 56) + U32(0) + U32(0), 0, "entry count 2"},
+      {"name width 0", ArchiveLayout::kMedia, U32(1) + U32(0) + U32(0) + U32(0), 0,
+       "not terminated"},
+      {"name fills its field", ArchiveLayout::kMedia, U32(1) + U32(4) + "ABCD" + U32(0) + U32(0), 0,
+       "not terminated"},
+      {"script name fills its field", ArchiveLayout::kScript,
+       U32(1) + std::string(56, 'A') + U32(0) + U32(0), 0, "not terminated"},
+      {"offset past the end", ArchiveLayout::kMedia, U32(1) + U32(4) + goodName + U32(21) + U32(0),
+       0, "past the end"},
+      {"size past the end", ArchiveLayout::kMedia, U32(1) + U32(4) + goodName + U32(16) + U32(5), 0,
+       "past the end"},
+      {"offset plus size wraps 32 bits", ArchiveLayout::kMedia,
+       U32(1) + U32(4) + goodName + U32(0xFFFFFFF0) + U32(0x20), 0, "past the end"},
+      {"script entry larger than the script buffer", ArchiveLayout::kScript,
+       U32(1) + Field("BIG", 56) + U32(68) + U32(kScriptBufferBytes + 1),
+       68 + kScriptBufferBytes + 1, "script buffer"},
+      {"second entry bad, first good", ArchiveLayout::kMedia,
+       U32(2) + U32(4) + goodName + U32(0) + U32(1) + goodName + U32(0) + U32(99), 0, "entry 1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ArchiveIndex index;
+    index.names = {"STALE"};
+    std::string error;
+    uint64_t size = c.fileSize ? c.fileSize : c.head.size();
+    EXPECT_FALSE(ParseArchiveDirectory(c.layout, Bytes(c.head), size, &index, &error));
+    EXPECT_NE(error.find(c.expected), std::string::npos) << error;
+    EXPECT_EQ(index.count(), 0u);
+    EXPECT_EQ(index.Find("A"), -1);
+  }
+}
+
+TEST(ArchiveDirectory, AcceptsEmptyArchivesAndEntriesAnywhereInTheFile) {
+  ArchiveIndex index;
+  std::string error;
+  EXPECT_TRUE(ParseArchiveDirectory(ArchiveLayout::kScript, Bytes(U32(0)), 4, &index, &error));
+  EXPECT_TRUE(
+      ParseArchiveDirectory(ArchiveLayout::kMedia, Bytes(U32(0) + U32(0)), 8, &index, &error));
+  // Entries out of directory order, one of them empty and at the very end of the file.
+  std::string file =
+      U32(2) + U32(2) + Field("B", 2) + U32(26) + U32(2) + Field("A", 2) + U32(28) + U32(0) + "xy";
+  ASSERT_TRUE(
+      ParseArchiveDirectory(ArchiveLayout::kMedia, Bytes(file), file.size(), &index, &error))
+      << error;
+  EXPECT_EQ(index.nameWidth, 2u);
+  EXPECT_EQ(index.names, (std::vector<std::string>{"B", "A"}));
+  EXPECT_EQ(index.offsets, (std::vector<uint32_t>{26, 28}));
+  EXPECT_EQ(index.sizes, (std::vector<uint32_t>{2, 0}));
+}
+
+TEST(ArchiveDirectory, LooksNamesUpWithoutRegardToCaseFirstEntryWinning) {
+  // "\x83\x61" and "\x83\x41" are two different double-byte characters: their second bytes
+  // look like 'a' and 'A' but must not be folded together.
+  std::string file =
+      Media({{"Bg01", "1"}, {"bg01", "2"}, {"x", "3"}, {"\x83\x61", "4"}, {"\x83\x41", "5"}});
+  ArchiveIndex index;
+  std::vector<std::string> stored;
+  std::string error;
+  ASSERT_TRUE(ParseArchiveDirectory(ArchiveLayout::kMedia, Bytes(file), file.size(), &index, &error,
+                                    &stored));
+  EXPECT_EQ(stored[0], "Bg01");
+  EXPECT_EQ(index.names[0], "BG01");
+  EXPECT_EQ(index.Find("BG01"), 0);
+  EXPECT_EQ(index.Find("bG01"), 0);
+  EXPECT_EQ(index.Find("X"), 2);
+  EXPECT_EQ(index.Find("\x83\x61"), 3);
+  EXPECT_EQ(index.Find("\x83\x41"), 4);
+  EXPECT_EQ(index.Find("BG0"), -1);
+}
+
+TEST(ArchiveDirectory, GarbageNeverYieldsAnEntryOutsideTheFile) {
+  std::mt19937 rng(12345);
+  int accepted = 0;  // the property below must be exercised, not only the rejections
+  for (int round = 0; round < 2000; ++round) {
+    // Small counts and widths in the header so that some garbage directories parse.
+    std::string file(8 + rng() % 120, '\0');
+    for (char& c : file) c = static_cast<char>(rng());
+    file[0] = static_cast<char>(rng() % 4);
+    file[1] = file[2] = file[3] = 0;
+    if (round % 2) file[4] = static_cast<char>(rng() % 8), file[5] = file[6] = file[7] = 0;
+    for (ArchiveLayout layout : {ArchiveLayout::kScript, ArchiveLayout::kMedia}) {
+      ArchiveIndex index;
+      std::string error;
+      if (!ParseArchiveDirectory(layout, Bytes(file), file.size(), &index, &error)) {
+        EXPECT_EQ(index.count(), 0u);
+        continue;
+      }
+      ++accepted;
+      for (size_t i = 0; i < index.count(); ++i) {
+        EXPECT_LE(uint64_t{index.offsets[i]} + index.sizes[i], file.size());
+      }
+    }
+  }
+  EXPECT_GT(accepted, 50);
+}
+
+}  // namespace
+}  // namespace qe

@@ -1,0 +1,207 @@
+#include "tools/lib/packer.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "data/archive_file.h"
+#include "data/archives.h"
+#include "tests/support/temp_dir.h"
+
+namespace qe {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ReadFile;
+using testing::TempDir;
+using namespace std::string_literals;
+
+const std::string kPicture = "\x89PNG\0\x01\xFF"s;
+
+struct QeResult {
+  int status;
+  std::string out, err;
+};
+
+QeResult RunQe(const std::string& args) {
+  TempDir io;
+  std::string cmd = std::string(QE_TOOL) + " " + args + " >" + (io.path() / "out").string() +
+                    " 2>" + (io.path() / "err").string();
+  int rc = std::system(cmd.c_str());
+  return {WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, ReadFile(io.path() / "out"),
+          ReadFile(io.path() / "err")};
+}
+
+std::string Quote(const fs::path& p) {
+  return "'" + p.string() + "'";
+}
+
+void WriteSampleTree(const TempDir& src) {
+  src.Write("scripts/main.s", "こんにちは\r\n*gra bg\n");
+  src.Write("scripts/sub/_config.s", "TITLE:デモ");
+  src.Write("scripts/main.s.bak", "old");
+  src.Write("scripts2/MAIN.S", "patched\n");
+  src.Write("gra/bg.qpi", kPicture);
+  src.Write("gra/sub/ev 01.png", "ev");
+  src.Write("gra/.gitkeep", "");
+  src.Write("bgm/track01.wady", "music");
+  src.Write("files/movie.mpg", "movie");
+  src.Write("files/sub/panic.bmp", "BM");
+  src.Write("README", "not packed");
+}
+
+TEST(Pack, BuildsAGameFolderTheEngineReads) {
+  TempDir src, out;
+  WriteSampleTree(src);
+  std::string error;
+  ASSERT_TRUE(PackGameFolder(src.str(), out.str(), &error)) << error;
+
+  ArchiveState state;
+  ASSERT_TRUE(OpenScriptArchiveIndex(state, out.str()));
+  EXPECT_EQ(state.scripts[0].names, (std::vector<std::string>{"MAIN", "_CONFIG"}));
+  std::vector<uint8_t> buffer(kScriptBufferBytes);
+  int64_t size = ReadScriptEntry(state, "main", buffer);
+  EXPECT_EQ(std::string(buffer.begin(), buffer.begin() + size), "patched\0"s);
+  size = ReadEntryInto(state.scripts[0], 1, buffer);
+  NegateBytes(std::span(buffer).first(size));
+  EXPECT_EQ(std::string(buffer.begin(), buffer.begin() + size), "TITLE:\x83\x66\x83\x82\0"s);
+
+  ASSERT_TRUE(OpenMediaArchives(state, out.str(), DiscFallback{}));
+  EXPECT_EQ(state.images[0].names, (std::vector<std::string>{"BG", "EV 01"}));
+  std::vector<uint8_t> picture;
+  EntryRef ref = FindImageEntry(state, "Bg");
+  ASSERT_TRUE(ref);
+  ASSERT_TRUE(ReadEntry(*ref.archive, ref.index, &picture));
+  EXPECT_EQ(std::string(picture.begin(), picture.end()), kPicture);
+  EXPECT_TRUE(FindEntry(state, ArchiveFamily::kMusic, "TRACK01"));
+
+  EXPECT_EQ(ReadFile(out.path() / "movie.mpg"), "movie");
+  EXPECT_EQ(ReadFile(out.path() / "sub/panic.bmp"), "BM");
+  EXPECT_FALSE(fs::exists(out.path() / "README"));
+  EXPECT_FALSE(fs::exists(out.path() / "qe_gra2.qrb"));
+}
+
+TEST(Pack, ListAndExtractShowWhatWasPacked) {
+  TempDir src, out;
+  WriteSampleTree(src);
+  std::string error;
+  ASSERT_TRUE(PackGameFolder(src.str(), out.str(), &error)) << error;
+
+  ArchiveIndex gra;
+  ASSERT_EQ(
+      LoadArchiveIndex((out.path() / "qe_gra.qrb").string(), ArchiveLayout::kMedia, &gra, &error),
+      LoadResult::kLoaded);
+  QeResult list = RunQe("list " + Quote(out.path() / "qe_gra.qrb"));
+  EXPECT_EQ(list.status, 0) << list.err;
+  EXPECT_EQ(list.out, "bg\t" + std::to_string(gra.offsets[0]) + "\t7\nev 01\t" +
+                          std::to_string(gra.offsets[1]) + "\t2\n");
+
+  QeResult source = RunQe("extract " + Quote(out.path() / "qe_data.qrb") + " MAIN --utf8");
+  EXPECT_EQ(source.status, 0) << source.err;
+  EXPECT_EQ(source.out, "こんにちは\n*gra bg\n");
+  QeResult raw =
+      RunQe("extract " + Quote(out.path() / "qe_data.qrb") + " main " + Quote(out.path() / "m"));
+  EXPECT_EQ(raw.status, 0) << raw.err;
+  EXPECT_EQ(ReadFile(out.path() / "m"), "\x82\xb1\x82\xf1\x82\xc9\x82\xbf\x82\xcd\0*gra bg\0"s);
+  QeResult picture = RunQe("extract " + Quote(out.path() / "qe_gra.qrb") + " BG");
+  EXPECT_EQ(picture.out, kPicture);
+
+  QeResult missing = RunQe("extract " + Quote(out.path() / "qe_data.qrb") + " nothere");
+  EXPECT_NE(missing.status, 0);
+  EXPECT_NE(missing.err.find("no entry named \"nothere\""), std::string::npos) << missing.err;
+  QeResult wrongLayout = RunQe("list --script " + Quote(out.path() / "qe_gra.qrb"));
+  EXPECT_NE(wrongLayout.status, 0);
+}
+
+TEST(Pack, SameInputGivesTheSameBytes) {
+  TempDir a, b, outA, outB;
+  WriteSampleTree(a);
+  // The same files created in the opposite order.
+  std::vector<std::pair<std::string, std::string>> files;
+  for (const auto& e : fs::recursive_directory_iterator(a.path())) {
+    if (e.is_regular_file())
+      files.emplace_back(fs::relative(e.path(), a.path()).string(), ReadFile(e.path()));
+  }
+  std::sort(files.rbegin(), files.rend());
+  for (const auto& [rel, bytes] : files) b.Write(rel, bytes);
+  std::string error;
+  ASSERT_TRUE(PackGameFolder(a.str(), outA.str(), &error)) << error;
+  ASSERT_TRUE(PackGameFolder(b.str(), outB.str(), &error)) << error;
+  size_t compared = 0;
+  for (const auto& e : fs::recursive_directory_iterator(outA.path())) {
+    if (!e.is_regular_file()) continue;
+    auto rel = fs::relative(e.path(), outA.path());
+    EXPECT_EQ(ReadFile(e.path()), ReadFile(outB.path() / rel)) << rel;
+    ++compared;
+  }
+  EXPECT_EQ(compared, 6u);  // four archives and two plain files
+}
+
+TEST(Pack, Cp932SourcesFollowTheTreeSetting) {
+  TempDir src, out;
+  const std::string sjis = "\x83\x5C\x83\x74\x83\x67\n";  // "ソフト"
+  src.Write("scripts/main.s", sjis);
+  std::string error;
+  EXPECT_FALSE(PackGameFolder(src.str(), out.str(), &error));  // not UTF-8
+  EXPECT_NE(error.find("main.s:1:1: malformed UTF-8"), std::string::npos) << error;
+
+  src.Write("qe-source.ini", "# tree settings\n[source]\nencoding = CP932\n");
+  ASSERT_TRUE(PackGameFolder(src.str(), out.str(), &error)) << error;
+  ArchiveState state;
+  ASSERT_TRUE(OpenScriptArchiveIndex(state, out.str()));
+  std::vector<uint8_t> buffer(kScriptBufferBytes);
+  int64_t size = ReadScriptEntry(state, "main", buffer);
+  EXPECT_EQ(std::string(buffer.begin(), buffer.begin() + size), "\x83\x5C\x83\x74\x83\x67\0"s);
+}
+
+TEST(Pack, ErrorsNameTheFileAndWriteNothing) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<std::string, std::string>> files;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"character without CP932 code",
+       {{"scripts/main.s", "ok\nab😀\n"}},
+       "scripts/main.s:2:3: character U+1F600 has no CP932 code"},
+      {"names equal but for case",
+       {{"scripts/Main.s", "a"}, {"scripts/sub/main.s", "b"}},
+       "same entry name"},
+      {"names equal but for extension",
+       {{"gra/bg.png", "a"}, {"gra/bg.qpi", "b"}},
+       "same entry name"},
+      {"unknown folder", {{"scirpts/main.s", "a"}}, "scirpts: not a folder of a source tree"},
+      {"script name too long",
+       {{"scripts/" + std::string(30, 'n') + ".s", "a"}},
+       "at most 29 bytes"},
+      {"unknown setting", {{"qe-source.ini", "encodin = utf-8\n"}}, "qe-source.ini:1: unknown key"},
+      {"plain file over an archive",
+       {{"files/qe_gra.qrb", "x"}},
+       "would overwrite the archive qe_gra.qrb"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir src, parent;
+    src.Write("gra/bg.qpi", kPicture);  // a good archive that must not be written either
+    for (const auto& [rel, bytes] : c.files) src.Write(rel, bytes);
+    const fs::path out = parent.path() / "game";
+    std::string error;
+    EXPECT_FALSE(PackGameFolder(src.str(), out.string(), &error));
+    EXPECT_NE(error.find(c.expected), std::string::npos) << error;
+    EXPECT_FALSE(fs::exists(out));
+  }
+}
+
+TEST(Pack, CommandFailsWithTheSameMessage) {
+  TempDir src, parent;
+  src.Write("scripts/main.s", std::string(3000, 'x'));
+  QeResult run = RunQe("pack " + Quote(src.path()) + " " + Quote(parent.path() / "game"));
+  EXPECT_NE(run.status, 0);
+  EXPECT_NE(run.err.find("main.s:1:2048: line is 3000 bytes"), std::string::npos) << run.err;
+  EXPECT_FALSE(fs::exists(parent.path() / "game"));
+}
+
+}  // namespace
+}  // namespace qe

@@ -1,0 +1,86 @@
+#include "tools/lib/archive_writer.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "data/archive_directory.h"
+
+namespace qe {
+
+namespace {
+
+void PutU32(std::string* out, size_t at, uint64_t value) {
+  for (int i = 0; i < 4; ++i) (*out)[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
+bool Fail(std::string* error, std::string what) {
+  if (error) *error = std::move(what);
+  return false;
+}
+
+// Lays out header, directory and entry bytes; `nameField` is the width of each name field.
+bool Build(ArchiveLayout layout, std::span<const ArchiveEntrySource> entries, uint64_t nameField,
+           std::string* out, std::string* error) {
+  const uint64_t header = layout == ArchiveLayout::kScript ? kScriptHeaderBytes : kMediaHeaderBytes;
+  const uint64_t entryBytes = nameField + 8;
+  uint64_t total = header + entries.size() * entryBytes;
+  for (const auto& e : entries) total += e.bytes.size();
+  if (entries.size() > UINT32_MAX || total > UINT32_MAX) {
+    return Fail(error, "the archive would exceed 4 GiB, the limit of its 32-bit offsets");
+  }
+  std::string file(total, '\0');
+  PutU32(&file, 0, entries.size());
+  if (layout == ArchiveLayout::kMedia) PutU32(&file, 4, nameField);
+  uint64_t data = header + entries.size() * entryBytes;
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const auto& e = entries[i];
+    const size_t at = header + i * entryBytes;
+    std::copy(e.name.begin(), e.name.end(), file.begin() + at);
+    PutU32(&file, at + nameField, data);
+    PutU32(&file, at + nameField + 4, e.bytes.size());
+    std::copy(e.bytes.begin(), e.bytes.end(), file.begin() + data);
+    data += e.bytes.size();
+  }
+  *out = std::move(file);
+  return true;
+}
+
+bool CheckName(const ArchiveEntrySource& e, std::string* error) {
+  if (e.name.find('\0') != std::string::npos) {
+    return Fail(error, "entry name contains a NUL byte");
+  }
+  return true;
+}
+
+}  // namespace
+
+bool BuildScriptArchive(std::span<const ArchiveEntrySource> entries, std::string* out,
+                        std::string* error) {
+  std::vector<ArchiveEntrySource> negated(entries.begin(), entries.end());
+  for (auto& e : negated) {
+    if (!CheckName(e, error)) return false;
+    if (e.name.size() >= kScriptNameField) {
+      return Fail(error, "script name \"" + e.name + "\" is longer than " +
+                             std::to_string(kScriptNameField - 1) + " bytes");
+    }
+    if (e.bytes.size() > kScriptBufferBytes) {
+      return Fail(error, "script \"" + e.name + "\" has " + std::to_string(e.bytes.size()) +
+                             " bytes; the script buffer holds " +
+                             std::to_string(kScriptBufferBytes));
+    }
+    for (char& c : e.bytes) c = static_cast<char>(-static_cast<unsigned char>(c));
+  }
+  return Build(ArchiveLayout::kScript, negated, kScriptNameField, out, error);
+}
+
+bool BuildMediaArchive(std::span<const ArchiveEntrySource> entries, std::string* out,
+                       std::string* error) {
+  uint64_t longest = 0;
+  for (const auto& e : entries) {
+    if (!CheckName(e, error)) return false;
+    longest = std::max<uint64_t>(longest, e.name.size());
+  }
+  return Build(ArchiveLayout::kMedia, entries, longest + 1, out, error);
+}
+
+}  // namespace qe

@@ -1,0 +1,228 @@
+#include "tools/lib/packer.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "data/archives.h"
+#include "data/name_case.h"
+#include "platform/cp932.h"
+#include "platform/file_io.h"
+#include "tools/lib/archive_writer.h"
+#include "tools/lib/script_source.h"
+
+namespace qe {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Source folders and the archive each becomes.
+struct ArchiveFolder {
+  const char* folder;
+  ArchiveFamily family;
+  int slot;
+};
+
+constexpr ArchiveFolder kArchiveFolders[] = {
+    {"scripts", ArchiveFamily::kScript, 0}, {"scripts2", ArchiveFamily::kScript, 1},
+    {"gra", ArchiveFamily::kImage, 0},      {"gra2", ArchiveFamily::kImage, 1},
+    {"gra3", ArchiveFamily::kImage, 2},     {"gjp", ArchiveFamily::kJpeg, 0},
+    {"wav1", ArchiveFamily::kWave, 0},      {"wav2", ArchiveFamily::kWave, 1},
+    {"wav3", ArchiveFamily::kWave, 2},      {"wav4", ArchiveFamily::kWave, 3},
+    {"wav5", ArchiveFamily::kWave, 4},      {"se0", ArchiveFamily::kEffect, 0},
+    {"se1", ArchiveFamily::kEffect, 1},     {"se2", ArchiveFamily::kEffect, 2},
+    {"ogg1", ArchiveFamily::kVoice, 0},     {"ogg2", ArchiveFamily::kVoice, 1},
+    {"ogg3", ArchiveFamily::kVoice, 2},     {"bgm", ArchiveFamily::kMusic, 0},
+    {"anim", ArchiveFamily::kAnim, 0},      {"anim2", ArchiveFamily::kAnim, 1},
+};
+constexpr const char* kPlainFilesFolder = "files";
+// Script names longer than this cannot be recorded in a save.
+constexpr size_t kMaxScriptNameBytes = 29;
+
+bool Fail(std::string* error, std::string what) {
+  if (error) *error = std::move(what);
+  return false;
+}
+
+std::string Trim(std::string_view s) {
+  size_t b = s.find_first_not_of(" \t\r");
+  if (b == std::string_view::npos) return "";
+  size_t e = s.find_last_not_of(" \t\r");
+  return std::string(s.substr(b, e - b + 1));
+}
+
+std::string Lower(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+  });
+  return s;
+}
+
+bool ReadSourceSettings(const fs::path& file, SourceEncoding* encoding, std::string* error) {
+  *encoding = SourceEncoding::kUtf8;
+  if (!fs::exists(file)) return true;
+  std::string text;
+  if (!ReadWholeFile(file.string(), &text, error, 1 << 20)) return false;
+  size_t lineNo = 0;
+  for (size_t pos = 0; pos <= text.size(); ++lineNo) {
+    size_t end = std::min(text.find('\n', pos), text.size());
+    std::string line = Trim(std::string_view(text).substr(pos, end - pos));
+    pos = end + 1;
+    const std::string where = file.string() + ":" + std::to_string(lineNo + 1) + ": ";
+    if (line.empty() || line[0] == '#' || line[0] == ';' || line[0] == '[') continue;
+    size_t eq = line.find('=');
+    if (eq == std::string::npos) return Fail(error, where + "expected key = value");
+    std::string key = Lower(Trim(line.substr(0, eq)));
+    std::string value = Lower(Trim(line.substr(eq + 1)));
+    if (key != "encoding") return Fail(error, where + "unknown key \"" + key + "\"");
+    if (value == "utf-8" || value == "utf8") {
+      *encoding = SourceEncoding::kUtf8;
+    } else if (value == "cp932" || value == "shift_jis") {
+      *encoding = SourceEncoding::kCp932;
+    } else {
+      return Fail(error, where + "encoding must be utf-8 or cp932");
+    }
+  }
+  return true;
+}
+
+bool Hidden(const fs::path& p) {
+  return p.filename().string().starts_with(".");
+}
+
+// The regular files below `dir` that are not hidden, in a fixed order.
+std::vector<fs::path> FilesBelow(const fs::path& dir) {
+  std::vector<fs::path> files;
+  for (auto it = fs::recursive_directory_iterator(dir); it != fs::recursive_directory_iterator();
+       ++it) {
+    if (Hidden(it->path())) {
+      if (it->is_directory()) it.disable_recursion_pending();
+      continue;
+    }
+    if (it->is_regular_file()) files.push_back(it->path());
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+struct PendingArchive {
+  std::string fileName;
+  std::string bytes;
+};
+
+bool BuildArchive(const fs::path& dir, const ArchiveFolder& target, SourceEncoding encoding,
+                  PendingArchive* out, std::string* error) {
+  const bool scripts = target.family == ArchiveFamily::kScript;
+  std::vector<ArchiveEntrySource> entries;
+  std::map<std::string, fs::path> byUpperName;
+  for (const fs::path& file : FilesBelow(dir)) {
+    if (scripts && Lower(file.extension().string()) != ".s") continue;  // backups, notes
+    std::string name;
+    size_t bad = 0;
+    if (!Utf8ToCp932(file.stem().string(), &name, &bad)) {
+      return Fail(error, file.string() + ": the file name has no CP932 form");
+    }
+    if (scripts && name.size() > kMaxScriptNameBytes) {
+      return Fail(error, file.string() + ": script names are at most " +
+                             std::to_string(kMaxScriptNameBytes) + " bytes");
+    }
+    auto [it, fresh] = byUpperName.emplace(UpperCaseName(name), file);
+    if (!fresh) {
+      return Fail(error, file.string() + ": same entry name as " + it->second.string());
+    }
+    std::string bytes;
+    if (!ReadWholeFile(file.string(), &bytes, error)) return false;
+    if (scripts) {
+      std::string text;
+      SourceError where;
+      if (!ConvertScriptSource(bytes, encoding, &text, &where)) {
+        std::string place = file.string();
+        if (where.line > 0) {
+          place += ':';
+          place += std::to_string(where.line);
+          place += ':';
+          place += std::to_string(where.column);
+        }
+        return Fail(error, place + ": " + where.message);
+      }
+      bytes = std::move(text);
+    }
+    entries.push_back({std::move(name), std::move(bytes)});
+  }
+  std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
+    return UpperCaseName(a.name) < UpperCaseName(b.name);
+  });
+  out->fileName = ArchiveFileName(target.family, target.slot);
+  std::string archiveError;
+  bool ok = scripts ? BuildScriptArchive(entries, &out->bytes, &archiveError)
+                    : BuildMediaArchive(entries, &out->bytes, &archiveError);
+  if (!ok) return Fail(error, dir.string() + ": " + archiveError);
+  return true;
+}
+
+const ArchiveFolder* FindArchiveFolder(const std::string& name) {
+  for (const auto& target : kArchiveFolders) {
+    if (name == target.folder) return &target;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+bool PackGameFolder(const std::string& sourceDir, const std::string& outDir, std::string* error) {
+  try {
+    const fs::path src(sourceDir);
+    if (!fs::is_directory(src)) return Fail(error, sourceDir + ": not a folder");
+    SourceEncoding encoding;
+    if (!ReadSourceSettings(src / kSourceSettingsFile, &encoding, error)) return false;
+
+    std::vector<fs::path> topLevel;
+    for (const auto& e : fs::directory_iterator(src)) {
+      if (e.is_directory() && !Hidden(e.path())) topLevel.push_back(e.path());
+    }
+    std::sort(topLevel.begin(), topLevel.end());
+
+    std::vector<PendingArchive> archives;
+    std::vector<std::pair<fs::path, fs::path>> copies;  // source file, path below outDir
+    for (const fs::path& dir : topLevel) {
+      const std::string name = dir.filename().string();
+      if (name == kPlainFilesFolder) {
+        for (const fs::path& file : FilesBelow(dir))
+          copies.emplace_back(file, fs::relative(file, dir));
+      } else if (const ArchiveFolder* target = FindArchiveFolder(name)) {
+        archives.emplace_back();
+        if (!BuildArchive(dir, *target, encoding, &archives.back(), error)) return false;
+      } else {
+        return Fail(error,
+                    dir.string() + ": not a folder of a source tree (see docs/source-tree.md)");
+      }
+    }
+    for (const auto& [file, rel] : copies) {
+      for (const auto& a : archives) {
+        if (rel == fs::path(a.fileName)) {
+          return Fail(error, file.string() + ": would overwrite the archive " + a.fileName);
+        }
+      }
+    }
+
+    const fs::path out(outDir);
+    fs::create_directories(out);
+    for (const auto& a : archives) {
+      if (!WriteFileAtomically((out / a.fileName).string(), a.bytes, error)) return false;
+    }
+    for (const auto& [file, rel] : copies) {
+      std::string bytes;
+      if (!ReadWholeFile(file.string(), &bytes, error)) return false;
+      fs::create_directories((out / rel).parent_path());
+      if (!WriteFileAtomically((out / rel).string(), bytes, error)) return false;
+    }
+    return true;
+  } catch (const fs::filesystem_error& e) {
+    return Fail(error, e.what());
+  }
+}
+
+}  // namespace qe

@@ -1,0 +1,23 @@
+#include <iostream>
+
+#include "tools/lib/packer.h"
+#include "tools/qe/commands.h"
+
+namespace qe {
+
+void AddPackCommand(CLI::App& app) {
+  auto* cmd = app.add_subcommand("pack", "Build a game folder from a source tree");
+  auto src = std::make_shared<std::string>();
+  auto out = std::make_shared<std::string>();
+  cmd->add_option("SRC", *src, "source tree (see docs/source-tree.md)")->required();
+  cmd->add_option("OUT", *out, "game folder to write")->required();
+  cmd->callback([src, out] {
+    std::string error;
+    if (!PackGameFolder(*src, *out, &error)) {
+      std::cerr << "qe pack: " << error << '\n';
+      throw CLI::RuntimeError(1);
+    }
+  });
+}
+
+}  // namespace qe
