@@ -11,8 +11,8 @@ namespace qe {
 constexpr size_t kScriptNameMaxBytes = 29;
 
 struct CallFrame {
-  std::string script;        // the caller's script name
-  uint32_t return_pos = 0;   // offset in the caller where execution continues
+  std::string script;       // the caller's script name
+  uint32_t return_pos = 0;  // offset in the caller where execution continues
 };
 
 class CallStack {

@@ -41,7 +41,8 @@ IfSplit SplitIfArgument(std::string_view argument) {
   size_t pos = close + 1;
   while (pos < argument.size() && argument[pos] == ' ') ++pos;
   split.rest = argument.substr(pos);
-  if (!split.rest.empty() && (split.rest[0] == '*' || split.rest[0] == '@' || split.rest[0] == '!')) {
+  if (!split.rest.empty() &&
+      (split.rest[0] == '*' || split.rest[0] == '@' || split.rest[0] == '!')) {
     split.kind = split.rest.size() <= kIfScanLimit ? IfRestKind::kLine : IfRestKind::kInvalid;
   } else {
     split.kind = IfRestKind::kLabel;
@@ -51,7 +52,9 @@ IfSplit SplitIfArgument(std::string_view argument) {
 
 namespace {
 
-bool IsLineStart(std::string_view script, size_t p) { return p == 0 || script[p - 1] == '\0'; }
+bool IsLineStart(std::string_view script, size_t p) {
+  return p == 0 || script[p - 1] == '\0';
+}
 
 }  // namespace
 

@@ -56,6 +56,8 @@ size_t ComputedJumpTarget(std::string_view script, size_t read_pos, int32_t n);
 
 // Read marks are numbered 0-80000; other numbers are ignored.
 constexpr int32_t kReadMarkMax = 80000;
-constexpr bool IsReadMarkNumber(int32_t n) { return n >= 0 && n <= kReadMarkMax; }
+constexpr bool IsReadMarkNumber(int32_t n) {
+  return n >= 0 && n <= kReadMarkMax;
+}
 
 }  // namespace qe

@@ -6,7 +6,9 @@ namespace {
 constexpr ArgumentStart kDirect = ArgumentStart::kAfterKeyword;
 constexpr ArgumentStart kSep = ArgumentStart::kAfterSeparator;
 
-char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+char UpperAscii(char c) {
+  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
   if (text.size() < prefix.size()) return false;
@@ -21,29 +23,29 @@ bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
 // Keywords that end in a space take their argument right after that space; the others are
 // followed by one separator character, except "obj_", whose sub-command follows directly.
 const std::array<CommandSpec, kCommandCount> kCommandTable = {{
-    {"gra ", kDirect},      {"music ", kDirect},    {"cv ", kDirect},
-    {"go ", kDirect},       {"clrb", kSep},         {"select", kSep},
-    {"clickmap ", kDirect}, {"switch", kSep},       {"chain ", kDirect},
-    {"wait_v_end", kSep},   {"spr ", kDirect},      {"calc ", kDirect},
-    {"if ", kDirect},       {"ptset ", kDirect},    {"call ", kDirect},
-    {"end", kSep},          {"mode ", kDirect},     {"load", kSep},
-    {"gameinit", kSep},     {"grb ", kDirect},      {"win_close", kSep},
-    {"special ", kDirect},  {"gameclr", kSep},      {"partsload ", kDirect},
-    {"movie ", kDirect},    {"mark ", kDirect},     {"bg ", kDirect},
-    {"fix", kSep},          {"sleep ", kDirect},    {"seltree", kSep},
-    {"string ", kDirect},   {"direct ", kDirect},   {"save", kSep},
-    {"break", kSep},        {"win_open", kSep},     {"title ", kDirect},
-    {"backto", kSep},       {"map", kSep},          {"bg_anim", kSep},
-    {"roll ", kDirect},     {"anim", kSep},         {"shake", kSep},
-    {"cjmp", kSep},         {"setname", kSep},      {"ovr", kSep},
-    {"viewer", kSep},       {"se ", kDirect},       {"seloop ", kDirect},
-    {"seoff", kSep},        {"exitgame", kSep},     {"rec", kSep},
-    {"tw_set ", kDirect},   {"exit", kSep},         {"obj_", kDirect},
-    {"sroll", kSep},        {"scroll ", kDirect},   {"kaisou", kSep},
-    {"chgprm", kSep},       {"cgfull", kSep},       {"effect", kSep},
-    {"vend", kSep},         {"manpu ", kDirect},    {"sprmv ", kDirect},
-    {"efxanim ", kDirect},  {"wipeset ", kDirect},  {"config", kSep},
-    {"web ", kDirect},
+    {"gra ", kDirect, 0},      {"music ", kDirect, 0},   {"cv ", kDirect, 0},
+    {"go ", kDirect, 0},       {"clrb", kSep, 0},        {"select", kSep, 1},
+    {"clickmap ", kDirect, 1}, {"switch", kSep, 1},      {"chain ", kDirect, 1},
+    {"wait_v_end", kSep, 1},   {"spr ", kDirect, 0},     {"calc ", kDirect, 0},
+    {"if ", kDirect, 1},       {"ptset ", kDirect, 0},   {"call ", kDirect, 1},
+    {"end", kSep, 1},          {"mode ", kDirect, 1},    {"load", kSep, 1},
+    {"gameinit", kSep, 0},     {"grb ", kDirect, 0},     {"win_close", kSep, 0},
+    {"special ", kDirect, 1},  {"gameclr", kSep, 0},     {"partsload ", kDirect, 0},
+    {"movie ", kDirect, 0},    {"mark ", kDirect, 0},    {"bg ", kDirect, 0},
+    {"fix", kSep, 0},          {"sleep ", kDirect, 1},   {"seltree", kSep, 1},
+    {"string ", kDirect, 0},   {"direct ", kDirect, 0},  {"save", kSep, 1},
+    {"break", kSep, 1},        {"win_open", kSep, 0},    {"title ", kDirect, 0},
+    {"backto", kSep, 0},       {"map", kSep, 1},         {"bg_anim", kSep, 0},
+    {"roll ", kDirect, 1},     {"anim", kSep, 1},        {"shake", kSep, 1},
+    {"cjmp", kSep, 0},         {"setname", kSep, 1},     {"ovr", kSep, 1},
+    {"viewer", kSep, 1},       {"se ", kDirect, 0},      {"seloop ", kDirect, 0},
+    {"seoff", kSep, 0},        {"exitgame", kSep, 1},    {"rec", kSep, 0},
+    {"tw_set ", kDirect, 0},   {"exit", kSep, 1},        {"obj_", kDirect, 0},
+    {"sroll", kSep, 1},        {"scroll ", kDirect, 1},  {"kaisou", kSep, 1},
+    {"chgprm", kSep, 1},       {"cgfull", kSep, 1},      {"effect", kSep, 1},
+    {"vend", kSep, 1},         {"manpu ", kDirect, 0},   {"sprmv ", kDirect, 1},
+    {"efxanim ", kDirect, 1},  {"wipeset ", kDirect, 1}, {"config", kSep, 1},
+    {"web ", kDirect, 1},
 }};
 
 std::optional<CommandMatch> MatchCommand(std::string_view line) {

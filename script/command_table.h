@@ -10,13 +10,73 @@ namespace qe {
 
 // Command numbers: the position of the keyword in the table.
 enum class Command : int {
-  kGra = 0, kMusic, kCv, kGo, kClrb, kSelect, kClickmap, kSwitch, kChain, kWaitVEnd,
-  kSpr, kCalc, kIf, kPtset, kCall, kEnd, kMode, kLoad, kGameinit, kGrb,
-  kWinClose, kSpecial, kGameclr, kPartsload, kMovie, kMark, kBg, kFix, kSleep, kSeltree,
-  kString, kDirect, kSave, kBreak, kWinOpen, kTitle, kBackto, kMap, kBgAnim, kRoll,
-  kAnim, kShake, kCjmp, kSetname, kOvr, kViewer, kSe, kSeloop, kSeoff, kExitgame,
-  kRec, kTwSet, kExit, kObj, kSroll, kScroll, kKaisou, kChgprm, kCgfull, kEffect,
-  kVend, kManpu, kSprmv, kEfxanim, kWipeset, kConfig, kWeb,
+  kGra = 0,
+  kMusic,
+  kCv,
+  kGo,
+  kClrb,
+  kSelect,
+  kClickmap,
+  kSwitch,
+  kChain,
+  kWaitVEnd,
+  kSpr,
+  kCalc,
+  kIf,
+  kPtset,
+  kCall,
+  kEnd,
+  kMode,
+  kLoad,
+  kGameinit,
+  kGrb,
+  kWinClose,
+  kSpecial,
+  kGameclr,
+  kPartsload,
+  kMovie,
+  kMark,
+  kBg,
+  kFix,
+  kSleep,
+  kSeltree,
+  kString,
+  kDirect,
+  kSave,
+  kBreak,
+  kWinOpen,
+  kTitle,
+  kBackto,
+  kMap,
+  kBgAnim,
+  kRoll,
+  kAnim,
+  kShake,
+  kCjmp,
+  kSetname,
+  kOvr,
+  kViewer,
+  kSe,
+  kSeloop,
+  kSeoff,
+  kExitgame,
+  kRec,
+  kTwSet,
+  kExit,
+  kObj,
+  kSroll,
+  kScroll,
+  kKaisou,
+  kChgprm,
+  kCgfull,
+  kEffect,
+  kVend,
+  kManpu,
+  kSprmv,
+  kEfxanim,
+  kWipeset,
+  kConfig,
+  kWeb,
 };
 constexpr int kCommandCount = 67;
 static_assert(static_cast<int>(Command::kWeb) == kCommandCount - 1);
@@ -30,6 +90,8 @@ enum class ArgumentStart {
 struct CommandSpec {
   const char* keyword;  // matched as a case-insensitive prefix over its own length
   ArgumentStart argument;
+  // How the step goes on after the command in the usual case: 0 next line, 1 end the step.
+  int result;
 };
 
 extern const std::array<CommandSpec, kCommandCount> kCommandTable;
@@ -49,6 +111,8 @@ struct CommandMatch {
 std::optional<CommandMatch> MatchCommand(std::string_view line);
 
 // True for the two command-line prefixes.
-constexpr bool IsCommandPrefix(char c) { return c == '*' || c == '@'; }
+constexpr bool IsCommandPrefix(char c) {
+  return c == '*' || c == '@';
+}
 
 }  // namespace qe

@@ -112,12 +112,12 @@ int Mark(InterpreterContext& ctx, std::string_view argument) {
   const int32_t n = ArgumentNumber(argument);
   if (!IsReadMarkNumber(n)) return 0;
   if (ctx.vars.readMarks.Test(n)) {
-    ctx.host.SetAlreadyRead(true);
+    ctx.state.alreadyRead = true;
     return 0;
   }
   ctx.vars.readMarks.Set(n);
-  if (ctx.host.SeenSetting()) {
-    ctx.host.SetAlreadyRead(false);
+  if (ctx.state.seenOnly) {
+    ctx.state.alreadyRead = false;
     ctx.run.skipLevel = 0;
     ctx.vars.S(kSkipStateVariable) = 0;
     ctx.host.RefreshQuickButtons();

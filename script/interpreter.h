@@ -24,20 +24,22 @@ struct InterpreterState {
 
   std::array<char, kLineBufferSize> line{};  // the line being executed, NUL-terminated
   size_t lineLength = 0;
-  size_t linePos = 0;      // next byte of `line` to process
-  bool needLine = true;    // fetch a new line; clear while a text line is in progress
-  TextExpansion expansion; // text printed before the line goes on
-  int32_t speedTag = 1;    // per-character delay in timer ticks ("delay" tag)
+  size_t linePos = 0;         // next byte of `line` to process
+  bool needLine = true;       // fetch a new line; clear while a text line is in progress
+  TextExpansion expansion;    // text printed before the line goes on
+  int32_t speedTag = 1;       // per-character delay in timer ticks ("delay" tag)
   bool clickThrough = false;  // a click while printing: the rest prints at once
-  bool nameLine = false;   // a speaker name is printed inline (novel mode)
-  bool largeText = false;  // tags "1"/"2"
-  int32_t colourTag = 0;   // "col" tag; only carried into save data
+  bool nameLine = false;      // a speaker name is printed inline (novel mode)
   CallStack calls;
-  std::string currentScript;  // at most 29 bytes
-  std::string speakerName;    // at most 86 bytes
-  std::string saveTitle;      // "title": the caption stored with a save, at most 63 bytes
+  std::string currentScript;            // at most 29 bytes
+  std::string speakerName;              // at most 86 bytes
+  std::string saveTitle;                // "title": the caption stored with a save, at most 63 bytes
   std::string recollectionStartScript;  // "rec": where a replayed scene starts
-  bool traceMode = false;     // developer trace: one line per click
+  bool traceMode = false;               // developer trace: one line per click
+  bool alreadyRead = false;             // the text after the last read mark was read before
+  // Player settings the interpreter reads, copied in whenever the settings change.
+  bool charByChar = false;  // the Delay setting is 0: characters appear one by one
+  bool seenOnly = false;    // the Seen setting: skipping stops at unread text
 
   std::string_view Line() const { return {line.data(), lineLength}; }
   // Replaces the line buffer (cut to the buffer); the line position goes back to 0.
@@ -73,15 +75,16 @@ class InterpreterHost {
   virtual bool WindowOpen() const = 0;
   // Clears the page text and marks the window open or closed without drawing ("tw_set").
   virtual void ResetTextWindow(bool open) = 0;
-  virtual void CursorDown() = 0;      // a blank line: one row down
-  virtual void EndTextRow() = 0;      // end of a text line: column 0 of the next row
+  virtual void CursorDown() = 0;  // a blank line: one row down
+  virtual void EndTextRow() = 0;  // end of a text line: column 0 of the next row
   virtual int32_t CharsOnPage() const = 0;
   virtual void DrawRuby(std::string_view text) = 0;
   virtual void ShowSpeakerName(std::string_view name) = 0;  // row 0 and the name plate
-  virtual void ResetTextFont() = 0;   // after the large-text flag changed
+  virtual void SetLargeText(bool large) = 0;  // tags "2" and "1"; the text font follows
+  virtual void SetColourTag(int32_t value) = 0;
   virtual void AppendLog(std::string_view bytes) = 0;  // to the backlog line in progress
   virtual void EndLogEntry() = 0;
-  virtual void RecordPage() = 0;      // page history; provisional while waitKind is 2
+  virtual void RecordPage() = 0;  // page history; provisional while waitKind is 2
 
   // Other subsystems.
   virtual void LayerCommand(std::string_view mode, std::string_view argument) = 0;  // "gra", "clrb"
@@ -91,9 +94,8 @@ class InterpreterHost {
   virtual int ExecuteOtherCommand(const CommandMatch& match, std::string_view line) = 0;
   virtual void ReturnAtTopLevel() = 0;  // "end" at depth 0: back to the viewer or next scene
   virtual void EndAutoAndSkip(bool forced) = 0;
-  virtual void RefreshMenus() = 0;        // S0 or S28 changed
+  virtual void RefreshMenus() = 0;  // S0 or S28 changed
   virtual void RefreshQuickButtons() = 0;
-  virtual void SetAlreadyRead(bool read) = 0;
   virtual void ResetSpriteMovement() = 0;  // "gameinit"
   // "gameclr": adds one to the stored play-through count and returns the new count.
   virtual int32_t IncrementClearCount() = 0;
@@ -101,10 +103,6 @@ class InterpreterHost {
   virtual void CloseMainWindow() = 0;
   virtual void OpenDocument(std::string_view address) = 0;
   virtual void ReportConversionError(std::string_view message) = 0;
-
-  // Settings.
-  virtual bool CharacterByCharacter() const = 0;  // the Delay setting is 0
-  virtual bool SeenSetting() const = 0;           // skipping stops at unread text
 };
 
 struct InterpreterContext {

@@ -6,7 +6,7 @@
 #include "script/conversion_error.h"
 #include "script/expression.h"
 #include "script/interpreter.h"
-#include "script/line_kind.h"
+#include "script/line_class.h"
 #include "script/text_pacing.h"
 
 namespace qe {
@@ -18,7 +18,9 @@ constexpr int kNovelModeVariable = 150;
 constexpr int kLineEndVariable = 154;
 constexpr int kNicknameFlag = 28;
 
-bool Skipping(const InterpreterContext& ctx) { return ctx.run.skipLevel != 0; }
+bool Skipping(const InterpreterContext& ctx) {
+  return ctx.run.skipLevel != 0;
+}
 
 // A stop at the end of a page or at a click mark.
 void BeginStop(InterpreterContext& ctx, int wait_kind) {
@@ -60,11 +62,10 @@ bool RunInlineTag(InterpreterContext& ctx, const InlineTag& tag) {
       break;
     case InlineTagKind::kNormalText:
     case InlineTagKind::kLargeText:
-      st.largeText = tag.kind == InlineTagKind::kLargeText;
-      ctx.host.ResetTextFont();
+      ctx.host.SetLargeText(tag.kind == InlineTagKind::kLargeText);
       break;
     case InlineTagKind::kColour:
-      st.colourTag = tag.number;
+      ctx.host.SetColourTag(tag.number);
       break;
     case InlineTagKind::kWait:
       if (!Skipping(ctx)) ctx.run.waitTicks = tag.number > 0 ? tag.number : 0;
@@ -172,8 +173,8 @@ Flow RunTextLine(InterpreterContext& ctx) {
       const bool two_bytes = IsLeadByte(static_cast<uint8_t>(c)) && p + 1 < line.size();
       ch = line.substr(p, two_bytes ? 2 : 1);
       st.linePos = p + ch.size();
-      if (!(two_bytes && IsUnloggedCharacter(static_cast<uint8_t>(ch[0]),
-                                              static_cast<uint8_t>(ch[1])))) {
+      if (!(two_bytes &&
+            IsUnloggedCharacter(static_cast<uint8_t>(ch[0]), static_cast<uint8_t>(ch[1])))) {
         host.AppendLog(ch);
       }
     }
@@ -182,7 +183,7 @@ Flow RunTextLine(InterpreterContext& ctx) {
                                                    .speed_tag = st.speedTag,
                                                    .click_through = st.clickThrough,
                                                    .skipping = Skipping(ctx),
-                                                   .char_by_char = host.CharacterByCharacter(),
+                                                   .char_by_char = st.charByChar,
                                                    .auto_speed = ctx.autoSpeed});
     if (pace.end_step) {
       ctx.run.waitTicks = pace.wait_ticks;
@@ -213,44 +214,44 @@ Flow RunLine(InterpreterContext& ctx) {
   InterpreterState& st = ctx.state;
   InterpreterHost& host = ctx.host;
   const std::string_view line = st.Line();
-  switch (LineKindOf(line)) {
-    case LineKind::kBlank:
+  switch (ClassifyLine(line)) {
+    case LineClass::kBlank:
       host.CursorDown();
       return Flow::kNextLine;
-    case LineKind::kAssignment:
+    case LineClass::kAssignment:
       RunAssignments(ctx, line.substr(1));
       return Flow::kNextLine;
-    case LineKind::kLabel:
-    case LineKind::kComment:
-    case LineKind::kBlockEnd:
+    case LineClass::kLabel:
+    case LineClass::kComment:
+    case LineClass::kBlockEnd:
       return Flow::kNextLine;
-    case LineKind::kPlainStop:
+    case LineClass::kPlainStop:
       host.EndLogEntry();
       BeginStop(ctx, 5);
       st.needLine = true;
       return Flow::kEndStep;
-    case LineKind::kClickStopRecord:
+    case LineClass::kClickStopRecord:
       if (Skipping(ctx)) return Flow::kNextLine;
       BeginStop(ctx, 2);
       st.needLine = true;
       host.RecordPage();
       return Flow::kEndStep;
-    case LineKind::kPageStop:
-    case LineKind::kPageStopKeepVoice:
+    case LineClass::kPageStop:
+    case LineClass::kPageStopKeepVoice:
       host.EndLogEntry();
-      BeginStop(ctx, LineKindOf(line) == LineKind::kPageStop ? 1 : 4);
+      BeginStop(ctx, ClassifyLine(line) == LineClass::kPageStop ? 1 : 4);
       st.needLine = true;
       host.RecordPage();
       return Flow::kEndStep;
-    case LineKind::kSpeaker:
+    case LineClass::kSpeaker:
       return RunSpeakerLine(ctx);
-    case LineKind::kNamedBlockStart:
+    case LineClass::kNamedBlockStart:
       host.SetReadPos(host.FindBlockEnd(host.ReadPos(), line.substr(2)));
       return Flow::kNextLine;
-    case LineKind::kBlockStart:
+    case LineClass::kBlockStart:
       host.SetReadPos(host.FindLineStart(host.ReadPos(), '}'));
       return Flow::kNextLine;
-    case LineKind::kCommand: {
+    case LineClass::kCommand: {
       const auto match = MatchCommand(line);
       if (!match) return Flow::kNextLine;
       const int result = ExecuteCommand(ctx, *match, line);
@@ -259,7 +260,7 @@ Flow RunLine(InterpreterContext& ctx) {
       // 2: the command replaced the line buffer with a shorter line; run that one.
       return RunLine(ctx);
     }
-    case LineKind::kText:
+    case LineClass::kText:
       st.needLine = false;
       st.linePos = 0;
       return RunTextLine(ctx);

@@ -16,6 +16,8 @@ struct ParsedNumber {
 ParsedNumber ParseLeadingNumber(std::string_view text);
 
 // The number at the start of an argument; a missing number is 0.
-inline int32_t ArgumentNumber(std::string_view text) { return ParseLeadingNumber(text).value; }
+inline int32_t ArgumentNumber(std::string_view text) {
+  return ParseLeadingNumber(text).value;
+}
 
 }  // namespace qe

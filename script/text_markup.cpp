@@ -1,13 +1,14 @@
 #include "script/text_markup.h"
 
 #include "platform/cp932.h"
-#include "script/line_kind.h"
 #include "script/script_number.h"
 
 namespace qe {
 namespace {
 
-char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+char UpperAscii(char c) {
+  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
   if (text.size() < prefix.size()) return false;
@@ -23,11 +24,11 @@ struct TagName {
 };
 
 constexpr TagName kTagNames[] = {
-    {"gra", InlineTagKind::kGra},        {"1", InlineTagKind::kNormalText},
-    {"2", InlineTagKind::kLargeText},    {"col", InlineTagKind::kColour},
-    {"wait", InlineTagKind::kWait},      {"cv ", InlineTagKind::kVoice},
-    {"clrb", InlineTagKind::kClrb},      {"delay", InlineTagKind::kDelay},
-    {"?", InlineTagKind::kExpression},   {"$", InlineTagKind::kNameVariable},
+    {"gra", InlineTagKind::kGra},      {"1", InlineTagKind::kNormalText},
+    {"2", InlineTagKind::kLargeText},  {"col", InlineTagKind::kColour},
+    {"wait", InlineTagKind::kWait},    {"cv ", InlineTagKind::kVoice},
+    {"clrb", InlineTagKind::kClrb},    {"delay", InlineTagKind::kDelay},
+    {"?", InlineTagKind::kExpression}, {"$", InlineTagKind::kNameVariable},
 };
 
 uint8_t ByteAt(std::string_view s, size_t i) {

@@ -26,9 +26,9 @@ enum class InlineTagKind {
 
 struct InlineTag {
   InlineTagKind kind = InlineTagKind::kUnknown;
-  std::string_view argument;  // from the argument start up to "]" or the end of the line
-  int32_t number = 0;         // the argument read as a number
-  size_t next = 0;            // line offset just past the closing "]" (or the line's end)
+  std::string_view argument;       // from the argument start up to "]" or the end of the line
+  int32_t number = 0;              // the argument read as a number
+  size_t next = 0;                 // line offset just past the closing "]" (or the line's end)
   bool ended_at_line_end = false;  // no "]": the line is finished
 };
 
@@ -61,9 +61,9 @@ constexpr int kDefaultPercentWaitTicks = 10;
 // Two-byte marks that steer the text flow instead of being printed.
 enum class TextMark {
   kNone,
-  kPageEnd,      // black down triangle: stop, the rest of the line is dropped
-  kNewPage,      // white down triangle: new page, the rest of the line is dropped
-  kClickWait,    // geta mark: wait for a click, the line goes on afterwards
+  kPageEnd,        // black down triangle: stop, the rest of the line is dropped
+  kNewPage,        // white down triangle: new page, the rest of the line is dropped
+  kClickWait,      // geta mark: wait for a click, the line goes on afterwards
   kNameReference,  // full-width dollar and full-width digit: print a name variable
 };
 
@@ -74,6 +74,12 @@ constexpr size_t kNameReferenceLength = 4;
 
 // Two-byte symbols that are printed but kept out of the text log.
 bool IsUnloggedCharacter(uint8_t lead, uint8_t trail);
+
+// Bytes that start a two-byte character of script text: control bytes, DEL and every byte from
+// 0x80 up (script text has no one-byte katakana).
+constexpr bool IsLeadByte(uint8_t b) {
+  return (b >= 0x01 && b <= 0x1F) || b >= 0x7F;
+}
 
 constexpr int kNameVariableCount = 10;
 constexpr size_t kNameVariableMaxBytes = 63;

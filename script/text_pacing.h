@@ -10,11 +10,11 @@ namespace qe {
 int32_t ComputeAutoWait(int32_t chars_on_page, int32_t auto_speed);
 
 struct CharacterPaceInput {
-  bool name_line = false;       // a speaker name printed inline prints at once
-  int32_t speed_tag = 1;        // per-character delay set by the "delay" tag
-  bool click_through = false;   // the player clicked while the text was printing
-  bool skipping = false;        // skipLevel != 0
-  bool char_by_char = false;    // the Delay setting is 0: characters appear one by one
+  bool name_line = false;      // a speaker name printed inline prints at once
+  int32_t speed_tag = 1;       // per-character delay set by the "delay" tag
+  bool click_through = false;  // the player clicked while the text was printing
+  bool skipping = false;       // skipLevel != 0
+  bool char_by_char = false;   // the Delay setting is 0: characters appear one by one
   int32_t auto_speed = 0;
 };
 

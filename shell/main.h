@@ -9,7 +9,10 @@
 #include "gfx/frames.h"
 #include "platform/input.h"
 #include "platform/platform.h"
+#include "data/archives.h"
+#include "script/interpreter.h"
 #include "script/random.h"
+#include "script/script_store.h"
 #include "script/variables.h"
 #include "shell/run_state.h"
 #include "text/backlog_store.h"
@@ -67,6 +70,18 @@ class TForm1 {
   void NewPage();
 
   // --- interpreter (script/) ---
+  ArchiveState archives;
+  ScriptStore scripts;
+  InterpreterState interp;
+  // Loads a script by name into the main (1) or auxiliary (2) buffer; 1 loaded, 0 not found.
+  int LoadScript(const std::string& name, int target);
+  // One interpreter step: runs lines of the main script until one has to wait.
+  void RunScriptStep();
+  // Runs command `index` of the keyword table on a whole command line; 0 go on, 1 end the
+  // step, 2 run the rewritten line buffer again.
+  int ExecuteCommand(int index, const std::string& line);
+  friend class EngineInterpreterHost;
+  friend class EngineScriptLoadHooks;
 
  private:
   void EngineInit();

@@ -15,9 +15,9 @@ namespace {
 TEST(OpenDocument, PassesTheAddressAsOneArgument) {
   testing::TempDir dir;
   const std::string out = (dir.path() / "args").string();
-  const std::string opener = dir.Write("opener", "#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > \"" +
-                                                     out + ".tmp\"\nmv \"" + out + ".tmp\" \"" +
-                                                     out + "\"\n");
+  const std::string opener =
+      dir.Write("opener", "#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > \"" + out + ".tmp\"\nmv \"" +
+                              out + ".tmp\" \"" + out + "\"\n");
   chmod(opener.c_str(), 0755);
   const std::string marker = (dir.path() / "x").string();
   const std::string address =

@@ -14,9 +14,12 @@ TEST(CommandArgs, SplitsScriptNameAndLabel) {
     const char* name;
     const char* label;  // null: no label
   } const cases[] = {
-      {"S001", "S001", nullptr},       {"S001:START", "S001", "START"},
-      {"S001 junk", "S001", nullptr},  {":START", "", "START"},
-      {"", "", nullptr},               {"S001:", "S001", ""},
+      {"S001", "S001", nullptr},
+      {"S001:START", "S001", "START"},
+      {"S001 junk", "S001", nullptr},
+      {":START", "", "START"},
+      {"", "", nullptr},
+      {"S001:", "S001", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.argument);
@@ -39,8 +42,8 @@ TEST(CommandArgs, CallThroughANameVariable) {
 }
 
 TEST(CommandArgs, SleepLastsOneIdleTickPer30Milliseconds) {
-  const std::pair<int32_t, int32_t> cases[] = {
-      {29, -1}, {0, -1}, {30, 1}, {60, 2}, {89, 2}, {3000, 100}, {-60, -1}};
+  const std::pair<int32_t, int32_t> cases[] = {{29, -1}, {0, -1},     {30, 1},  {60, 2},
+                                               {89, 2},  {3000, 100}, {-60, -1}};
   for (auto [ms, ticks] : cases) EXPECT_EQ(SleepTicksFor(ms), ticks) << ms;
 }
 

@@ -54,8 +54,8 @@ TEST(CommandTable, MatchesKeywordsAndFindsArguments) {
 }
 
 TEST(CommandTable, IgnoresLinesThatMatchNoKeyword) {
-  for (const char* line : {"*bgx", "*bg", "*gra", "*unknown 1", "*", "@", "", "gra BG01",
-                           "!V001=1", "*music3"}) {
+  for (const char* line :
+       {"*bgx", "*bg", "*gra", "*unknown 1", "*", "@", "", "gra BG01", "!V001=1", "*music3"}) {
     SCOPED_TRACE(line);
     EXPECT_FALSE(MatchCommand(line).has_value());
   }

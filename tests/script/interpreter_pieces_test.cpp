@@ -3,41 +3,13 @@
 #include <string>
 
 #include "script/call_stack.h"
-#include "script/line_kind.h"
+#include "script/text_markup.h"
 #include "script/text_pacing.h"
 
 namespace qe {
 namespace {
 
-TEST(LineKind, ClassifiesByTheFirstBytes) {
-  struct Case {
-    std::string line;
-    LineKind kind;
-  } const cases[] = {
-      {"", LineKind::kBlank},
-      {"*gra X", LineKind::kCommand},
-      {"@gra X", LineKind::kCommand},
-      {"!V001=1", LineKind::kAssignment},
-      {":LABEL", LineKind::kLabel},
-      {";note", LineKind::kComment},
-      {"{:CASE1", LineKind::kNamedBlockStart},
-      {"{", LineKind::kBlockStart},
-      {"{x", LineKind::kBlockStart},
-      {"}", LineKind::kBlockEnd},
-      {"}:CASE1", LineKind::kBlockEnd},
-      {">Name", LineKind::kSpeaker},
-      {"\\", LineKind::kPageStop},
-      {"~", LineKind::kPageStopKeepVoice},
-      {"=", LineKind::kClickStopRecord},
-      {"+", LineKind::kPlainStop},
-      {"Hello", LineKind::kText},
-      {"\x82\xA0", LineKind::kText},
-      {" *gra X", LineKind::kText},
-  };
-  for (const Case& c : cases) EXPECT_EQ(LineKindOf(c.line), c.kind) << c.line;
-}
-
-TEST(LineKind, LeadBytes) {
+TEST(TextMarkup, LeadBytes) {
   for (int b : {0x01, 0x1F, 0x7F, 0x80, 0x81, 0xA0, 0xDF, 0xFF}) EXPECT_TRUE(IsLeadByte(b)) << b;
   for (int b : {0x00, 0x20, int{'A'}, int{'~'}, int{'%'}}) EXPECT_FALSE(IsLeadByte(b)) << b;
 }
@@ -46,7 +18,7 @@ TEST(TextPacing, AutoWaitGrowsWithPageLengthAndSpeed) {
   struct Case {
     int32_t chars, speed, ticks;
   } const cases[] = {
-      {0, 0, 2},    {27, 0, 2},   {28, 0, 3},  {100, 5, 16},  // 100/23 + 10 + 2
+      {0, 0, 2},    {27, 0, 2},    {28, 0, 3}, {100, 5, 16},  // 100/23 + 10 + 2
       {0, 16, 34},  {120, 16, 44},                            // 120/12 + 32 + 2
       {10, 28, 68}, {10, 40, 92},                             // a divisor of 0 or less counts as 1
   };

@@ -154,10 +154,8 @@ TEST_F(InterpreterTest, InlineTagsReachTheirTargets) {
   Step();
   EXPECT_EQ(host.printed, "x42y/");
   EXPECT_EQ(host.log.back(), "x42y");
-  EXPECT_EQ(state.colourTag, 5);
-  EXPECT_FALSE(state.largeText);
-  const std::vector<std::string> expected = {"gra BG01", "font", "voice V001", "ruby " + Sjis("よ"),
-                                             "clrb 1", "redraw", "font"};
+  const std::vector<std::string> expected = {"gra BG01",           "large",  "col 5",  "voice V001",
+                                             "ruby " + Sjis("よ"), "clrb 1", "redraw", "normal"};
   EXPECT_EQ(std::vector<std::string>(host.events.begin() + 1, host.events.end()), expected);
 }
 
@@ -170,7 +168,7 @@ TEST_F(InterpreterTest, UnclosedTagOrRubyFinishesTheLine) {
 }
 
 TEST_F(InterpreterTest, CharacterByCharacterPacing) {
-  host.charByChar = true;
+  state.charByChar = true;
   Start({"ab[delay 3]cd"});
   Step();
   EXPECT_EQ(host.printed, "a");
@@ -196,7 +194,7 @@ TEST_F(InterpreterTest, SpeakerLines) {
 
   // Novel mode prints the name inline, without per-character delay.
   host.printed.clear();
-  host.charByChar = true;
+  state.charByChar = true;
   vars.S(150) = 1;
   Start({">Ann", "x"});
   Step();
@@ -220,8 +218,8 @@ TEST_F(InterpreterTest, UnknownCommandsAreSkippedAndOthersGoToTheHost) {
 
 TEST_F(InterpreterTest, GoAndConditionals) {
   Start({"*go SKIP", "never", ":SKIP", "*if (V001==0) *go NEXT", "never", ":NEXT",
-         "*if (V001==0) !V002=7", "*if (V001==1) BAD", "*if (V001==0) GOOD", "never", ":BAD",
-         "bad", ":GOOD", "good"});
+         "*if (V001==0) !V002=7", "*if (V001==1) BAD", "*if (V001==0) GOOD", "never", ":BAD", "bad",
+         ":GOOD", "good"});
   Step();
   EXPECT_EQ(vars.V(2), 7);
   EXPECT_EQ(host.printed, "");  // a false condition still ends the step
@@ -375,7 +373,7 @@ TEST_F(InterpreterTest, StateCommands) {
 }
 
 TEST_F(InterpreterTest, ReadMarks) {
-  host.seen = true;
+  state.seenOnly = true;
   run.skipLevel = 2;
   vars.S(60) = 1;
   Start({"*mark 12", "*mark 12", "*mark 80001", "*break"});
@@ -383,8 +381,9 @@ TEST_F(InterpreterTest, ReadMarks) {
   EXPECT_TRUE(vars.readMarks.Test(12));
   EXPECT_EQ(run.skipLevel, 0);  // unread text stops skipping
   EXPECT_EQ(vars.S(60), 0);
-  EXPECT_EQ(host.events, std::vector<std::string>({"load MAIN", "not-read", "quick-buttons",
-                                                   "already-read", "end-auto-skip forced"}));
+  EXPECT_TRUE(state.alreadyRead);  // the second mark of the same number
+  EXPECT_EQ(host.events,
+            std::vector<std::string>({"load MAIN", "quick-buttons", "end-auto-skip forced"}));
 }
 
 TEST_F(InterpreterTest, ConversionErrorsAreReportedAndTheScriptGoesOn) {

@@ -11,7 +11,9 @@ std::string Upper(std::string_view s) {
   return out;
 }
 
-bool LineStartAt(const std::string& s, size_t p) { return p == 0 || s[p - 1] == '\0'; }
+bool LineStartAt(const std::string& s, size_t p) {
+  return p == 0 || s[p - 1] == '\0';
+}
 
 }  // namespace
 

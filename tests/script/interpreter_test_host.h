@@ -20,12 +20,10 @@ class RecordingHost : public InterpreterHost {
   size_t readPos = 0;
   size_t lineStart = 0;
   std::vector<std::string> events;
-  std::string printed;  // every character put on the page, in order
+  std::string printed;           // every character put on the page, in order
   std::vector<std::string> log;  // completed backlog lines
   std::string logLine;
   int32_t charsOnPage = 0;
-  bool charByChar = false;
-  bool seen = false;
   int32_t clearCount = 0;
   std::vector<int> otherCommands;
 
@@ -65,7 +63,8 @@ class RecordingHost : public InterpreterHost {
   void ShowSpeakerName(std::string_view name) override {
     events.push_back("speaker " + std::string(name));
   }
-  void ResetTextFont() override { events.push_back("font"); }
+  void SetLargeText(bool large) override { events.push_back(large ? "large" : "normal"); }
+  void SetColourTag(int32_t value) override { events.push_back("col " + std::to_string(value)); }
   void AppendLog(std::string_view bytes) override { logLine += bytes; }
   void EndLogEntry() override {
     log.push_back(logLine);
@@ -89,9 +88,6 @@ class RecordingHost : public InterpreterHost {
   }
   void RefreshMenus() override { events.push_back("menus"); }
   void RefreshQuickButtons() override { events.push_back("quick-buttons"); }
-  void SetAlreadyRead(bool read) override {
-    events.push_back(read ? "already-read" : "not-read");
-  }
   void ResetSpriteMovement() override { events.push_back("sprite-movement-init"); }
   int32_t IncrementClearCount() override { return ++clearCount; }
   void WriteGlobalData() override { events.push_back("write-global"); }
@@ -102,8 +98,6 @@ class RecordingHost : public InterpreterHost {
   void ReportConversionError(std::string_view message) override {
     events.push_back("error " + std::string(message));
   }
-  bool CharacterByCharacter() const override { return charByChar; }
-  bool SeenSetting() const override { return seen; }
 };
 
 }  // namespace qe::testing

@@ -13,9 +13,14 @@ TEST(ScriptNumber, ReadsLeadingDecimalNumbers) {
     int32_t value;
     size_t length;
   } const cases[] = {
-      {"12", 12, 2},           {"  12x", 12, 4},      {"-5,3", -5, 2},
-      {"+7", 7, 2},            {"", 0, 0},            {"abc", 0, 0},
-      {"-", 0, 0},             {"0", 0, 1},
+      {"12", 12, 2},
+      {"  12x", 12, 4},
+      {"-5,3", -5, 2},
+      {"+7", 7, 2},
+      {"", 0, 0},
+      {"abc", 0, 0},
+      {"-", 0, 0},
+      {"0", 0, 1},
       {"99999999999", std::numeric_limits<int32_t>::max(), 11},
       {"-2147483648", std::numeric_limits<int32_t>::min(), 11},
       {"-99999999999", std::numeric_limits<int32_t>::min(), 12},

@@ -72,9 +72,9 @@ TEST(PercentWait, ReadsTheTickCountAndWhereTextGoesOn) {
     int32_t ticks;
     const char* rest;
   } const cases[] = {
-      {"%", 10, ""},       {"%0", 10, "0"},       // a written 0 is printed after the wait
-      {"%5x", 5, "x"},     {"%12", 12, ""},       {"%+4a", 4, "a"},
-      {"%-3a", 0, "a"},    {"% 5", 10, " 5"},     {"%abc", 10, "abc"},
+      {"%", 10, ""},    {"%0", 10, "0"},  // a written 0 is printed after the wait
+      {"%5x", 5, "x"},  {"%12", 12, ""},   {"%+4a", 4, "a"},
+      {"%-3a", 0, "a"}, {"% 5", 10, " 5"}, {"%abc", 10, "abc"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -98,7 +98,9 @@ TEST(TextMark, RecognisesTheFlowMarksAndNameReferences) {
       {"\x81\x90\x82\x58", TextMark::kNameReference, 9},
       {"\x81\x90\x82\x59", TextMark::kNone, -1},  // full-width A is not a digit
       {"\x81\x90\x82", TextMark::kNone, -1},      // cut short by the line's end
-      {"\x81\x90" "3", TextMark::kNone, -1},
+      {"\x81\x90"
+       "3",
+       TextMark::kNone, -1},
       {"\x81", TextMark::kNone, -1},
       {"\x82\xA5", TextMark::kNone, -1},
   };
