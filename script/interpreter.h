@@ -115,8 +115,11 @@ struct InterpreterContext {
   InterpreterHost& host;
 };
 
-// One interpreter step: runs lines of the main script until one has to wait.
+// One interpreter step: runs lines of the main script until one has to wait. A script that
+// jumps in a circle without waiting is cut into steps of kMaxLinesPerStep lines, so the
+// engine stays responsive.
 void RunInterpreterStep(InterpreterContext& ctx);
+constexpr int kMaxLinesPerStep = 100000;
 
 // Runs one command line; 0 go on, 1 end the step, 2 run the rewritten line buffer again.
 int ExecuteCommand(InterpreterContext& ctx, const CommandMatch& match, std::string_view line);

@@ -305,6 +305,7 @@ void RunInterpreterStep(InterpreterContext& ctx) {
       ctx.run.sleepTicks = -1;
       return;
     }
+    if (lines_run >= kMaxLinesPerStep) return;
     st.nameLine = false;
     if (!FetchLine(ctx)) {
       // The end of a called script returns to its caller; at the top level the script idles.

@@ -344,6 +344,14 @@ TEST_F(InterpreterTest, TraceModeRunsOneLinePerStep) {
   EXPECT_EQ(vars.V(1), 2);
 }
 
+TEST_F(InterpreterTest, AScriptLoopingWithoutWaitingStillEndsEachStep) {
+  Start({":TOP", "!V001=V001+1", "*go TOP"});
+  Step();
+  EXPECT_EQ(vars.V(1), kMaxLinesPerStep / 2);  // the label line, then two lines per round
+  Step();
+  EXPECT_EQ(vars.V(1), kMaxLinesPerStep);
+}
+
 TEST_F(InterpreterTest, StateCommands) {
   vars.V(5) = 9;
   vars.flagsF.Set(3);
