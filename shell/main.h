@@ -5,11 +5,15 @@
 #include <cstdint>
 #include <string>
 
+#include "data/archives.h"
+#include "data/game_config.h"
+#include "data/player_settings.h"
 #include "devtools/error_log.h"
 #include "gfx/frames.h"
 #include "platform/input.h"
 #include "platform/platform.h"
 #include "script/random.h"
+#include "script/script_store.h"
 #include "script/variables.h"
 #include "shell/run_state.h"
 #include "text/backlog_store.h"
@@ -53,6 +57,10 @@ class TForm1 {
   int32_t& autoSpeed() { return vars.S(26); }
 
   RunState run;
+  ArchiveState archives;
+  GameConfig config;
+  PlayerSettings settings;
+  ScriptStore scripts;
   FrameSet frames;
   VariableState vars;
   RandomGenerator random;
@@ -66,6 +74,10 @@ class TForm1 {
   // Clears the page and opens the window for the next page of text.
   void NewPage();
 
+  // --- script store (script/) ---
+  // Loads a script by name into the main (1) or auxiliary (2) buffer; 1 when loaded.
+  int LoadScript(const std::string& name, int target);
+
   // --- interpreter (script/) ---
 
  private:
@@ -78,6 +90,7 @@ class TForm1 {
   void CloseMainWindow();
   void ShowStartupDataError();
   void SetStartupSystemVariables();
+  void ReadSettingsAndPlaceWindow();
 
   Platform platform_;
   std::string applicationTitle_ = "qengine";

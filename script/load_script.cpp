@@ -1,0 +1,42 @@
+// Loading a script by name from the script archives into one of the two buffers.
+#include "data/archive_file.h"
+#include "shell/main.h"
+
+namespace qe {
+
+namespace {
+
+class EngineScriptHooks : public ScriptLoadHooks {
+ public:
+  explicit EngineScriptHooks(TForm1& engine) : engine_(engine) {}
+
+  // The gallery's scene list and recollection mode hook in here once they exist.
+  void MarkSceneVisited(const std::string&) override {}
+  void ScriptEntered(const std::string&) override {}
+
+  void CancelTextExpansion() override {}
+
+  std::optional<std::string> ReadScriptEntry(const std::string& upperName) override {
+    EntryRef ref = FindEntry(engine_.archives, ArchiveFamily::kScript, upperName);
+    std::vector<uint8_t> bytes;
+    if (!ref || !ReadEntry(*ref.archive, ref.index, &bytes)) return std::nullopt;
+    return std::string(bytes.begin(), bytes.end());
+  }
+
+  void MainScriptLoaded() override {
+    engine_.run.scriptRunning = 1;
+    engine_.vars.S(10) = 0;
+  }
+
+ private:
+  TForm1& engine_;
+};
+
+}  // namespace
+
+int TForm1::LoadScript(const std::string& name, int target) {
+  EngineScriptHooks hooks(*this);
+  return LoadScriptWithHooks(scripts, hooks, name, target);
+}
+
+}  // namespace qe
