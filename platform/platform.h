@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "platform/event_pump.h"
 #include "platform/message_box.h"
+#include "platform/settings_store.h"
 #include "platform/window.h"
 
 namespace qe {
@@ -16,6 +17,7 @@ struct Platform {
   Window& window;
   EventPump& pump;
   MessageBoxes& boxes;
+  SettingsStore& settings;
   // The game folder: every data file is opened relative to it.
   std::string gameDir;
 };

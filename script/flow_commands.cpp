@@ -42,7 +42,7 @@ void EnterScript(InterpreterContext& ctx) {
 int Chain(InterpreterContext& ctx, std::string_view argument) {
   const ScriptJump target = SplitScriptJump(argument);
   ctx.state.calls.Clear();
-  ctx.state.currentScript = ScriptName(target.name);
+  ctx.host.SetCurrentScript(ScriptName(target.name));
   EnterScript(ctx);
   ctx.host.LoadMainScript(target.name);
   if (target.label) JumpToLabel(ctx, *target.label);
@@ -53,13 +53,13 @@ int Call(InterpreterContext& ctx, std::string_view argument) {
   const ScriptJump target = SplitScriptJump(argument);
   // A call beyond the stack's nine levels is refused; the script goes on.
   if (ctx.state.calls.full()) return 1;
-  const std::string caller = ctx.state.currentScript;
+  const std::string caller = ctx.host.CurrentScript();
   const size_t return_pos = ctx.host.ReadPos();
   std::string name(target.name);
   if (const auto variable = CallNameVariable(argument)) name = ctx.vars.Name(*variable);
   if (!name.empty() && ctx.host.LoadMainScript(name)) {
     ctx.state.calls.Push(caller, static_cast<uint32_t>(return_pos));
-    ctx.state.currentScript = ScriptName(name);
+    ctx.host.SetCurrentScript(ScriptName(name));
     EnterScript(ctx);
   }
   if (target.label) JumpToLabel(ctx, *target.label);
@@ -136,7 +136,7 @@ bool ReturnFromCall(InterpreterContext& ctx) {
   const auto frame = ctx.state.calls.Pop();
   if (!frame) return false;
   if (ctx.host.LoadMainScript(frame->script)) ctx.host.SetReadPos(frame->return_pos);
-  ctx.state.currentScript = frame->script;
+  ctx.host.SetCurrentScript(frame->script);
   ctx.state.needLine = true;
   return true;
 }

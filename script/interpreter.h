@@ -31,7 +31,6 @@ struct InterpreterState {
   bool clickThrough = false;  // a click while printing: the rest prints at once
   bool nameLine = false;      // a speaker name is printed inline (novel mode)
   CallStack calls;
-  std::string currentScript;            // at most 29 bytes
   std::string speakerName;              // at most 86 bytes
   std::string saveTitle;                // "title": the caption stored with a save, at most 63 bytes
   std::string recollectionStartScript;  // "rec": where a replayed scene starts
@@ -63,6 +62,9 @@ class InterpreterHost {
   // Loads a script into the main buffer (read position 0); false when it does not exist.
   virtual bool LoadMainScript(std::string_view name) = 0;
   virtual const std::string& LastLoadedMainScript() const = 0;
+  // The current script name: what a save records and a call pushes (at most 29 bytes).
+  virtual const std::string& CurrentScript() const = 0;
+  virtual void SetCurrentScript(std::string_view name) = 0;
   virtual int64_t FindLabel(std::string_view name) const = 0;  // offset after the label or -1
   virtual size_t FindLineStart(size_t from, char c) const = 0;
   virtual size_t FindBlockEnd(size_t from, std::string_view name) const = 0;

@@ -1,29 +1,28 @@
-// Loading scripts by name from the script archives into the engine's script buffers.
-#include <vector>
-
+// Loading a script by name from the script archives into one of the two buffers.
+#include "data/archive_file.h"
 #include "shell/main.h"
 
 namespace qe {
 
-// The engine's side of a script load.
-class EngineScriptLoadHooks : public ScriptLoadHooks {
- public:
-  explicit EngineScriptLoadHooks(TForm1& engine) : engine_(engine) {}
+namespace {
 
-  // The scene list arrives with the CG viewer; it unlocks the scene here.
+class EngineScriptHooks : public ScriptLoadHooks {
+ public:
+  explicit EngineScriptHooks(TForm1& engine) : engine_(engine) {}
+
+  // The gallery's scene list and recollection mode hook in here once they exist.
   void MarkSceneVisited(const std::string&) override {}
-  void CancelTextExpansion() override { engine_.interp.expansion.Cancel(); }
-  std::optional<std::string> ReadScriptEntry(const std::string& upperName) override {
-    std::vector<uint8_t> buffer(kScriptBufferSize);
-    const int64_t size = qe::ReadScriptEntry(engine_.archives, upperName, buffer);
-    if (size < 0) return std::nullopt;
-    // The archive reader hands the script text back already restored; the store takes the
-    // entry in its stored form.
-    return NegateScriptBytes(
-        std::string_view(reinterpret_cast<const char*>(buffer.data()), static_cast<size_t>(size)));
-  }
-  // Recollection mode arrives later; it unlocks the entered scene here.
   void ScriptEntered(const std::string&) override {}
+
+  void CancelTextExpansion() override { engine_.interp.expansion.Cancel(); }
+
+  std::optional<std::string> ReadScriptEntry(const std::string& upperName) override {
+    EntryRef ref = FindEntry(engine_.archives, ArchiveFamily::kScript, upperName);
+    std::vector<uint8_t> bytes;
+    if (!ref || !ReadEntry(*ref.archive, ref.index, &bytes)) return std::nullopt;
+    return std::string(bytes.begin(), bytes.end());
+  }
+
   void MainScriptLoaded() override {
     engine_.run.scriptRunning = 1;
     engine_.vars.S(10) = 0;
@@ -34,8 +33,10 @@ class EngineScriptLoadHooks : public ScriptLoadHooks {
   TForm1& engine_;
 };
 
+}  // namespace
+
 int TForm1::LoadScript(const std::string& name, int target) {
-  EngineScriptLoadHooks hooks(*this);
+  EngineScriptHooks hooks(*this);
   return LoadScriptWithHooks(scripts, hooks, name, target);
 }
 

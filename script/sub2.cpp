@@ -28,6 +28,8 @@ class EngineInterpreterHost : public InterpreterHost {
     return e_.LoadScript(std::string(name), kMainScript) == 1;
   }
   const std::string& LastLoadedMainScript() const override { return e_.scripts.lastLoadedName; }
+  const std::string& CurrentScript() const override { return e_.scripts.currentName; }
+  void SetCurrentScript(std::string_view name) override { e_.scripts.currentName = name; }
   int64_t FindLabel(std::string_view name) const override {
     return qe::FindLabel(MainScript(), name);
   }

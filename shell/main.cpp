@@ -1,6 +1,8 @@
 // Start-up of the engine object: creation, the start-up sequence and the first script tick.
 #include "shell/main.h"
 
+#include "data/disc_probe.h"
+#include "text/page_layout_from_config.h"
 #include "platform/cp932.h"
 #include "platform/os.h"
 
@@ -41,31 +43,38 @@ void TForm1::EngineInit() {
   // 5. Wave-output device presence: arrives with the sound channels.
   // 6. The script archive must exist.
   if (!FileExists(JoinPath(platform_.gameDir, "qe_data.qrb"))) ShowStartupDataError();
-  // 7.-8. Script buffers, script archive index and configuration block: arrive with the game
-  //    data.
+  // 7. The two script buffers are part of `scripts`.
+  // 8. A damaged archive is reported on standard error and stays empty. A configuration value
+  //    that is not a number ends start-up through the error display.
+  OpenScriptArchiveIndex(archives, platform_.gameDir);
+  config = LoadScript("_config", kAuxScript) ? ReadGameConfig(scripts) : GameConfig{};
   // 9. Size the window.
   platform_.window.SetClientSize(kClientWidth, kClientHeight);
-  // 10. Player settings, caption and window position.
-  platform_.window.SetCaption(applicationTitle_);
-  {
-    Size screen = platform_.window.ScreenSize();
-    platform_.window.Move((screen.width - kWindowWidth) / 2, (screen.height - kClientHeight) / 2);
-  }
+  // 10.
+  ReadSettingsAndPlaceWindow();
   // 11. Game font: arrives with the glyph renderer. The scene view starts black.
   std::fill_n(platform_.window.Surface(), kSceneStride * kSceneHeight, uint8_t{0});
   // 12. Off-screen frames.
   frames.Create();
-  // 13. Media archives: arrive with the game data.
+  // 13.
+  {
+    std::string disc_dir = DiscDirectoryFromSetting(settings.CDDir);
+    DiscFallback disc{disc_dir,          IsOnOpticalDisc(disc_dir), config.QED_GRA,
+                      config.QED_GJP,    config.QED_WAV,            config.QED_SE,
+                      config.QED_OGG,    config.QED_ANIM};
+    if (!OpenMediaArchives(archives, platform_.gameDir, disc)) ShowStartupDataError();
+  }
   // 14.-16. Name plates, window skin, system images and glyph renderer: arrive with the
   //    pictures and the message window.
   // 17.
   ResetInterpreterWait();
-  // 18. The clear count (S100) arrives with the player settings.
+  // 18.
   vars.flagsE.ClearAll();
   vars.flagsF.ClearAll();
   vars.cgSeen.ClearAll();
   vars.recollection.ClearAll();
   vars.ClearGeneralVariables();
+  vars.S(100) = settings.Clear;
   // 19. The recollection file and the persistent global data arrive with the saved data.
   // 20.
   ClearBacklog(backlog);
@@ -78,10 +87,28 @@ void TForm1::EngineInit() {
   run.logViewOpen = 0;
   run.effectBusy = 0;
   run.interruptRequest = 0;
+  // 23.
+  for (int n = 0; n < VariableState::kNameCount; ++n) vars.SetName(n, "");
+  vars.SetName(0, settings.PlayerName);
+  vars.SetName(1, settings.PlayerName2);
   // 24.
   run.startPending = 1;
   // 25. Script objects, CG and scene lists, choice trees, recollection list, sprite sets,
   //    title-unique screens: arrive with their subsystems.
+}
+
+void TForm1::ReadSettingsAndPlaceWindow() {
+  Size screen = platform_.window.ScreenSize();
+  settings = ReadPlayerSettings(platform_.settings, config,
+                                {screen.width, screen.height, kWindowWidth, kClientHeight});
+  for (const SystemVariableValue& v : SystemVariablesFromSettings(settings)) {
+    vars.S(v.number) = v.value;
+  }
+  for (int n = 0; n < VariableState::kGlobalCount; ++n) vars.G(n) = settings.GV[n];
+  applicationTitle_ = config.TITLE.empty() ? std::string("qengine") : config.TITLE;
+  platform_.window.SetCaption(applicationTitle_);
+  platform_.window.Move(settings.Left, settings.Top);
+  pageLayout = PageLayoutFromConfig(config);
 }
 
 void TForm1::SetStartupSystemVariables() {
@@ -108,8 +135,10 @@ void TForm1::StartFirstScript() {
   std::fill_n(platform_.window.Surface(), kSceneStride * kSceneHeight, uint8_t{0});
   frames.display.Fill(0, 0, 0);
   platform_.window.Present();
-  // Full screen, text drawing state, loading "main" and the sound system arrive with their
-  // subsystems.
+  // Full screen and the text drawing state arrive with the screen modes and the glyphs.
+  scripts.currentName = "main";
+  LoadScript("main", kMainScript);
+  // The sound system starts here once it exists.
 }
 
 void TForm1::ResetInterpreterWait() {

@@ -5,11 +5,13 @@
 #include <cstdint>
 #include <string>
 
+#include "data/archives.h"
+#include "data/game_config.h"
+#include "data/player_settings.h"
 #include "devtools/error_log.h"
 #include "gfx/frames.h"
 #include "platform/input.h"
 #include "platform/platform.h"
-#include "data/archives.h"
 #include "script/interpreter.h"
 #include "script/random.h"
 #include "script/script_store.h"
@@ -56,6 +58,10 @@ class TForm1 {
   int32_t& autoSpeed() { return vars.S(26); }
 
   RunState run;
+  ArchiveState archives;
+  GameConfig config;
+  PlayerSettings settings;
+  ScriptStore scripts;
   FrameSet frames;
   VariableState vars;
   RandomGenerator random;
@@ -69,19 +75,18 @@ class TForm1 {
   // Clears the page and opens the window for the next page of text.
   void NewPage();
 
-  // --- interpreter (script/) ---
-  ArchiveState archives;
-  ScriptStore scripts;
-  InterpreterState interp;
-  // Loads a script by name into the main (1) or auxiliary (2) buffer; 1 loaded, 0 not found.
+  // --- script store (script/) ---
+  // Loads a script by name into the main (1) or auxiliary (2) buffer; 1 when loaded.
   int LoadScript(const std::string& name, int target);
+
+  // --- interpreter (script/) ---
+  InterpreterState interp;
   // One interpreter step: runs lines of the main script until one has to wait.
   void RunScriptStep();
   // Runs command `index` of the keyword table on a whole command line; 0 go on, 1 end the
   // step, 2 run the rewritten line buffer again.
   int ExecuteCommand(int index, const std::string& line);
   friend class EngineInterpreterHost;
-  friend class EngineScriptLoadHooks;
 
  private:
   void EngineInit();
@@ -93,6 +98,7 @@ class TForm1 {
   void CloseMainWindow();
   void ShowStartupDataError();
   void SetStartupSystemVariables();
+  void ReadSettingsAndPlaceWindow();
 
   Platform platform_;
   std::string applicationTitle_ = "qengine";

@@ -60,6 +60,11 @@ nlohmann::json DumpEngineState(TForm1& engine) {
   }
   out["backlog"] = backlog;
   out["pageHistoryCounter"] = engine.pageHistory.counter;
+  const ScriptStore& s = engine.scripts;
+  out["script"] = {{"name", Cp932ToUtf8(s.currentName)},
+                   {"readPos", s.main.pos},
+                   {"lineStart", s.lineStart},
+                   {"size", s.main.size}};
   return out;
 }
 

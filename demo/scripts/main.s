@@ -1,3 +1,21 @@
-; The demo game's first script.
-ようこそ、デモへ。
-これは qengine のデモです。
+; The demo game's first script: text, a call into another script, variables, a condition
+; and a label jump.
+>案内
+ようこそ、qengine のデモへ。
+文字は一つずつ表示されます。%クリックで先へ進みます。
+\
+!V001=3;F010=1
+@call greeting
+>案内
+呼び出しから戻りました。V001 は[? V001]です。
+=
+@if (V001=4) counted
+この行は表示されません。
+:counted
+条件が成り立ったので、ラベルへ移りました。
+\
+@go finale
+この行は読み飛ばされます。
+:finale
+デモはここまでです。
+\

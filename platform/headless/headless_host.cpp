@@ -203,14 +203,21 @@ bool HeadlessHost::Execute(const EventCommand& command) {
 }
 
 int HeadlessHost::Run(const std::vector<EventCommand>& commands) {
-  Platform platform{clock_, window_, *this, boxes_, gameDir_};
+  Platform platform{clock_, window_, *this, boxes_, settings_, gameDir_};
   engine_ = std::make_unique<TForm1>(platform);
-  Guard([&] { engine_->FormCreate(); });
+  // A start-up that fails is shown by the error display and ends the run.
+  try {
+    engine_->FormCreate();
+  } catch (const std::exception& e) {
+    boxes_.Show(e.what(), engine_->ApplicationTitle(), BoxIcon::kError, BoxButtons::kOk);
+    closed_ = true;
+    startFailed_ = true;
+  }
   AfterHandler();
   for (const EventCommand& command : commands) {
     if (!Execute(command)) return 2;
   }
-  return engine_->ExitCode();
+  return startFailed_ ? 1 : engine_->ExitCode();
 }
 
 }  // namespace qe

@@ -13,6 +13,7 @@
 #include "platform/headless/headless_window.h"
 #include "platform/headless/scripted_boxes.h"
 #include "platform/headless/virtual_clock.h"
+#include "platform/ini_settings_store.h"
 
 namespace qe {
 
@@ -58,11 +59,13 @@ class HeadlessHost : public EventPump {
   VirtualClock clock_;
   HeadlessWindow window_;
   ScriptedBoxes boxes_;
+  IniSettingsStore settings_;
   std::unique_ptr<TForm1> engine_;
   std::deque<PendingInput> input_;
   int64_t nextTimerMs_ = 55;
   bool inTimer_ = false;
   bool closed_ = false;
+  bool startFailed_ = false;
   uint64_t errorsPrinted_ = 0;
 };
 

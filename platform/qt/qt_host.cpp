@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "platform/cp932.h"
+#include "platform/ini_settings_store.h"
 #include "platform/os.h"
 #include "platform/qt/qt_window.h"
 #include "shell/main.h"
@@ -85,7 +86,8 @@ int RunQtHost(int, char** argv, const std::string& game_dir) {
   QtPump pump;
   QtWindow window;
   QtBoxes boxes(&window);
-  Platform platform{clock, window, pump, boxes, game_dir};
+  IniSettingsStore settings;
+  Platform platform{clock, window, pump, boxes, settings, game_dir};
   TForm1 engine(platform);
 
   // The standard error display: an exception from any handler is shown in a box.
@@ -107,7 +109,13 @@ int RunQtHost(int, char** argv, const std::string& game_dir) {
     return may_close;
   };
 
-  guarded([&] { engine.FormCreate(); });
+  // A start-up that fails is shown by the error display and ends the process.
+  try {
+    engine.FormCreate();
+  } catch (const std::exception& e) {
+    boxes.Show(e.what(), engine.ApplicationTitle(), BoxIcon::kError, BoxButtons::kOk);
+    return 1;
+  }
   QApplication::setApplicationDisplayName(
       QString::fromStdString(Cp932ToUtf8(engine.ApplicationTitle())));
 

@@ -28,7 +28,7 @@ class InterpreterTest : public ::testing::Test {
   void Start(const std::vector<std::string>& lines, const std::string& name = "MAIN") {
     host.AddScript(name, lines);
     ASSERT_TRUE(host.LoadMainScript(name));
-    state.currentScript = name;
+    host.current = name;
   }
   void Step() { RunInterpreterStep(ctx); }
   // Steps while only timed waits hold the script, as the idle loop and timer would.
@@ -255,7 +255,7 @@ TEST_F(InterpreterTest, CallsAndReturns) {
   host.AddScript("DEEP", {"deep", "*end", "never"});
   Start({"*call SUB", "back"});
   Step();
-  EXPECT_EQ(state.currentScript, "SUB");
+  EXPECT_EQ(host.current, "SUB");
   EXPECT_EQ(state.calls.depth(), 1);
   EXPECT_TRUE(Happened("reset-wait"));
   Step();  // "in sub"
@@ -264,9 +264,9 @@ TEST_F(InterpreterTest, CallsAndReturns) {
   EXPECT_EQ(host.printed, "in sub/deep/");
   EXPECT_EQ(state.calls.depth(), 2);
   Step();  // "*end" returns to SUB, which then ends without "end" and returns to MAIN
-  EXPECT_EQ(state.currentScript, "SUB");
+  EXPECT_EQ(host.current, "SUB");
   Step();
-  EXPECT_EQ(state.currentScript, "MAIN");
+  EXPECT_EQ(host.current, "MAIN");
   EXPECT_EQ(state.calls.depth(), 0);
   Step();
   EXPECT_EQ(host.printed, "in sub/deep/back/");
@@ -280,7 +280,7 @@ TEST_F(InterpreterTest, CallThroughAnEmptyNameVariableLoadsNothing) {
   Start({"*call $7", "still here"});
   Step();
   EXPECT_EQ(state.calls.depth(), 0);
-  EXPECT_EQ(state.currentScript, "MAIN");
+  EXPECT_EQ(host.current, "MAIN");
   Step();
   EXPECT_EQ(host.printed, "still here/");
 
@@ -288,7 +288,7 @@ TEST_F(InterpreterTest, CallThroughAnEmptyNameVariableLoadsNothing) {
   host.AddScript("SUB", {"sub"});
   Start({"*call $7", "main"});
   Step();
-  EXPECT_EQ(state.currentScript, "SUB");
+  EXPECT_EQ(host.current, "SUB");
 }
 
 TEST_F(InterpreterTest, TenthNestedCallIsRefused) {
@@ -309,7 +309,7 @@ TEST_F(InterpreterTest, ChainReplacesTheScriptAndDropsCalls) {
   Start({"*call SUB"});
   Step();
   Step();
-  EXPECT_EQ(state.currentScript, "NEXT");
+  EXPECT_EQ(host.current, "NEXT");
   EXPECT_EQ(state.calls.depth(), 0);
   Step();
   EXPECT_EQ(host.printed, "labelled/");

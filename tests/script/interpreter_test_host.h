@@ -36,6 +36,9 @@ class RecordingHost : public InterpreterHost {
   void SetLineStart(size_t pos) override { lineStart = pos; }
   bool LoadMainScript(std::string_view name) override;
   const std::string& LastLoadedMainScript() const override { return lastLoaded; }
+  std::string current;
+  const std::string& CurrentScript() const override { return current; }
+  void SetCurrentScript(std::string_view name) override { current = std::string(name); }
   int64_t FindLabel(std::string_view name) const override;
   size_t FindLineStart(size_t from, char c) const override;
   size_t FindBlockEnd(size_t from, std::string_view name) const override;

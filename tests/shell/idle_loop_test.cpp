@@ -1,22 +1,26 @@
 // The main loop's pacing and close handling, driven through the headless host.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/headless/headless_host.h"
 #include "shell/main.h"
+#include "tests/support/game_builder.h"
 #include "tests/support/headless_game.h"
 
 namespace qe::testing {
 namespace {
 
-// A game folder whose script archive exists (its content is not read by these tests).
+// A game whose "main" script is empty: the loop runs at rest.
 class IdleLoopTest : public ::testing::Test {
  protected:
-  void SetUp() override { game_.Write("qe_data.qrb", ""); }
-  TempDir game_;
+  void SetUp() override { game_ = BuildGame(dir_, {{"main", ""}}); }
+  TempDir dir_;
+  std::string game_;
 };
 
 TEST_F(IdleLoopTest, RestingLoopRunsFiftyIdleTicksAndEighteenTimerTicksPerSecond) {
-  auto run = RunHeadless(game_.str(), "run 1000\nstate\nrun 1000\nstate\n");
+  auto run = RunHeadless(game_, "run 1000\nstate\nrun 1000\nstate\n");
   ASSERT_EQ(run.states.size(), 2u);
   EXPECT_EQ(run.states[0]["idleTicks"], 50);
   EXPECT_EQ(run.states[1]["idleTicks"], 100);
@@ -35,7 +39,7 @@ TEST_F(IdleLoopTest, AutoAdvanceSpeedSetsTheLengthOfAScriptTick) {
   for (Case c : {Case{16, 79}, Case{1, 19}, Case{0, 20}}) {
     SCOPED_TRACE(c.speed);
     const int ticks = 10;
-    auto run = RunHeadless(game_.str(), "run 20\nset autoSpeed " + std::to_string(c.speed) +
+    auto run = RunHeadless(game_, "run 20\nset autoSpeed " + std::to_string(c.speed) +
                                             "\nstate\nrun " + std::to_string(ticks * c.tick_ms) +
                                             "\nstate\n");
     ASSERT_EQ(run.states.size(), 2u);
@@ -47,7 +51,7 @@ TEST_F(IdleLoopTest, AutoAdvanceSpeedSetsTheLengthOfAScriptTick) {
 }
 
 TEST_F(IdleLoopTest, ALongSleepDeliversOneTimerTickNotABurst) {
-  HeadlessHost host(game_.str());
+  HeadlessHost host(game_);
   ASSERT_EQ(host.Run({}), 0);
   host.clock().AdvanceTo(5000);
   host.Pump();
@@ -79,7 +83,7 @@ TEST_F(IdleLoopTest, CloseQuestion) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    auto run = RunHeadless(game_.str(), std::string("run 100\n") + c.script);
+    auto run = RunHeadless(game_, std::string("run 100\n") + c.script);
     ASSERT_EQ(run.states.size(), 1u);
     const auto& s = run.states[0];
     EXPECT_EQ(s["closed"], c.closed);
@@ -88,13 +92,13 @@ TEST_F(IdleLoopTest, CloseQuestion) {
       EXPECT_EQ(s["messageBoxes"][0]["text"], "ゲームを終了しますか？");
     }
     if (!c.closed) {
-      EXPECT_EQ(s["scriptRunning"], 1 - s["modalActive"].get<int>());
+      EXPECT_EQ(s["scriptRunning"], 1);  // the script goes on where it was
     }
   }
 }
 
 TEST_F(IdleLoopTest, CloseDuringAnEffectBecomesARequestForTheCommand) {
-  auto run = RunHeadless(game_.str(), "run 100\nset effectBusy 1\nclose\nrun 40\nstate\n");
+  auto run = RunHeadless(game_, "run 100\nset effectBusy 1\nclose\nrun 40\nstate\n");
   ASSERT_EQ(run.states.size(), 1u);
   EXPECT_EQ(run.states[0]["closed"], false);
   EXPECT_EQ(run.states[0]["interruptRequest"], 2);
@@ -102,8 +106,10 @@ TEST_F(IdleLoopTest, CloseDuringAnEffectBecomesARequestForTheCommand) {
 }
 
 TEST(StartupTest, MissingScriptArchiveShowsTheErrorAndClosesOnTheFirstScriptTick) {
-  TempDir empty_game;
-  auto run = RunHeadless(empty_game.str(), "state\nrun 1000\nstate\n");
+  TempDir dir;
+  std::string game = BuildGame(dir, {{"main", "never shown\n"}});
+  std::filesystem::remove(std::filesystem::path(game) / "qe_data.qrb");
+  auto run = RunHeadless(game, "state\nrun 1000\nstate\n");
   ASSERT_EQ(run.states.size(), 2u);
   EXPECT_EQ(run.states[0]["closed"], false);  // start-up completes first
   ASSERT_EQ(run.states[0]["messageBoxes"].size(), 1u);
@@ -111,6 +117,7 @@ TEST(StartupTest, MissingScriptArchiveShowsTheErrorAndClosesOnTheFirstScriptTick
   EXPECT_EQ(run.states[0]["messageBoxes"][0]["text"], "ゲームデータを読み込めません。");
   EXPECT_EQ(run.states[1]["closed"], true);
   EXPECT_EQ(run.states[1]["idleTicks"], 1);
+  EXPECT_EQ(run.states[1]["script"]["size"], 0);  // "main" was never loaded
   EXPECT_EQ(run.exitCode, 0);
 }
 

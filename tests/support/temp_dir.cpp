@@ -20,10 +20,14 @@ TempDir::~TempDir() {
 
 std::string TempDir::Write(const std::string& relative, const std::string& bytes) const {
   auto file = path_ / relative;
+  WriteTo(file, bytes);
+  return file.string();
+}
+
+void TempDir::WriteTo(const std::filesystem::path& file, const std::string& bytes) {
   std::filesystem::create_directories(file.parent_path());
   std::ofstream out(file, std::ios::binary);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  return file.string();
 }
 
 std::string ReadFile(const std::filesystem::path& path) {

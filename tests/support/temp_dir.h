@@ -15,6 +15,8 @@ class TempDir {
   std::string str() const { return path_.string(); }
   // Writes `bytes` to a file below the folder, creating its parent folders.
   std::string Write(const std::string& relative, const std::string& bytes) const;
+  // Writes `bytes` to any file, creating its parent folders.
+  static void WriteTo(const std::filesystem::path& file, const std::string& bytes);
 
  private:
   std::filesystem::path path_;
