@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/clock.h"
+#include "platform/document_opener.h"
 #include "platform/event_pump.h"
 #include "platform/message_box.h"
 #include "platform/settings_store.h"
@@ -18,6 +19,7 @@ struct Platform {
   EventPump& pump;
   MessageBoxes& boxes;
   SettingsStore& settings;
+  DocumentOpener& documents;
   // The game folder: every data file is opened relative to it.
   std::string gameDir;
 };

@@ -1,6 +1,5 @@
 // The interpreter as run by the engine object: the engine's side of every request the
 // interpreter step makes.
-#include "platform/open_document.h"
 #include "shell/main.h"
 
 namespace qe {
@@ -39,11 +38,7 @@ class EngineInterpreterHost : public InterpreterHost {
   size_t FindBlockEnd(size_t from, std::string_view name) const override {
     return static_cast<size_t>(qe::FindBlockEnd(MainScript(), ClampOffset(from), name));
   }
-  void ResetInterpreterWait() override {
-    e_.ResetInterpreterWait();
-    e_.page.column = 0;
-    e_.page.line = 0;
-  }
+  void ResetInterpreterWait() override { e_.ResetInterpreterWait(); }
 
   void PutCharacter(std::string_view bytes) override {
     const PutCharacterResult placed = qe::PutCharacter(
@@ -110,12 +105,13 @@ class EngineInterpreterHost : public InterpreterHost {
   void RefreshMenus() override {}
   void RefreshQuickButtons() override {}
   void ResetSpriteMovement() override {}
-  // The settings store arrives with the player settings; until then the count starts over.
-  int32_t IncrementClearCount() override { return e_.vars.S(100) + 1; }
+  int32_t IncrementClearCount() override {
+    return AddClearCount(e_.platform_.settings, e_.config);
+  }
   void WriteGlobalData() override {}
   void CloseMainWindow() override { e_.CloseMainWindow(); }
   void OpenDocument(std::string_view address) override {
-    OpenWithDefaultHandler(std::string(address));
+    e_.platform_.documents.Open(std::string(address));
   }
   void ReportConversionError(std::string_view message) override {
     e_.platform_.boxes.Show(std::string(message), e_.ApplicationTitle(), BoxIcon::kError,

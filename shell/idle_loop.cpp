@@ -43,7 +43,7 @@ TForm1::TickFlow TForm1::ScriptModeTick(int64_t t0) {
       if (run.sleepTicks > 0) --run.sleepTicks;
       return TickFlow::kBackgroundStep;
     }
-    // The interpreter step runs here when scriptRunning is 1 (arrives with the interpreter).
+    if (run.scriptRunning == 1) RunScriptStep();
     if (int d = autoSpeed(); d != 0) {
       platform_.clock.SleepUntilMs(t0 + 4 * d + 15);
       return TickFlow::kEnded;

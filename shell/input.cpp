@@ -16,7 +16,12 @@ void TForm1::PBMouseDown(MouseButton button, int /*x*/, int /*y*/) {
     run.sleepTicks = 0;
     return;
   }
-  if (run.choiceMode == 0 && run.waitKind != 0) {
+  if (run.choiceMode == 0 && run.waitKind == 0) {
+    // A click while a line prints lets the rest of it appear at once.
+    interp.clickThrough = true;
+    return;
+  }
+  if (run.choiceMode == 0) {
     // Ends the text stop; erasing the click-wait mark of kind 2 arrives with its drawing.
     if (run.waitKind == 1 || run.waitKind == 4 || run.waitKind == 5) NewPage();
     run.waitKind = 0;

@@ -109,6 +109,8 @@ void TForm1::ReadSettingsAndPlaceWindow() {
   platform_.window.SetCaption(applicationTitle_);
   platform_.window.Move(settings.Left, settings.Top);
   pageLayout = PageLayoutFromConfig(config);
+  interp.charByChar = settings.charByChar;
+  interp.seenOnly = settings.Seen != 0;
 }
 
 void TForm1::SetStartupSystemVariables() {
@@ -142,9 +144,12 @@ void TForm1::StartFirstScript() {
 }
 
 void TForm1::ResetInterpreterWait() {
+  ResetTextPacing(interp);
   run.waitKind = 0;
   run.waitTicks = 0;
   run.choiceMode = 0;
+  page.column = 0;
+  page.line = 0;
 }
 
 void TForm1::NewPage() {

@@ -65,6 +65,13 @@ nlohmann::json DumpEngineState(TForm1& engine) {
                    {"readPos", s.main.pos},
                    {"lineStart", s.lineStart},
                    {"size", s.main.size}};
+  const CallStack& calls = engine.interp.calls;
+  nlohmann::json stack = nlohmann::json::array();
+  for (int i = 0; i < calls.depth(); ++i) {
+    stack.push_back({{"name", Cp932ToUtf8(calls.frame(i).script)}, {"pos", calls.frame(i).return_pos}});
+  }
+  out["script"]["callDepth"] = calls.depth();
+  out["script"]["callStack"] = stack;
   return out;
 }
 

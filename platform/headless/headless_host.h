@@ -13,6 +13,7 @@
 #include "platform/headless/headless_window.h"
 #include "platform/headless/scripted_boxes.h"
 #include "platform/headless/virtual_clock.h"
+#include "platform/document_opener.h"
 #include "platform/ini_settings_store.h"
 
 namespace qe {
@@ -60,6 +61,7 @@ class HeadlessHost : public EventPump {
   HeadlessWindow window_;
   ScriptedBoxes boxes_;
   IniSettingsStore settings_;
+  RecordingDocumentOpener documents_;
   std::unique_ptr<TForm1> engine_;
   std::deque<PendingInput> input_;
   int64_t nextTimerMs_ = 55;

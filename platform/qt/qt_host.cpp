@@ -87,7 +87,8 @@ int RunQtHost(int, char** argv, const std::string& game_dir) {
   QtWindow window;
   QtBoxes boxes(&window);
   IniSettingsStore settings;
-  Platform platform{clock, window, pump, boxes, settings, game_dir};
+  DesktopDocumentOpener documents;
+  Platform platform{clock, window, pump, boxes, settings, documents, game_dir};
   TForm1 engine(platform);
 
   // The standard error display: an exception from any handler is shown in a box.

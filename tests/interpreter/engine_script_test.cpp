@@ -43,6 +43,8 @@ TEST_F(EngineScriptTest, PlaysAScriptFromTheArchive) {
   // The game has no configuration block: give the message window room for a line.
   engine.pageLayout.MOJI_MAX_X = 60;
   engine.pageLayout.MOJI_MAX_Y = 5;
+  // Whole lines per step (the Delay setting on), so each step below ends at a line's end.
+  engine.interp.charByChar = false;
   ASSERT_EQ(engine.LoadScript("main", 1), 1);
   engine.scripts.currentName = "main";
 
