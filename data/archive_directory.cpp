@@ -3,7 +3,7 @@
 #include <cstring>
 #include <functional>
 
-#include "data/name_case.h"
+#include "platform/cp932_text.h"
 
 namespace qe {
 
@@ -59,7 +59,7 @@ int64_t ArchiveIndex::Find(std::string_view name) const {
     }
     upper = std::string_view(small, name.size());
   } else {
-    large = UpperCaseName(name);
+    large = UpperSjis(name);
     upper = large;
   }
   return FindUpper(upper, NameHash(upper));
@@ -154,7 +154,7 @@ bool ParseArchiveDirectory(ArchiveLayout layout, std::span<const uint8_t> head, 
                              " exceeds the " + std::to_string(kScriptBufferBytes) +
                              "-byte script buffer");
     }
-    UpperCaseNameInPlace(upper);
+    upper = UpperSjis(upper);
     parsed.names.push_back(std::move(upper));
     parsed.offsets.push_back(offset);
     parsed.sizes.push_back(size);

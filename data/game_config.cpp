@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "data/config_error.h"
-#include "platform/sjis_case.h"
+#include "platform/cp932_text.h"
 #include "script/script_store.h"
 
 namespace qe {

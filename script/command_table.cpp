@@ -1,3 +1,4 @@
+#include "platform/cp932_text.h"
 #include "script/command_table.h"
 
 namespace qe {
@@ -6,17 +7,6 @@ namespace {
 constexpr ArgumentStart kDirect = ArgumentStart::kAfterKeyword;
 constexpr ArgumentStart kSep = ArgumentStart::kAfterSeparator;
 
-char UpperAscii(char c) {
-  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
-  if (text.size() < prefix.size()) return false;
-  for (size_t i = 0; i < prefix.size(); ++i) {
-    if (UpperAscii(text[i]) != UpperAscii(prefix[i])) return false;
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -54,10 +44,10 @@ std::optional<CommandMatch> MatchCommand(std::string_view line) {
   for (int i = 0; i < kCommandCount; ++i) {
     const CommandSpec& spec = kCommandTable[i];
     const std::string_view keyword = spec.keyword;
-    if (!StartsWithIgnoringCase(word, keyword)) continue;
+    if (!StartsWithAsciiKeyword(word, keyword)) continue;
     CommandMatch match{static_cast<Command>(i), 1 + keyword.size()};
     if (match.command == Command::kAnim && match.argument_offset < line.size() &&
-        UpperAscii(line[match.argument_offset]) == 'Q') {
+        (line[match.argument_offset] == 'q' || line[match.argument_offset] == 'Q')) {
       match.quick = true;
       ++match.argument_offset;
     }

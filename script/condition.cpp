@@ -1,4 +1,4 @@
-#include "script/cp932_bytes.h"
+#include "platform/cp932_text.h"
 #include "script/expression.h"
 #include "script/expression_text.h"
 

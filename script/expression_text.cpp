@@ -1,6 +1,6 @@
 #include "script/expression_text.h"
 
-#include "script/cp932_bytes.h"
+#include "platform/cp932_text.h"
 
 namespace qe {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/sjis_case.h"
+#include "platform/cp932_text.h"
 
 namespace qe {
 

@@ -1,3 +1,4 @@
+#include "platform/cp932_text.h"
 #include "script/text_markup.h"
 
 #include "platform/cp932.h"
@@ -6,17 +7,6 @@
 namespace qe {
 namespace {
 
-char UpperAscii(char c) {
-  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
-  if (text.size() < prefix.size()) return false;
-  for (size_t i = 0; i < prefix.size(); ++i) {
-    if (UpperAscii(text[i]) != UpperAscii(prefix[i])) return false;
-  }
-  return true;
-}
 
 struct TagName {
   const char* name;
@@ -48,7 +38,7 @@ InlineTag ParseInlineTag(std::string_view line, size_t open) {
   const std::string_view text = line.substr(body, body_end - body);
   for (const TagName& entry : kTagNames) {
     const std::string_view name = entry.name;
-    if (!StartsWithIgnoringCase(text, name)) continue;
+    if (!StartsWithAsciiKeyword(text, name)) continue;
     tag.kind = entry.kind;
     size_t start = name.size() + (name.back() == ' ' ? 0 : 1);
     if (start > text.size()) start = text.size();

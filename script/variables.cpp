@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "script/cp932_bytes.h"
+#include "platform/cp932_text.h"
 
 namespace qe {
 

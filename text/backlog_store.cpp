@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "text/message_page.h"
-#include "text/sjis_text.h"
+#include "platform/cp932_text.h"
 
 namespace qe {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "text/backlog_store.h"
-#include "text/sjis_text.h"
+#include "platform/cp932_text.h"
 
 namespace qe {
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "text/sjis_text.h"
+#include "platform/cp932_text.h"
 
 namespace qe {
 namespace {

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "data/archive_file.h"
-#include "data/name_case.h"
+#include "platform/cp932_text.h"
 #include "platform/cp932.h"
 
 namespace qe {
@@ -30,7 +30,7 @@ bool Load(const std::string& path, ArchiveLayout layout, ArchiveIndex* index,
 }  // namespace
 
 ArchiveLayout GuessArchiveLayout(const std::string& path) {
-  std::string name = UpperCaseName(std::filesystem::path(path).filename().string());
+  std::string name = UpperSjis(std::filesystem::path(path).filename().string());
   return name.starts_with("QE_DATA") ? ArchiveLayout::kScript : ArchiveLayout::kMedia;
 }
 

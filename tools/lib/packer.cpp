@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "data/archives.h"
-#include "data/name_case.h"
+#include "platform/cp932_text.h"
 #include "platform/cp932.h"
 #include "platform/file_io.h"
 #include "tools/lib/archive_writer.h"
@@ -129,7 +129,7 @@ bool BuildArchive(const fs::path& dir, const ArchiveFolder& target, SourceEncodi
       return Fail(error, file.string() + ": script names are at most " +
                              std::to_string(kMaxScriptNameBytes) + " bytes");
     }
-    auto [it, fresh] = byUpperName.emplace(UpperCaseName(name), file);
+    auto [it, fresh] = byUpperName.emplace(UpperSjis(name), file);
     if (!fresh) {
       return Fail(error, file.string() + ": same entry name as " + it->second.string());
     }
@@ -153,7 +153,7 @@ bool BuildArchive(const fs::path& dir, const ArchiveFolder& target, SourceEncodi
     entries.push_back({std::move(name), std::move(bytes)});
   }
   std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
-    return UpperCaseName(a.name) < UpperCaseName(b.name);
+    return UpperSjis(a.name) < UpperSjis(b.name);
   });
   out->fileName = ArchiveFileName(target.family, target.slot);
   std::string archiveError;

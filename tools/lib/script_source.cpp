@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "data/archive_directory.h"
-#include "data/name_case.h"
+#include "platform/cp932_text.h"
 #include "platform/cp932.h"
 
 namespace qe {

@@ -1,18 +1,38 @@
-#include "platform/sjis_case.h"
+#include "platform/cp932_text.h"
 
 namespace qe {
+
+size_t Cp932PrefixLength(std::string_view text, size_t max_bytes) {
+  size_t pos = 0;
+  while (pos < text.size()) {
+    size_t width = IsCp932LeadByte(static_cast<unsigned char>(text[pos])) ? 2 : 1;
+    if (pos + width > text.size()) width = text.size() - pos;
+    if (pos + width > max_bytes) break;
+    pos += width;
+  }
+  return pos;
+}
 
 std::string UpperSjis(std::string_view text) {
   std::string out(text);
   for (size_t i = 0; i < out.size(); ++i) {
     unsigned char b = static_cast<unsigned char>(out[i]);
-    if (IsSjisLeadByte(b)) {
+    if (IsCp932LeadByte(b)) {
       ++i;  // the trail byte is part of the character, not a letter
     } else if (b >= 'a' && b <= 'z') {
       out[i] = static_cast<char>(b - 'a' + 'A');
     }
   }
   return out;
+}
+
+bool StartsWithAsciiKeyword(std::string_view text, std::string_view prefix) {
+  if (text.size() < prefix.size()) return false;
+  auto upper = [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; };
+  for (size_t i = 0; i < prefix.size(); ++i) {
+    if (upper(text[i]) != upper(prefix[i])) return false;
+  }
+  return true;
 }
 
 bool EqualsIgnoreCaseSjis(std::string_view a, std::string_view b) {
@@ -23,17 +43,6 @@ bool StartsWithIgnoreCaseSjis(std::string_view text, std::string_view prefix) {
   if (text.size() < prefix.size()) return false;
   // Fold the whole text so a prefix that ends on a lead byte compares like the full text.
   return UpperSjis(text).compare(0, prefix.size(), UpperSjis(prefix)) == 0;
-}
-
-std::string_view TruncateSjis(std::string_view text, size_t max_bytes) {
-  if (text.size() <= max_bytes) return text;
-  size_t end = 0;
-  while (end < max_bytes) {
-    size_t width = IsSjisLeadByte(static_cast<unsigned char>(text[end])) ? 2 : 1;
-    if (end + width > max_bytes) break;
-    end += width;
-  }
-  return text.substr(0, end);
 }
 
 }  // namespace qe
