@@ -102,7 +102,7 @@ class EngineInterpreterHost : public InterpreterHost {
     e_.run.skipLevel = 0;
     e_.autoSpeed() = 0;
   }
-  void RefreshMenus() override {}
+  void RefreshMenus() override { e_.UpdateMenuState(); }
   void RefreshQuickButtons() override {}
   void ResetSpriteMovement() override {}
   int32_t IncrementClearCount() override {

@@ -126,7 +126,8 @@ void TForm1::SetStartupSystemVariables() {
   vars.S(150) = 0;
   vars.S(151) = vars.S(152) = vars.S(153) = 0;
   vars.S(31) = 0;
-  // Refreshing the menus and selecting the text colour arrive with the input and the glyphs.
+  UpdateMenuState();
+  // Selecting the text colour arrives with the glyphs.
 }
 
 void TForm1::StartFirstScript() {

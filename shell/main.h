@@ -50,6 +50,11 @@ class TForm1 {
   void FormKeyPress(char character);
   void ToolbarClick(ToolbarButton button);
 
+  // Recomputes which toolbar buttons are enabled (from menuLock, S0 and S28).
+  void UpdateMenuState();
+  // Re-reads and applies the settings that take effect at once.
+  void ApplySettings();
+
   // The caption of the standard error display and of the application.
   const std::string& ApplicationTitle() const { return applicationTitle_; }
   int ExitCode() const { return exitCode_; }

@@ -144,6 +144,10 @@ bool HeadlessHost::WriteState(const std::string& path) {
   nlohmann::json state = DumpEngineState(*engine_);
   state["clockMs"] = clock_.NowMs();
   state["presented"] = window_.presented();
+  state["toolbar"] = {{"quit", window_.toolbarEnabled(ToolbarButton::kQuit)},
+                      {"save", window_.toolbarEnabled(ToolbarButton::kSave)},
+                      {"load", window_.toolbarEnabled(ToolbarButton::kLoad)},
+                      {"settings", window_.toolbarEnabled(ToolbarButton::kSettings)}};
   state["closed"] = closed_;
   nlohmann::json boxes = nlohmann::json::array();
   for (const RecordedBox& box : boxes_.shown()) {
