@@ -154,7 +154,7 @@ bool ParseArchiveDirectory(ArchiveLayout layout, std::span<const uint8_t> head, 
                              " exceeds the " + std::to_string(kScriptBufferBytes) +
                              "-byte script buffer");
     }
-    upper = UpperSjis(upper);
+    UpperSjisInPlace(upper);
     parsed.names.push_back(std::move(upper));
     parsed.offsets.push_back(offset);
     parsed.sizes.push_back(size);

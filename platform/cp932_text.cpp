@@ -15,6 +15,11 @@ size_t Cp932PrefixLength(std::string_view text, size_t max_bytes) {
 
 std::string UpperSjis(std::string_view text) {
   std::string out(text);
+  UpperSjisInPlace(out);
+  return out;
+}
+
+void UpperSjisInPlace(std::string& out) {
   for (size_t i = 0; i < out.size(); ++i) {
     unsigned char b = static_cast<unsigned char>(out[i]);
     if (IsCp932LeadByte(b)) {
@@ -23,7 +28,6 @@ std::string UpperSjis(std::string_view text) {
       out[i] = static_cast<char>(b - 'a' + 'A');
     }
   }
-  return out;
 }
 
 bool StartsWithAsciiKeyword(std::string_view text, std::string_view prefix) {

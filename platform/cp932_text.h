@@ -23,6 +23,7 @@ inline std::string_view TruncateSjis(std::string_view text, size_t max_bytes) {
 
 // Upper-cases the ASCII letters of a CP932 text.
 std::string UpperSjis(std::string_view text);
+void UpperSjisInPlace(std::string& text);
 // Compares two CP932 texts ignoring the case of ASCII letters.
 bool EqualsIgnoreCaseSjis(std::string_view a, std::string_view b);
 // Whether `text` begins with `prefix`, ignoring the case of ASCII letters.
