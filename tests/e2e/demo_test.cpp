@@ -37,6 +37,9 @@ TEST(DemoGame, PlaysThroughItsScenesWithClicks) {
   EXPECT_EQ(s[0]["waitKind"], 1);
   EXPECT_EQ(s[0]["page"]["lines"][0], "案内");
   EXPECT_TRUE(Contains(s[0]["page"]["lines"], "ようこそ、qengine のデモへ。"));
+  // The player's names default to the configuration's names.
+  EXPECT_TRUE(Contains(s[0]["page"]["lines"], "あなたの名前は水野陽太さんですね。"));
+  EXPECT_EQ(s[0]["names"][0], "水野");
   EXPECT_EQ(s[0]["messageBoxes"].size(), 0u);
 
   // The call into "greeting" added one to V001 and returned to main.
