@@ -40,7 +40,19 @@ bool StartsWithAsciiKeyword(std::string_view text, std::string_view prefix) {
 }
 
 bool EqualsIgnoreCaseSjis(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && UpperSjis(a) == UpperSjis(b);
+  if (a.size() != b.size()) return false;
+  // Walk both texts character by character; a trail byte is compared as it is.
+  auto upper = [](unsigned char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; };
+  for (size_t i = 0; i < a.size(); ++i) {
+    const auto ca = static_cast<unsigned char>(a[i]);
+    const auto cb = static_cast<unsigned char>(b[i]);
+    if (upper(ca) != upper(cb)) return false;
+    if (IsCp932LeadByte(ca) && i + 1 < a.size()) {
+      ++i;
+      if (a[i] != b[i]) return false;
+    }
+  }
+  return true;
 }
 
 bool StartsWithIgnoreCaseSjis(std::string_view text, std::string_view prefix) {
