@@ -13,27 +13,19 @@
 #include <vector>
 
 #include "data/archive_file.h"
+#include "bench/best_time.h"
 #include "platform/file_io.h"
 #include "tools/lib/archive_writer.h"
 
 namespace {
+
+using qe::bench::BestMicroseconds;
 
 constexpr int kEntries = 20000;
 constexpr int kLookups = 10000;
 constexpr int kRounds = 25;
 
 using Clock = std::chrono::steady_clock;
-
-template <typename F>
-double BestMicroseconds(F&& work) {
-  double best = 1e300;
-  for (int i = 0; i < kRounds; ++i) {
-    auto start = Clock::now();
-    work();
-    best = std::min(best, std::chrono::duration<double, std::micro>(Clock::now() - start).count());
-  }
-  return best;
-}
 
 std::string EntryName(int i) {
   char name[40];
@@ -68,7 +60,7 @@ int main() {
   }
 
   std::vector<char> buffer(directoryBytes);
-  double readUs = BestMicroseconds([&] {
+  double readUs = BestMicroseconds(kRounds, [&] {
     int fd = open(path.c_str(), O_RDONLY);
     if (fd < 0 ||
         pread(fd, buffer.data(), buffer.size(), 0) != static_cast<ssize_t>(buffer.size())) {
@@ -79,7 +71,7 @@ int main() {
 
   size_t found = 0;
   double openUs = 0;
-  double lookupUs = BestMicroseconds([&] {
+  double lookupUs = BestMicroseconds(kRounds, [&] {
     auto start = Clock::now();
     qe::ArchiveIndex index;
     if (qe::LoadArchiveIndex(path, qe::ArchiveLayout::kMedia, &index, &error) !=

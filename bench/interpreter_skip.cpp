@@ -3,8 +3,6 @@
 // jump goes to the label right after it, so every line runs exactly once and the lines run
 // equal the NULs in the buffer; a jump's label search starts at the top of the script, so the
 // ratio grows with the script's size.
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "bench/best_time.h"
 #include "platform/cp932.h"
 #include "platform/headless/headless_host.h"
 #include "shell/main.h"
@@ -20,23 +19,12 @@
 
 namespace {
 
+using qe::bench::BestMicroseconds;
+
 constexpr size_t kTargetScriptBytes = 200 * 1024;
 constexpr int kRounds = 7;
 // A step cap far above what the script needs, so a script that stops advancing fails.
 constexpr long kMaxStepsPerRound = 10'000'000;
-
-using Clock = std::chrono::steady_clock;
-
-template <typename F>
-double BestMicroseconds(F&& work) {
-  double best = 1e300;
-  for (int i = 0; i < kRounds; ++i) {
-    auto start = Clock::now();
-    work();
-    best = std::min(best, std::chrono::duration<double, std::micro>(Clock::now() - start).count());
-  }
-  return best;
-}
 
 // One scene block of the script: text (Japanese and ASCII, with inline tags and a line long
 // enough to wrap), an assignment, a conditional jump and a plain jump to the next labels, a
@@ -140,7 +128,7 @@ int main() {
 
     bool reached_end = true;
     long steps = 0;
-    double interpUs = BestMicroseconds([&] {
+    double interpUs = BestMicroseconds(kRounds, [&] {
       if (e.LoadScript("main", 1) != 1) std::abort();
       e.scripts.currentName = "main";
       steps = 0;
@@ -158,7 +146,7 @@ int main() {
 
     const std::string_view loaded = e.scripts.main.Loaded();
     size_t lines = 0;
-    double scanUs = BestMicroseconds([&] { lines = CountLineEnds(loaded); });
+    double scanUs = BestMicroseconds(kRounds, [&] { lines = CountLineEnds(loaded); });
 
     const int v001 = e.vars.V(1);
     const int v002 = e.vars.V(2);
