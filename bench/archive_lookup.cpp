@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "data/archive_file.h"
 #include "bench/best_time.h"
+#include "data/archive_file.h"
 #include "platform/file_io.h"
 #include "tools/lib/archive_writer.h"
 

@@ -2,17 +2,15 @@
 #include "script/expression.h"
 #include "script/expression_text.h"
 #include "script/operand_index.h"
+#include "script/system_variables.h"
 
 namespace qe {
 
 namespace {
 
-constexpr int kSaveAvailabilityVariable = 0;  // S0
-constexpr int kSavingAllowedVariable = 28;    // S28
-
 bool IsMenuVariable(int store_index) {
-  return store_index == VariableState::kSystemBase + kSaveAvailabilityVariable ||
-         store_index == VariableState::kSystemBase + kSavingAllowedVariable;
+  return store_index == VariableState::kSystemBase + sysvar::kSaveAccess ||
+         store_index == VariableState::kSystemBase + sysvar::kSavingAllowed;
 }
 
 void StoreVariable(int store_index, char bank, int n, int32_t value, ExpressionContext& ctx,

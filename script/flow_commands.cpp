@@ -7,17 +7,11 @@
 #include "script/expression.h"
 #include "script/interpreter.h"
 #include "script/script_number.h"
+#include "script/system_variables.h"
 
 namespace qe {
 namespace {
 
-constexpr int kNamesChosenVariable = 6;
-constexpr int kBacktoVariable = 10;
-constexpr int kClearCountVariable = 100;
-constexpr int kSkipStateVariable = 60;
-constexpr int kRecordStateVariable = 151;
-constexpr int kRecordChoiceVariable = 152;
-constexpr int kRecordCountVariable = 153;
 constexpr int kGameClearedFlag = 999;
 constexpr size_t kSaveTitleMaxBytes = 63;
 
@@ -87,7 +81,7 @@ int If(InterpreterContext& ctx, std::string_view argument) {
 }
 
 int ComputedJump(InterpreterContext& ctx, std::string_view argument) {
-  int32_t n = ctx.vars.S(kNamesChosenVariable);
+  int32_t n = ctx.vars.S(sysvar::kNamesChosen);
   if (!argument.empty()) {
     try {
       ExpressionContext expr{ctx.vars, ctx.random, ctx.log};
@@ -119,7 +113,7 @@ int Mark(InterpreterContext& ctx, std::string_view argument) {
   if (ctx.state.seenOnly) {
     ctx.state.alreadyRead = false;
     ctx.run.skipLevel = 0;
-    ctx.vars.S(kSkipStateVariable) = 0;
+    ctx.vars.S(sysvar::kSkipState) = 0;
     ctx.host.RefreshQuickButtons();
   }
   return 0;
@@ -176,7 +170,7 @@ int ExecuteCommand(InterpreterContext& ctx, const CommandMatch& match, std::stri
       ctx.host.ResetSpriteMovement();
       return 0;
     case Command::kGameclr:
-      vars.S(kClearCountVariable) = ctx.host.IncrementClearCount();
+      vars.S(sysvar::kClearCount) = ctx.host.IncrementClearCount();
       vars.flagsE.Set(kGameClearedFlag);
       ctx.host.WriteGlobalData();
       return 0;
@@ -189,7 +183,7 @@ int ExecuteCommand(InterpreterContext& ctx, const CommandMatch& match, std::stri
       ctx.state.saveTitle = std::string(CutAtCharacter(arg, kSaveTitleMaxBytes));
       return 0;
     case Command::kBackto:
-      vars.S(kBacktoVariable) = static_cast<int32_t>(ctx.host.LineStart());
+      vars.S(sysvar::kBacktoLine) = static_cast<int32_t>(ctx.host.LineStart());
       return 0;
     case Command::kExitgame:
       ctx.host.CloseMainWindow();
@@ -197,11 +191,11 @@ int ExecuteCommand(InterpreterContext& ctx, const CommandMatch& match, std::stri
     case Command::kRec:
       ClearStoryState(vars);
       ctx.state.recollectionStartScript = ctx.host.LastLoadedMainScript();
-      if (vars.S(kRecordStateVariable) != 2) {
-        vars.S(kRecordStateVariable) = 1;
-        vars.S(kRecordChoiceVariable) = 0;
+      if (vars.S(sysvar::kRecordState) != 2) {
+        vars.S(sysvar::kRecordState) = 1;
+        vars.S(sysvar::kRecordChoice) = 0;
       }
-      vars.S(kRecordCountVariable) = 0;
+      vars.S(sysvar::kRecordCount) = 0;
       return 0;
     case Command::kTwSet:
       ctx.host.ResetTextWindow(ArgumentNumber(arg) != 0);

@@ -7,6 +7,7 @@
 #include "script/expression.h"
 #include "script/interpreter.h"
 #include "script/line_class.h"
+#include "script/system_variables.h"
 #include "script/text_pacing.h"
 
 namespace qe {
@@ -14,8 +15,6 @@ namespace {
 
 enum class Flow { kNextLine, kEndStep };
 
-constexpr int kNovelModeVariable = 150;
-constexpr int kLineEndVariable = 154;
 constexpr int kNicknameFlag = 28;
 
 bool Skipping(const InterpreterContext& ctx) {
@@ -108,7 +107,7 @@ Flow RunTextLine(InterpreterContext& ctx) {
       const std::string_view line = st.Line();
       const size_t p = st.linePos;
       if (p >= line.size()) {
-        ctx.vars.S(kLineEndVariable) = 0;
+        ctx.vars.S(sysvar::kLineEnd) = 0;
         host.EndLogEntry();
         st.needLine = true;
         host.EndTextRow();
@@ -194,7 +193,7 @@ Flow RunTextLine(InterpreterContext& ctx) {
 
 Flow RunSpeakerLine(InterpreterContext& ctx) {
   InterpreterState& st = ctx.state;
-  const bool novel = ctx.vars.S(kNovelModeVariable) != 0;
+  const bool novel = ctx.vars.S(sysvar::kNovelMode) != 0;
   if (!ctx.host.WindowOpen() && !novel) ctx.host.NewPage();
   if (novel) {
     st.nameLine = true;

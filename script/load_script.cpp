@@ -1,5 +1,6 @@
 // Loading a script by name from the script archives into one of the two buffers.
 #include "data/archive_file.h"
+#include "script/system_variables.h"
 #include "shell/main.h"
 
 namespace qe {
@@ -25,7 +26,7 @@ class EngineScriptHooks : public ScriptLoadHooks {
 
   void MainScriptLoaded() override {
     engine_.run.scriptRunning = 1;
-    engine_.vars.S(10) = 0;
+    engine_.vars.S(sysvar::kBacktoLine) = 0;
     engine_.interp.needLine = true;
   }
 

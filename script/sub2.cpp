@@ -1,18 +1,9 @@
 // The interpreter as run by the engine object: the engine's side of every request the
 // interpreter step makes.
+#include "script/system_variables.h"
 #include "shell/main.h"
 
 namespace qe {
-
-namespace {
-
-constexpr int kBlendVariable = 23;
-constexpr int kSpriteVariablesFirst = 80;
-constexpr int kProvisionalPageVariable = 39;
-constexpr int kSkipStateVariable = 60;
-constexpr int kAutoStateVariable = 61;
-
-}  // namespace
 
 class EngineInterpreterHost : public InterpreterHost {
  public:
@@ -73,12 +64,12 @@ class EngineInterpreterHost : public InterpreterHost {
   void RecordPage() override {
     SnapshotScene scene;
     // The scene descriptor (background and sprite arrangement) arrives with the layers.
-    scene.s23 = e_.vars.S(kBlendVariable);
+    scene.s23 = e_.vars.S(sysvar::kOverlayOpacity);
     scene.novel = e_.page.novel;
     for (int i = 0; i < kSpriteVars; ++i)
-      scene.spriteVars[i] = e_.vars.S(kSpriteVariablesFirst + i);
+      scene.spriteVars[i] = e_.vars.S(sysvar::kSpriteLayoutFirst + i);
     qe::RecordPage(e_.pageHistory, e_.page.chars, scene, e_.run.waitKind == 2,
-                   e_.vars.S(kProvisionalPageVariable));
+                   e_.vars.S(sysvar::kProvisionalPage));
   }
 
   // The layer commands, the screen redraw and voice playback arrive with their subsystems;
@@ -97,17 +88,15 @@ class EngineInterpreterHost : public InterpreterHost {
   void EndAutoAndSkip(bool forced) override {
     // Without the choice settings only the forced form is known to apply.
     if (!forced) return;
-    e_.vars.S(kSkipStateVariable) = 0;
-    e_.vars.S(kAutoStateVariable) = 0;
+    e_.vars.S(sysvar::kSkipState) = 0;
+    e_.vars.S(sysvar::kAutoState) = 0;
     e_.run.skipLevel = 0;
     e_.autoSpeed() = 0;
   }
   void RefreshMenus() override { e_.UpdateMenuState(); }
   void RefreshQuickButtons() override {}
   void ResetSpriteMovement() override {}
-  int32_t IncrementClearCount() override {
-    return AddClearCount(e_.platform_.settings, e_.config);
-  }
+  int32_t IncrementClearCount() override { return AddClearCount(e_.platform_.settings, e_.config); }
   void WriteGlobalData() override {}
   void CloseMainWindow() override { e_.CloseMainWindow(); }
   void OpenDocument(std::string_view address) override {

@@ -2,9 +2,10 @@
 #include "shell/main.h"
 
 #include "data/disc_probe.h"
-#include "text/page_layout_from_config.h"
 #include "platform/cp932.h"
 #include "platform/os.h"
+#include "script/system_variables.h"
+#include "text/page_layout_from_config.h"
 
 namespace qe {
 
@@ -59,9 +60,10 @@ void TForm1::EngineInit() {
   // 13.
   {
     std::string disc_dir = DiscDirectoryFromSetting(settings.CDDir);
-    DiscFallback disc{disc_dir,          IsOnOpticalDisc(disc_dir), config.QED_GRA,
-                      config.QED_GJP,    config.QED_WAV,            config.QED_SE,
-                      config.QED_OGG,    config.QED_ANIM};
+    DiscFallback disc{disc_dir,       IsOnOpticalDisc(disc_dir),
+                      config.QED_GRA, config.QED_GJP,
+                      config.QED_WAV, config.QED_SE,
+                      config.QED_OGG, config.QED_ANIM};
     if (!OpenMediaArchives(archives, platform_.gameDir, disc)) ShowStartupDataError();
   }
   // 14.-16. Name plates, window skin, system images and glyph renderer: arrive with the
@@ -74,7 +76,7 @@ void TForm1::EngineInit() {
   vars.cgSeen.ClearAll();
   vars.recollection.ClearAll();
   vars.ClearGeneralVariables();
-  vars.S(100) = settings.Clear;
+  vars.S(sysvar::kClearCount) = settings.Clear;
   // 19. The recollection file and the persistent global data arrive with the saved data.
   // 20.
   ClearBacklog(backlog);
@@ -159,6 +161,8 @@ void TForm1::NewPage() {
   // window drawing.
 }
 
-void TForm1::CloseMainWindow() { platform_.window.Close(); }
+void TForm1::CloseMainWindow() {
+  platform_.window.Close();
+}
 
 }  // namespace qe

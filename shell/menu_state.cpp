@@ -1,4 +1,5 @@
 // Which toolbar buttons the player may use. The pop-up menu entries join when the menus exist.
+#include "script/system_variables.h"
 #include "shell/main.h"
 
 namespace qe {
@@ -11,8 +12,8 @@ void TForm1::UpdateMenuState() {
     }
     return;
   }
-  const int32_t access = vars.S(0);  // 0 save and load, 1 load only, 2 or 3 neither
-  bool save = access == 0 && vars.S(28) != 0;
+  const int32_t access = vars.S(sysvar::kSaveAccess);
+  bool save = access == 0 && vars.S(sysvar::kSavingAllowed) != 0;
   bool load = access == 0 || access == 1;
   // While a background loop animation runs, saving, loading and the settings are closed; the
   // animation arrives with the frame animations.
