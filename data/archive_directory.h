@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "data/limits.h"
+
 namespace qe {
 
 // Script archives have fixed 64-byte entries; every other archive stores its name width.
@@ -17,8 +19,6 @@ constexpr uint32_t kScriptHeaderBytes = 4;
 constexpr uint32_t kScriptEntryBytes = 64;
 constexpr uint32_t kScriptNameField = 56;
 constexpr uint32_t kMediaHeaderBytes = 8;
-// A script entry must fit the engine's script buffers.
-constexpr uint32_t kScriptBufferBytes = 262144;
 
 struct ArchiveIndex {
   // The file actually opened; empty when it was found nowhere. It stays set when the file

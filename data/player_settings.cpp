@@ -14,7 +14,7 @@ int32_t ZeroOrOne(int32_t v) {
 
 std::string PlayerName(SettingsKey& key, const std::string& section, const char* name,
                        const std::string& defaultName) {
-  return std::string(TruncateSjis(key.ReadString(section, name, defaultName), kPlayerNameMax));
+  return std::string(TruncateSjis(key.ReadString(section, name, defaultName), kNameMaxBytes));
 }
 
 std::string IndexedName(const char* pattern, int i) {
@@ -76,8 +76,8 @@ PlayerSettings ReadPlayerSettings(SettingsStore& store, const GameConfig& config
   // A screen this narrow cannot hold the 800-pixel scene in a window.
   if (s.SMode == 0 && screen.screenWidth <= 600) s.SMode = 2;
   // The defaults compare as a name variable would hold them.
-  s.S6 = (s.PlayerName != TruncateSjis(config.DEFAULT_NAME, kPlayerNameMax) ||
-          s.PlayerName2 != TruncateSjis(config.DEFAULT_NAME2, kPlayerNameMax))
+  s.S6 = (s.PlayerName != TruncateSjis(config.DEFAULT_NAME, kNameMaxBytes) ||
+          s.PlayerName2 != TruncateSjis(config.DEFAULT_NAME2, kNameMaxBytes))
              ? 1
              : 0;
   s.LastSaveSlot = k.ReadInteger(sec, "LastSaveSlot", 0);

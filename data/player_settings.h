@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/game_config.h"
+#include "data/limits.h"
 #include "platform/settings_store.h"
 
 namespace qe {
@@ -18,7 +19,6 @@ inline constexpr char kGameClearSection[] = "lumo";
 inline constexpr char kGameClearValue[] = "Clear";
 
 // Name variables hold at most this many bytes.
-constexpr size_t kPlayerNameMax = 63;
 
 // What start-up knows about the screen when the settings are read.
 struct ScreenGeometry {

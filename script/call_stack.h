@@ -6,9 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "data/limits.h"
+
 namespace qe {
 
-constexpr size_t kScriptNameMaxBytes = 29;
 
 struct CallFrame {
   std::string script;       // the caller's script name

@@ -13,7 +13,6 @@ namespace qe {
 namespace {
 
 constexpr int kGameClearedFlag = 999;
-constexpr size_t kSaveTitleMaxBytes = 63;
 
 std::string ScriptName(std::string_view name) {
   return std::string(CutAtCharacter(name, kScriptNameMaxBytes));
@@ -180,7 +179,7 @@ int ExecuteCommand(InterpreterContext& ctx, const CommandMatch& match, std::stri
       ctx.host.EndAutoAndSkip(true);
       return 1;
     case Command::kTitle:
-      ctx.state.saveTitle = std::string(CutAtCharacter(arg, kSaveTitleMaxBytes));
+      ctx.state.saveTitle = std::string(CutAtCharacter(arg, kNameMaxBytes));
       return 0;
     case Command::kBackto:
       vars.S(sysvar::kBacktoLine) = static_cast<int32_t>(ctx.host.LineStart());

@@ -51,7 +51,7 @@ StoreResult StoreScriptEntry(ScriptStore& store, int target, std::string_view st
   if (!buffer) return StoreResult::kBadTarget;
   // The stored form of a NUL is a NUL, so the terminator test works on the stored bytes.
   size_t needed = storedBytes.size() + (NeedsTerminator(storedBytes) ? 1 : 0);
-  if (needed > static_cast<size_t>(kScriptBufferSize)) return StoreResult::kTooLarge;
+  if (needed > size_t{kScriptBufferBytes}) return StoreResult::kTooLarge;
   for (size_t i = 0; i < storedBytes.size(); ++i) {
     buffer->bytes[i] = static_cast<char>(-static_cast<unsigned char>(storedBytes[i]) & 0xFF);
   }
@@ -64,7 +64,7 @@ StoreResult StoreScriptEntry(ScriptStore& store, int target, std::string_view st
 int LoadScriptWithHooks(ScriptStore& store, ScriptLoadHooks& hooks, const std::string& name,
                         int target) {
   // A longer name could not be recorded as the current script, by saves or by calls.
-  if (name.size() > kScriptNameMax) return 0;
+  if (name.size() > kScriptNameMaxBytes) return 0;
   std::string upper = UpperSjis(name);
   hooks.MarkSceneVisited(upper);
   hooks.CancelTextExpansion();
@@ -73,7 +73,7 @@ int LoadScriptWithHooks(ScriptStore& store, ScriptLoadHooks& hooks, const std::s
   bool intoBuffer = target == kMainScript || target == kAuxScript;
   if (intoBuffer) {
     size_t needed = entry->size() + (NeedsTerminator(*entry) ? 1 : 0);
-    if (needed > static_cast<size_t>(kScriptBufferSize)) return 0;
+    if (needed > size_t{kScriptBufferBytes}) return 0;
   }
   hooks.ScriptEntered(upper);
   if (!intoBuffer) return 1;

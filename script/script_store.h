@@ -9,11 +9,10 @@
 #include <string_view>
 #include <vector>
 
+#include "data/limits.h"
+
 namespace qe {
 
-constexpr int32_t kScriptBufferSize = 262144;
-// Longest script name kept as the current or last loaded script name.
-constexpr size_t kScriptNameMax = 29;
 // What the block and line searches return when they find nothing: past any script's end.
 constexpr int32_t kSearchNotFound = 16777215;
 
@@ -21,7 +20,7 @@ constexpr int32_t kSearchNotFound = 16777215;
 enum ScriptTarget : int { kMainScript = 1, kAuxScript = 2 };
 
 struct ScriptBuffer {
-  std::vector<char> bytes = std::vector<char>(kScriptBufferSize);
+  std::vector<char> bytes = std::vector<char>(kScriptBufferBytes);
   int32_t size = 0;  // bytes of the loaded script
   int32_t pos = 0;   // offset of the next line to read
   // The loaded script; every search is bounded by it.
@@ -69,7 +68,7 @@ enum class StoreResult { kStored, kTooLarge, kBadTarget };
 StoreResult StoreScriptEntry(ScriptStore& store, int target, std::string_view storedBytes);
 
 // The whole load of a script by name. Returns 1 when loaded (or, for a target other than 1
-// and 2, when the script exists), 0 when the name is not found, longer than kScriptNameMax or
+// and 2, when the script exists), 0 when the name is not found, longer than kScriptNameMaxBytes or
 // the entry does not fit; a refused load leaves buffers, positions and names untouched.
 int LoadScriptWithHooks(ScriptStore& store, ScriptLoadHooks& hooks, const std::string& name,
                         int target);

@@ -102,7 +102,7 @@ bool IsUnloggedCharacter(uint8_t lead, uint8_t trail) {
 std::string NameReferenceText(int digit, std::span<const std::string> names, bool nickname_flag) {
   if (digit < 0 || static_cast<size_t>(digit) >= names.size()) return {};
   if (nickname_flag && (digit == 0 || digit == 1)) return Sjis("へたれ");
-  return std::string(CutAtCharacter(names[digit], kNameVariableMaxBytes));
+  return std::string(CutAtCharacter(names[digit], kNameMaxBytes));
 }
 
 std::string_view CutAtCharacter(std::string_view text, size_t max_bytes) {

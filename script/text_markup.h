@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "data/limits.h"
+
 namespace qe {
 
 enum class InlineTagKind {
@@ -82,7 +84,6 @@ constexpr bool IsLeadByte(uint8_t b) {
 }
 
 constexpr int kNameVariableCount = 10;
-constexpr size_t kNameVariableMaxBytes = 63;
 
 // The text a name reference prints: name variable `digit`, or the fixed nickname for the two
 // player names while the nickname flag is set.

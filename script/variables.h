@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/limits.h"
 #include "script/bit_bank.h"
 
 namespace qe {
@@ -31,7 +32,6 @@ struct VariableState {
   // S0-S199 are the system variables that start-up clears and save slots keep.
   static constexpr int kSavedSystemCount = 200;
   static constexpr int kNameCount = 10;
-  static constexpr size_t kNameMaxBytes = 63;
 
   std::array<int32_t, kStoreSize> store{};
   FlagBank flagsE;

@@ -81,7 +81,7 @@ TEST(LoadScript, OtherTargetsOnlyRunTheSideEffects) {
 TEST(LoadScript, RefusedLoadsChangeNothingButTheSceneMark) {
   ScriptStore store;
   RecordingHooks hooks;
-  hooks.entries["HUGE"] = std::string(kScriptBufferSize, '\x01');  // no room for the NUL
+  hooks.entries["HUGE"] = std::string(kScriptBufferBytes, '\x01');  // no room for the NUL
   hooks.entries[std::string(30, 'N')] = NegateScriptBytes(Script({"x"}));
   RecordingHooks setup;
   setup.entries["OLD"] = NegateScriptBytes(Script({"old"}));
@@ -109,10 +109,10 @@ TEST(StoreScriptEntry, TerminatesTheLastLineAndKeepsTheBound) {
   const Case cases[] = {
       {NegateScriptBytes(std::string("a\0bc", 4)), StoreResult::kStored, 5},
       {"", StoreResult::kStored, 0},
-      {std::string(kScriptBufferSize, '\0'), StoreResult::kStored, kScriptBufferSize},
-      {std::string(kScriptBufferSize - 1, '\x01'), StoreResult::kStored, kScriptBufferSize},
-      {std::string(kScriptBufferSize, '\x01'), StoreResult::kTooLarge, 3},
-      {std::string(kScriptBufferSize + 1, '\0'), StoreResult::kTooLarge, 3},
+      {std::string(kScriptBufferBytes, '\0'), StoreResult::kStored, kScriptBufferBytes},
+      {std::string(kScriptBufferBytes - 1, '\x01'), StoreResult::kStored, kScriptBufferBytes},
+      {std::string(kScriptBufferBytes, '\x01'), StoreResult::kTooLarge, 3},
+      {std::string(kScriptBufferBytes + 1, '\0'), StoreResult::kTooLarge, 3},
   };
   for (const Case& c : cases) {
     ScriptStore store;

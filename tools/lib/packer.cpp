@@ -39,8 +39,6 @@ constexpr ArchiveFolder kArchiveFolders[] = {
     {"anim", ArchiveFamily::kAnim, 0},      {"anim2", ArchiveFamily::kAnim, 1},
 };
 constexpr const char* kPlainFilesFolder = "files";
-// Script names longer than this cannot be recorded in a save.
-constexpr size_t kMaxScriptNameBytes = 29;
 
 bool Fail(std::string* error, std::string what) {
   if (error) *error = std::move(what);
@@ -125,9 +123,9 @@ bool BuildArchive(const fs::path& dir, const ArchiveFolder& target, SourceEncodi
     if (!Utf8ToCp932(file.stem().string(), &name, &bad)) {
       return Fail(error, file.string() + ": the file name has no CP932 form");
     }
-    if (scripts && name.size() > kMaxScriptNameBytes) {
+    if (scripts && name.size() > kScriptNameMaxBytes) {
       return Fail(error, file.string() + ": script names are at most " +
-                             std::to_string(kMaxScriptNameBytes) + " bytes");
+                             std::to_string(kScriptNameMaxBytes) + " bytes");
     }
     auto [it, fresh] = byUpperName.emplace(UpperSjis(name), file);
     if (!fresh) {
