@@ -8,7 +8,8 @@ namespace qe {
 class DocumentOpener {
  public:
   virtual ~DocumentOpener() = default;
-  // `address` is CP932, as scripts write it. False when no handler could be started.
+  // `address` is UTF-8: the engine converts what scripts write. False when no handler could
+  // be started.
   virtual bool Open(const std::string& address) = 0;
 };
 

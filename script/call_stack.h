@@ -10,7 +10,6 @@
 
 namespace qe {
 
-
 struct CallFrame {
   std::string script;       // the caller's script name
   uint32_t return_pos = 0;  // offset in the caller where execution continues

@@ -1,12 +1,11 @@
-#include "platform/cp932_text.h"
 #include "script/command_table.h"
+#include "platform/cp932_text.h"
 
 namespace qe {
 namespace {
 
 constexpr ArgumentStart kDirect = ArgumentStart::kAfterKeyword;
 constexpr ArgumentStart kSep = ArgumentStart::kAfterSeparator;
-
 
 }  // namespace
 

@@ -1,5 +1,6 @@
-// The commands the interpreter runs itself: flow control, timing, text state, flags and the
-// system commands. Every other command goes to the host.
+// The commands the interpreter runs itself: flow control, timing, text state and flags. Every
+// other command goes to the handler its subsystem registered.
+#include <algorithm>
 #include <string>
 
 #include "script/command_args.h"
@@ -12,17 +13,16 @@
 namespace qe {
 namespace {
 
-constexpr int kGameClearedFlag = 999;
-
 std::string ScriptName(std::string_view name) {
   return std::string(CutAtCharacter(name, kScriptNameMaxBytes));
 }
 
 // Continues after `label` in the loaded script; nothing when it is not there.
 void JumpToLabel(InterpreterContext& ctx, std::string_view label) {
-  const int64_t target = ctx.host.FindLabel(label);
+  ctx.work += 1 + static_cast<int64_t>(label.size()) / kBytesPerWorkUnit;
+  const int32_t target = FindLabel(ctx.scripts.main, label);
   if (target < 0) return;
-  ctx.host.SetReadPos(static_cast<size_t>(target));
+  ctx.scripts.main.pos = target;
   ctx.state.needLine = true;
 }
 
@@ -35,7 +35,7 @@ void EnterScript(InterpreterContext& ctx) {
 int Chain(InterpreterContext& ctx, std::string_view argument) {
   const ScriptJump target = SplitScriptJump(argument);
   ctx.state.calls.Clear();
-  ctx.host.SetCurrentScript(ScriptName(target.name));
+  ctx.scripts.currentName = ScriptName(target.name);
   EnterScript(ctx);
   ctx.host.LoadMainScript(target.name);
   if (target.label) JumpToLabel(ctx, *target.label);
@@ -46,13 +46,13 @@ int Call(InterpreterContext& ctx, std::string_view argument) {
   const ScriptJump target = SplitScriptJump(argument);
   // A call beyond the stack's nine levels is refused; the script goes on.
   if (ctx.state.calls.full()) return 1;
-  const std::string caller = ctx.host.CurrentScript();
-  const size_t return_pos = ctx.host.ReadPos();
+  const std::string caller = ctx.scripts.currentName;
+  const int32_t return_pos = ctx.scripts.main.pos;
   std::string name(target.name);
   if (const auto variable = CallNameVariable(argument)) name = ctx.vars.Name(*variable);
   if (!name.empty() && ctx.host.LoadMainScript(name)) {
     ctx.state.calls.Push(caller, static_cast<uint32_t>(return_pos));
-    ctx.host.SetCurrentScript(ScriptName(name));
+    ctx.scripts.currentName = ScriptName(name);
     EnterScript(ctx);
   }
   if (target.label) JumpToLabel(ctx, *target.label);
@@ -67,7 +67,7 @@ int If(InterpreterContext& ctx, std::string_view argument) {
     ExpressionContext expr{ctx.vars, ctx.random, ctx.log};
     holds = EvaluateCondition(split.condition, expr);
   } catch (const ConversionError& e) {
-    ctx.host.ReportConversionError(e.what());
+    ReportConversionError(ctx, e);
     return 1;
   }
   if (!holds) return 1;
@@ -86,11 +86,15 @@ int ComputedJump(InterpreterContext& ctx, std::string_view argument) {
       ExpressionContext expr{ctx.vars, ctx.random, ctx.log};
       n = Evaluate(argument, expr);
     } catch (const ConversionError& e) {
-      ctx.host.ReportConversionError(e.what());
+      ReportConversionError(ctx, e);
       return 0;
     }
   }
-  ctx.host.SetReadPos(ComputedJumpTarget(ctx.host.MainScript(), ctx.host.ReadPos(), n));
+  ScriptBuffer& main = ctx.scripts.main;
+  const size_t from = static_cast<size_t>(main.pos);
+  const size_t target = ComputedJumpTarget(main.Loaded(), from, n);
+  ctx.work += static_cast<int64_t>(target > from ? target - from : 0) / kBytesPerWorkUnit;
+  main.pos = static_cast<int32_t>(target);
   ctx.state.needLine = true;
   return 0;
 }
@@ -128,8 +132,11 @@ void ClearStoryState(VariableState& vars) {
 bool ReturnFromCall(InterpreterContext& ctx) {
   const auto frame = ctx.state.calls.Pop();
   if (!frame) return false;
-  if (ctx.host.LoadMainScript(frame->script)) ctx.host.SetReadPos(frame->return_pos);
-  ctx.host.SetCurrentScript(frame->script);
+  if (ctx.host.LoadMainScript(frame->script)) {
+    ctx.scripts.main.pos = static_cast<int32_t>(
+        std::min<uint32_t>(frame->return_pos, static_cast<uint32_t>(ctx.scripts.main.size)));
+  }
+  ctx.scripts.currentName = frame->script;
   ctx.state.needLine = true;
   return true;
 }
@@ -162,17 +169,6 @@ int ExecuteCommand(InterpreterContext& ctx, const CommandMatch& match, std::stri
         vars.SetName(assignment->variable, assignment->text);
       }
       return 0;
-    case Command::kGameinit:
-      vars.flagsF.ClearAll();
-      vars.flagsT.ClearAll();
-      vars.ClearGeneralVariables();
-      ctx.host.ResetSpriteMovement();
-      return 0;
-    case Command::kGameclr:
-      vars.S(sysvar::kClearCount) = ctx.host.IncrementClearCount();
-      vars.flagsE.Set(kGameClearedFlag);
-      ctx.host.WriteGlobalData();
-      return 0;
     case Command::kMark:
       return Mark(ctx, arg);
     case Command::kBreak:
@@ -182,28 +178,23 @@ int ExecuteCommand(InterpreterContext& ctx, const CommandMatch& match, std::stri
       ctx.state.saveTitle = std::string(CutAtCharacter(arg, kNameMaxBytes));
       return 0;
     case Command::kBackto:
-      vars.S(sysvar::kBacktoLine) = static_cast<int32_t>(ctx.host.LineStart());
+      vars.S(sysvar::kBacktoLine) = ctx.scripts.lineStart;
       return 0;
-    case Command::kExitgame:
-      ctx.host.CloseMainWindow();
-      return 1;
     case Command::kRec:
       ClearStoryState(vars);
-      ctx.state.recollectionStartScript = ctx.host.LastLoadedMainScript();
+      ctx.state.recollectionStartScript = ctx.scripts.lastLoadedName;
       if (vars.S(sysvar::kRecordState) != 2) {
         vars.S(sysvar::kRecordState) = 1;
         vars.S(sysvar::kRecordChoice) = 0;
       }
       vars.S(sysvar::kRecordCount) = 0;
       return 0;
-    case Command::kTwSet:
-      ctx.host.ResetTextWindow(ArgumentNumber(arg) != 0);
-      return 0;
-    case Command::kWeb:
-      ctx.host.OpenDocument(arg);
-      return 1;
     default:
-      return ctx.host.ExecuteOtherCommand(match, line);
+      return ctx.commands.Run({.command = match.command,
+                               .line = line,
+                               .argument = arg,
+                               .quick = match.quick,
+                               .fromTag = false});
   }
 }
 

@@ -1,21 +1,25 @@
 // The script interpreter: state of the line being executed and the step that runs lines until
-// one has to wait. The step reaches the rest of the engine (script buffer, message page,
-// backlog, layers, sound, settings) only through InterpreterHost, so it runs the same against
-// the engine object and against a recording host in tests.
+// one has to wait. The step works on the script store and the variables directly, reaches the
+// message window and the text log through InterpreterHost, and hands the commands of other
+// subsystems to the command registry, so it runs the same against the engine object and
+// against a recording host in tests.
 #pragma once
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <string>
 #include <string_view>
 
 #include "devtools/error_log.h"
 #include "script/call_stack.h"
+#include "script/command_registry.h"
 #include "script/command_table.h"
 #include "script/random.h"
+#include "script/script_store.h"
+#include "script/script_waits.h"
 #include "script/text_markup.h"
 #include "script/variables.h"
-#include "shell/run_state.h"
 
 namespace qe {
 
@@ -49,25 +53,16 @@ struct InterpreterState {
 // click-through. The run-state part (waitKind, waitTicks, choiceMode, cursor) is the host's.
 void ResetTextPacing(InterpreterState& state);
 
+// What the interpreter asks of the rest of the engine: loading scripts, the reset of the waits,
+// text output and the text log, a few notifications, and the error display. Everything else
+// it reaches directly (the script store, the variables) or through the command registry.
 class InterpreterHost {
  public:
   virtual ~InterpreterHost() = default;
 
-  // Main script buffer.
-  virtual std::string_view MainScript() const = 0;  // the loaded bytes, NUL-terminated lines
-  virtual size_t ReadPos() const = 0;
-  virtual void SetReadPos(size_t pos) = 0;
-  virtual size_t LineStart() const = 0;
-  virtual void SetLineStart(size_t pos) = 0;
-  // Loads a script into the main buffer (read position 0); false when it does not exist.
+  // Loads a script into the main buffer of the script store (read position 0, labels
+  // indexed); false when it does not exist.
   virtual bool LoadMainScript(std::string_view name) = 0;
-  virtual const std::string& LastLoadedMainScript() const = 0;
-  // The current script name: what a save records and a call pushes (at most 29 bytes).
-  virtual const std::string& CurrentScript() const = 0;
-  virtual void SetCurrentScript(std::string_view name) = 0;
-  virtual int64_t FindLabel(std::string_view name) const = 0;  // offset after the label or -1
-  virtual size_t FindLineStart(size_t from, char c) const = 0;
-  virtual size_t FindBlockEnd(size_t from, std::string_view name) const = 0;
   // waitKind, waitTicks, choiceMode and the text cursor (the whole reset of a script entry).
   virtual void ResetInterpreterWait() = 0;
 
@@ -75,8 +70,6 @@ class InterpreterHost {
   virtual void PutCharacter(std::string_view bytes) = 0;  // one character, 1 or 2 bytes
   virtual void NewPage() = 0;
   virtual bool WindowOpen() const = 0;
-  // Clears the page text and marks the window open or closed without drawing ("tw_set").
-  virtual void ResetTextWindow(bool open) = 0;
   virtual void CursorDown() = 0;  // a blank line: one row down
   virtual void EndTextRow() = 0;  // end of a text line: column 0 of the next row
   virtual int32_t CharsOnPage() const = 0;
@@ -87,41 +80,40 @@ class InterpreterHost {
   virtual void AppendLog(std::string_view bytes) = 0;  // to the backlog line in progress
   virtual void EndLogEntry() = 0;
   virtual void RecordPage() = 0;  // page history; provisional while waitKind is 2
-
-  // Other subsystems.
-  virtual void LayerCommand(std::string_view mode, std::string_view argument) = 0;  // "gra", "clrb"
-  virtual void RedrawScreen() = 0;
   virtual void PlayVoiceTag(std::string_view name) = 0;
-  // Every command the interpreter does not run itself; returns 0, 1 or 2.
-  virtual int ExecuteOtherCommand(const CommandMatch& match, std::string_view line) = 0;
+
+  // Notifications.
   virtual void ReturnAtTopLevel() = 0;  // "end" at depth 0: back to the viewer or next scene
   virtual void EndAutoAndSkip(bool forced) = 0;
   virtual void RefreshMenus() = 0;  // S0 or S28 changed
   virtual void RefreshQuickButtons() = 0;
-  virtual void ResetSpriteMovement() = 0;  // "gameinit"
-  // "gameclr": adds one to the stored play-through count and returns the new count.
-  virtual int32_t IncrementClearCount() = 0;
-  virtual void WriteGlobalData() = 0;
-  virtual void CloseMainWindow() = 0;
-  virtual void OpenDocument(std::string_view address) = 0;
+
+  // A number-conversion failure; the message names the script and the line.
   virtual void ReportConversionError(std::string_view message) = 0;
 };
 
 struct InterpreterContext {
   InterpreterState& state;
-  RunState& run;
+  ScriptWaits& run;
   int32_t& autoSpeed;
   VariableState& vars;
   RandomGenerator& random;
   DeveloperErrorLog& log;
+  ScriptStore& scripts;
+  const CommandRegistry& commands;
   InterpreterHost& host;
+  // Work done in this step, in units of a short line; the step ends once it reaches
+  // kStepWorkBudget.
+  int64_t work = 0;
 };
 
 // One interpreter step: runs lines of the main script until one has to wait. A script that
-// jumps in a circle without waiting is cut into steps of kMaxLinesPerStep lines, so the
-// engine stays responsive.
+// runs on without waiting is cut into steps of bounded work, so every idle tick returns in
+// time whatever the script does: each line costs one unit plus one per kBytesPerWorkUnit of its
+// length, and every search over the script one unit per kBytesPerWorkUnit bytes it passes.
 void RunInterpreterStep(InterpreterContext& ctx);
-constexpr int kMaxLinesPerStep = 100000;
+constexpr int64_t kStepWorkBudget = 100000;
+constexpr int64_t kBytesPerWorkUnit = 64;
 
 // Runs one command line; 0 go on, 1 end the step, 2 run the rewritten line buffer again.
 int ExecuteCommand(InterpreterContext& ctx, const CommandMatch& match, std::string_view line);
@@ -132,5 +124,8 @@ bool ReturnFromCall(InterpreterContext& ctx);
 
 // Runs an assignment list, reporting a number-conversion failure instead of throwing.
 void RunAssignments(InterpreterContext& ctx, std::string_view text);
+
+// Reports a number-conversion failure of the line being executed, naming its script and line.
+void ReportConversionError(InterpreterContext& ctx, const std::exception& error);
 
 }  // namespace qe

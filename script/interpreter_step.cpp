@@ -1,5 +1,6 @@
 // The interpreter step: fetches lines of the main script, dispatches them by kind and prints
 // text lines character by character with their inline markup.
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -31,33 +32,53 @@ void BeginStop(InterpreterContext& ctx, int wait_kind) {
 // Copies the next line of the main script into the line buffer. False at the script's end.
 bool FetchLine(InterpreterContext& ctx) {
   InterpreterState& st = ctx.state;
-  const std::string_view script = ctx.host.MainScript();
-  const size_t pos = ctx.host.ReadPos();
-  ctx.host.SetLineStart(pos);
+  ScriptBuffer& main = ctx.scripts.main;
+  const std::string_view script = main.Loaded();
+  const size_t pos = static_cast<size_t>(main.pos);
+  ctx.scripts.lineStart = main.pos;
   if (pos >= script.size()) return false;
   size_t nul = script.find('\0', pos);
   if (nul == std::string_view::npos) nul = script.size();
   // A line longer than the buffer keeps its first 2,047 bytes; the rest is skipped.
   st.SetLine(script.substr(pos, nul - pos));
-  ctx.host.SetReadPos(nul < script.size() ? nul + 1 : script.size());
+  main.pos = static_cast<int32_t>(nul < script.size() ? nul + 1 : script.size());
+  ctx.work += 1 + static_cast<int64_t>(nul - pos) / kBytesPerWorkUnit;
   return true;
 }
 
-void ExpandNumber(InterpreterContext& ctx, std::string_view expression) {
+// Moves the read position to the result of a forward search, counting the bytes passed.
+void SkipTo(InterpreterContext& ctx, int32_t target) {
+  ScriptBuffer& main = ctx.scripts.main;
+  const int32_t end = std::min(target, main.size);
+  if (end > main.pos) ctx.work += (end - main.pos) / kBytesPerWorkUnit;
+  main.pos = target;
+}
+
+// False when the expression could not be evaluated (the failure is reported).
+bool ExpandNumber(InterpreterContext& ctx, std::string_view expression) {
   try {
     ExpressionContext expr{ctx.vars, ctx.random, ctx.log};
     ctx.state.expansion.Set(std::to_string(Evaluate(expression, expr)));
+    return true;
   } catch (const ConversionError& e) {
-    ctx.host.ReportConversionError(e.what());
+    ReportConversionError(ctx, e);
+    return false;
   }
 }
 
-// Runs an inline tag; true when the step ends here.
-bool RunInlineTag(InterpreterContext& ctx, const InlineTag& tag) {
+int RunTagCommand(InterpreterContext& ctx, Command command, std::string_view argument) {
+  return ctx.commands.Run(
+      {.command = command, .line = {}, .argument = argument, .quick = false, .fromTag = true});
+}
+
+enum class TagFlow { kGoOn, kEndStep, kEndLine };
+
+// Runs an inline tag and says how the text line goes on.
+TagFlow RunInlineTag(InterpreterContext& ctx, const InlineTag& tag) {
   InterpreterState& st = ctx.state;
   switch (tag.kind) {
     case InlineTagKind::kGra:
-      ctx.host.LayerCommand("gra", tag.argument);
+      RunTagCommand(ctx, Command::kGra, tag.argument);
       break;
     case InlineTagKind::kNormalText:
     case InlineTagKind::kLargeText:
@@ -68,19 +89,20 @@ bool RunInlineTag(InterpreterContext& ctx, const InlineTag& tag) {
       break;
     case InlineTagKind::kWait:
       if (!Skipping(ctx)) ctx.run.waitTicks = tag.number > 0 ? tag.number : 0;
-      return true;
+      return TagFlow::kEndStep;
     case InlineTagKind::kVoice:
       ctx.host.PlayVoiceTag(tag.argument);
       break;
     case InlineTagKind::kClrb:
-      ctx.host.LayerCommand("clrb", tag.argument);
-      ctx.host.RedrawScreen();
+      // The layer subsystem redraws the screen after a tag's clrb.
+      RunTagCommand(ctx, Command::kClrb, tag.argument);
       break;
     case InlineTagKind::kDelay:
       st.speedTag = tag.number > 0 ? tag.number : 0;
       break;
     case InlineTagKind::kExpression:
-      ExpandNumber(ctx, tag.argument);
+      // A number that cannot be converted ends the text line there, as in assignments.
+      if (!ExpandNumber(ctx, tag.argument)) return TagFlow::kEndLine;
       break;
     case InlineTagKind::kNameVariable:
       if (tag.number >= 0 && tag.number < VariableState::kNameCount) {
@@ -90,7 +112,7 @@ bool RunInlineTag(InterpreterContext& ctx, const InlineTag& tag) {
     case InlineTagKind::kUnknown:
       break;
   }
-  return false;
+  return TagFlow::kGoOn;
 }
 
 // Prints the current text line from the line position until the line ends or the step must
@@ -124,9 +146,13 @@ Flow RunTextLine(InterpreterContext& ctx) {
       if (c == '[') {
         const InlineTag tag = ParseInlineTag(line, p);
         st.linePos = tag.next;
-        const bool end_step = RunInlineTag(ctx, tag);
+        const TagFlow flow = RunInlineTag(ctx, tag);
+        if (flow == TagFlow::kEndLine) {
+          st.needLine = true;
+          return Flow::kEndStep;
+        }
         if (tag.ended_at_line_end) st.needLine = true;
-        if (end_step) return Flow::kEndStep;
+        if (flow == TagFlow::kEndStep) return Flow::kEndStep;
         if (tag.ended_at_line_end) return Flow::kNextLine;
         continue;
       }
@@ -244,12 +270,16 @@ Flow RunLine(InterpreterContext& ctx) {
       return Flow::kEndStep;
     case LineClass::kSpeaker:
       return RunSpeakerLine(ctx);
-    case LineClass::kNamedBlockStart:
-      host.SetReadPos(host.FindBlockEnd(host.ReadPos(), line.substr(2)));
+    case LineClass::kNamedBlockStart: {
+      const ScriptBuffer& main = ctx.scripts.main;
+      SkipTo(ctx, FindBlockEnd(main.Loaded(), main.pos, line.substr(2)));
       return Flow::kNextLine;
-    case LineClass::kBlockStart:
-      host.SetReadPos(host.FindLineStart(host.ReadPos(), '}'));
+    }
+    case LineClass::kBlockStart: {
+      const ScriptBuffer& main = ctx.scripts.main;
+      SkipTo(ctx, FindLineStart(main.Loaded(), main.pos, '}'));
       return Flow::kNextLine;
+    }
     case LineClass::kCommand: {
       const auto match = MatchCommand(line);
       if (!match) return Flow::kNextLine;
@@ -287,32 +317,40 @@ void RunAssignments(InterpreterContext& ctx, std::string_view text) {
     ExpressionContext expr{ctx.vars, ctx.random, ctx.log};
     if (ExecuteAssignments(text, expr).menuStateChanged) ctx.host.RefreshMenus();
   } catch (const ConversionError& e) {
-    ctx.host.ReportConversionError(e.what());
+    ReportConversionError(ctx, e);
   }
+}
+
+void ReportConversionError(InterpreterContext& ctx, const std::exception& error) {
+  const ScriptStore& s = ctx.scripts;
+  ctx.host.ReportConversionError(std::string(error.what()) + " (" + s.currentName + ", line " +
+                                 std::to_string(LineNumberAt(s.main.Loaded(), s.lineStart)) + ")");
 }
 
 void RunInterpreterStep(InterpreterContext& ctx) {
   InterpreterState& st = ctx.state;
-  int lines_run = 0;
+  // Developer trace: once a line is finished, the next one waits for a click, whatever the line
+  // was (text, a false condition, a command that ends the step itself).
+  auto line_done = [&](Flow flow) {
+    if (st.traceMode && st.needLine) {
+      ctx.run.sleepTicks = -1;
+      return true;
+    }
+    return flow == Flow::kEndStep;
+  };
   for (;;) {
     if (!st.needLine) {
-      if (RunTextLine(ctx) == Flow::kEndStep) return;
+      if (line_done(RunTextLine(ctx))) return;
       continue;
     }
-    // Developer trace: one line per step, the next one waits for a click.
-    if (st.traceMode && lines_run >= 1) {
-      ctx.run.sleepTicks = -1;
-      return;
-    }
-    if (lines_run >= kMaxLinesPerStep) return;
+    if (ctx.work >= kStepWorkBudget) return;
     st.nameLine = false;
     if (!FetchLine(ctx)) {
       // The end of a called script returns to its caller; at the top level the script idles.
       ReturnFromCall(ctx);
       return;
     }
-    ++lines_run;
-    if (RunLine(ctx) == Flow::kEndStep) return;
+    if (line_done(RunLine(ctx))) return;
   }
 }
 

@@ -58,6 +58,11 @@ StoreResult StoreScriptEntry(ScriptStore& store, int target, std::string_view st
   if (needed > storedBytes.size()) buffer->bytes[storedBytes.size()] = '\0';
   buffer->size = static_cast<int32_t>(needed);
   buffer->pos = 0;
+  if (target == kMainScript) {
+    buffer->labels.Build(buffer->Loaded());
+  } else {
+    buffer->labels.Clear();
+  }
   return StoreResult::kStored;
 }
 
@@ -111,6 +116,15 @@ int32_t FindLabel(std::string_view script, std::string_view name) {
     }
   }
   return -1;
+}
+
+int32_t FindLabel(const ScriptBuffer& buffer, std::string_view name) {
+  return buffer.labels.Find(buffer.Loaded(), name);
+}
+
+int32_t LineNumberAt(std::string_view script, int32_t offset) {
+  const int32_t end = ClampStart(script, offset);
+  return 1 + static_cast<int32_t>(std::count(script.begin(), script.begin() + end, '\0'));
 }
 
 int32_t FindLineStart(std::string_view script, int32_t from, char c) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/limits.h"
+#include "script/label_index.h"
 
 namespace qe {
 
@@ -21,8 +22,9 @@ enum ScriptTarget : int { kMainScript = 1, kAuxScript = 2 };
 
 struct ScriptBuffer {
   std::vector<char> bytes = std::vector<char>(kScriptBufferBytes);
-  int32_t size = 0;  // bytes of the loaded script
-  int32_t pos = 0;   // offset of the next line to read
+  int32_t size = 0;   // bytes of the loaded script
+  int32_t pos = 0;    // offset of the next line to read
+  LabelIndex labels;  // of the main script; definition files in the auxiliary buffer jump nowhere
   // The loaded script; every search is bounded by it.
   std::string_view Loaded() const { return {bytes.data(), static_cast<size_t>(size)}; }
 };
@@ -64,7 +66,7 @@ enum class StoreResult { kStored, kTooLarge, kBadTarget };
 // Puts a script entry, given in its stored (negated) form, into the target buffer: undoes the
 // negation, ends a last line that lacks its NUL, and resets the buffer's size and read
 // position. A script that does not fit the buffer (with that NUL) is refused and changes
-// nothing. The caller sets the names.
+// nothing. The caller sets the names. The labels of a main script are indexed here.
 StoreResult StoreScriptEntry(ScriptStore& store, int target, std::string_view storedBytes);
 
 // The whole load of a script by name. Returns 1 when loaded (or, for a target other than 1
@@ -87,8 +89,12 @@ inline bool AuxLinesLeft(const ScriptStore& store) {
 
 // Offset of the line after the first label of that name, or -1. A label is any ":" whose
 // text up to the end of its line equals the name, so a line ending in ":name" counts too and
-// the first one from the top wins.
+// the first one from the top wins. The first form scans the script; the second uses the
+// buffer's label index and gives the same answer.
 int32_t FindLabel(std::string_view script, std::string_view name);
+int32_t FindLabel(const ScriptBuffer& buffer, std::string_view name);
+// The number (from 1) of the line that holds byte `offset` of the script.
+int32_t LineNumberAt(std::string_view script, int32_t offset);
 // Offset of the first line at or after `from` that begins with byte c, or kSearchNotFound.
 int32_t FindLineStart(std::string_view script, int32_t from, char c);
 // Offset of the first line "}:name" at or after `from`, the name cut at its first "(", or

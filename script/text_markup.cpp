@@ -1,12 +1,11 @@
-#include "platform/cp932_text.h"
 #include "script/text_markup.h"
+#include "platform/cp932_text.h"
 
 #include "platform/cp932.h"
 #include "script/script_number.h"
 
 namespace qe {
 namespace {
-
 
 struct TagName {
   const char* name;

@@ -17,7 +17,18 @@ constexpr int kWindowWidth = 808;   // outer width with the frame of the window 
 
 }  // namespace
 
-TForm1::TForm1(const Platform& platform) : platform_(platform) {}
+TForm1::TForm1(const Platform& platform) : platform_(platform) {
+  RegisterCommands();
+}
+
+void TForm1::RegisterCommands() {
+  RegisterShellCommands();
+  RegisterTextCommands();
+}
+
+void TForm1::ShowErrorBox(const std::string& text) {
+  platform_.boxes.Show(text, ApplicationTitle(), BoxIcon::kError, BoxButtons::kOk);
+}
 
 void TForm1::FormCreate() {
   run.quitRequested = 0;

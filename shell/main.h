@@ -12,6 +12,7 @@
 #include "gfx/frames.h"
 #include "platform/input.h"
 #include "platform/platform.h"
+#include "script/command_registry.h"
 #include "script/interpreter.h"
 #include "script/random.h"
 #include "script/script_store.h"
@@ -86,6 +87,8 @@ class TForm1 {
 
   // --- interpreter (script/) ---
   InterpreterState interp;
+  // The handlers of the commands each subsystem owns; installed when the engine is created.
+  CommandRegistry commands;
   // One interpreter step: runs lines of the main script until one has to wait.
   void RunScriptStep();
   // Runs command `index` of the keyword table on a whole command line; 0 go on, 1 end the
@@ -94,6 +97,12 @@ class TForm1 {
   friend class EngineInterpreterHost;
 
  private:
+  // Each subsystem installs its command handlers in its own Register... function.
+  void RegisterCommands();
+  void RegisterShellCommands();
+  void RegisterTextCommands();
+  // The standard error display: a box with the text, captioned with the application title.
+  void ShowErrorBox(const std::string& text);
   void EngineInit();
   void StartFirstScript();
   void ResetInterpreterWait();

@@ -3,29 +3,27 @@
 #pragma once
 #include <cstdint>
 
+#include "script/script_waits.h"
+
 namespace qe {
 
-struct RunState {
-  int idleMode = 0;        // 0 script, 1 window hidden, 3 credits, 4 title screen, 5 staff roll,
-                           // 6 CG viewer, 7 scrolling picture, 8 recollection, 9 scene rewind
-  int startPending = 0;    // the first script-mode tick runs StartFirstScript
-  int quitRequested = 0;   // the next script-mode tick closes the window without a question
-  int modalActive = 0;     // a blocking screen is up: the idle tick only paces
-  int scriptRunning = 0;   // the interpreter may run (1) or is suspended (0)
-  int waitKind = 0;        // 0 none, 1 page end, 2 click wait, 4 page end keeping voice, 5 stop
-  int waitTicks = 0;       // timer ticks left of a timed wait
-  int sleepTicks = 0;      // idle ticks left of a sleep; -1 until a click
-  int choiceMode = 0;      // 1 select, 2 select in novel mode, 4 clickmap, 6 seltree
-  int systemBoxOpen = 0;   // kind of the confirmation box that is up
+// The waits the interpreter sets (waitKind, waitTicks, sleepTicks, choiceMode, skipLevel,
+// autoWaitTicks) come from ScriptWaits.
+struct RunState : ScriptWaits {
+  int idleMode = 0;       // 0 script, 1 window hidden, 3 credits, 4 title screen, 5 staff roll,
+                          // 6 CG viewer, 7 scrolling picture, 8 recollection, 9 scene rewind
+  int startPending = 0;   // the first script-mode tick runs StartFirstScript
+  int quitRequested = 0;  // the next script-mode tick closes the window without a question
+  int modalActive = 0;    // a blocking screen is up: the idle tick only paces
+  int scriptRunning = 0;  // the interpreter may run (1) or is suspended (0)
+  int systemBoxOpen = 0;  // kind of the confirmation box that is up
   int logViewOpen = 0;
   int configScreenOpen = 0;
-  int voiceWait = 0;       // waiting for the current voice to end
-  int effectBusy = 0;      // a blocking transition or animation runs inside a command
+  int voiceWait = 0;         // waiting for the current voice to end
+  int effectBusy = 0;        // a blocking transition or animation runs inside a command
   int interruptRequest = 0;  // while effectBusy: 1 skip the effect, 2 the player wants to quit
-  int skipLevel = 0;
-  int autoWaitTicks = 0;
   int clickGuardTicks = 0;
-  int returnTarget = 0;    // where a top-level end returns: 1 CG viewer, 2 recollection
+  int returnTarget = 0;  // where a top-level end returns: 1 CG viewer, 2 recollection
   int menuLock = 0;
   int64_t idleTicks = 0;
   int64_t timerTicks = 0;

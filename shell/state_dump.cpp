@@ -47,7 +47,8 @@ nlohmann::json DumpEngineState(TForm1& engine) {
   out["errors"] = errors;
   DumpVariables(engine.vars, out);
   nlohmann::json lines = nlohmann::json::array();
-  for (const std::string& line : PageTextLines(engine.page.chars)) lines.push_back(Cp932ToUtf8(line));
+  for (const std::string& line : PageTextLines(engine.page.chars))
+    lines.push_back(Cp932ToUtf8(line));
   out["page"] = {{"lines", lines},
                  {"line", engine.page.line},
                  {"column", engine.page.column},
@@ -68,7 +69,8 @@ nlohmann::json DumpEngineState(TForm1& engine) {
   const CallStack& calls = engine.interp.calls;
   nlohmann::json stack = nlohmann::json::array();
   for (int i = 0; i < calls.depth(); ++i) {
-    stack.push_back({{"name", Cp932ToUtf8(calls.frame(i).script)}, {"pos", calls.frame(i).return_pos}});
+    stack.push_back(
+        {{"name", Cp932ToUtf8(calls.frame(i).script)}, {"pos", calls.frame(i).return_pos}});
   }
   out["script"]["callDepth"] = calls.depth();
   out["script"]["callStack"] = stack;

@@ -17,20 +17,36 @@ using ::qe::testing::RecordingHost;
 class InterpreterTest : public ::testing::Test {
  protected:
   InterpreterState state;
-  RunState run;
+  ScriptWaits run;
   int32_t autoSpeed = 0;
   VariableState vars;
   RandomGenerator random;
   DeveloperErrorLog log;
-  RecordingHost host;
-  InterpreterContext ctx{state, run, autoSpeed, vars, random, log, host};
+  ScriptStore store;
+  CommandRegistry commands;
+  RecordingHost host{store};
+
+  // Commands of other subsystems record their calls, as their handlers would receive them.
+  void SetUp() override {
+    for (Command c : {Command::kGra, Command::kClrb, Command::kSe}) {
+      commands.Register(c, [this](const CommandCall& call) {
+        host.events.push_back(std::string(kCommandTable[static_cast<int>(call.command)].keyword) +
+                              "|" + std::string(call.argument) + "|" + std::string(call.line) +
+                              (call.fromTag ? "|tag" : ""));
+        return call.command == Command::kSe ? 1 : 0;
+      });
+    }
+  }
 
   void Start(const std::vector<std::string>& lines, const std::string& name = "MAIN") {
     host.AddScript(name, lines);
     ASSERT_TRUE(host.LoadMainScript(name));
-    host.current = name;
+    store.currentName = name;
   }
-  void Step() { RunInterpreterStep(ctx); }
+  void Step() {
+    InterpreterContext ctx{state, run, autoSpeed, vars, random, log, store, commands, host};
+    RunInterpreterStep(ctx);
+  }
   // Steps while only timed waits hold the script, as the idle loop and timer would.
   void StepPastTimedWaits(int steps) {
     for (int i = 0; i < steps; ++i) {
@@ -79,7 +95,7 @@ TEST_F(InterpreterTest, StopLinesSetTheWaitKindAndAutoWait) {
     EXPECT_FALSE(state.clickThrough);
     EXPECT_EQ(Happened("record-page"), c.records);
     EXPECT_EQ(host.log.size(), c.ends_log ? 1u : 0u);
-    EXPECT_EQ(host.readPos, 2u);  // the next line waits for the stop to end
+    EXPECT_EQ(store.main.pos, 2);  // the next line waits for the stop to end
   }
 }
 
@@ -154,8 +170,9 @@ TEST_F(InterpreterTest, InlineTagsReachTheirTargets) {
   Step();
   EXPECT_EQ(host.printed, "x42y/");
   EXPECT_EQ(host.log.back(), "x42y");
-  const std::vector<std::string> expected = {"gra BG01",           "large",  "col 5",  "voice V001",
-                                             "ruby " + Sjis("よ"), "clrb 1", "redraw", "normal"};
+  const std::vector<std::string> expected = {
+      "gra |BG01||tag",     "large",       "col 5", "voice V001",
+      "ruby " + Sjis("よ"), "clrb|1||tag", "normal"};
   EXPECT_EQ(std::vector<std::string>(host.events.begin() + 1, host.events.end()), expected);
 }
 
@@ -209,11 +226,25 @@ TEST_F(InterpreterTest, BlocksAreSkipped) {
   EXPECT_EQ(host.printed, "shown/");  // an unclosed block runs to the end of the script
 }
 
-TEST_F(InterpreterTest, UnknownCommandsAreSkippedAndOthersGoToTheHost) {
-  Start({"*nosuch 1", "*bgx", "@GRA BG01", "done"});
+TEST_F(InterpreterTest, CommandsOfOtherSubsystemsGoToTheirHandlers) {
+  Start({"*nosuch 1", "*bgx", "@GRA BG01", "*se S01", "done"});
+  Step();  // the handler of "se" ends the step
+  EXPECT_EQ(std::vector<std::string>(host.events.begin() + 1, host.events.end()),
+            std::vector<std::string>({"gra |BG01|@GRA BG01", "se |S01|*se S01"}));
+  EXPECT_EQ(host.printed, "");
   Step();
-  EXPECT_EQ(host.otherCommands, std::vector<int>({static_cast<int>(Command::kGra)}));
   EXPECT_EQ(host.printed, "done/");
+}
+
+TEST_F(InterpreterTest, CommandsNobodyOwnsKeepTheirUsualEffectOnTheStep) {
+  // "select" ends the step, "spr" goes on; neither has a handler here.
+  Start({"*spr 1", "a", "*select x", "b"});
+  Step();
+  EXPECT_EQ(host.printed, "a/");
+  Step();
+  EXPECT_EQ(host.printed, "a/");
+  Step();
+  EXPECT_EQ(host.printed, "a/b/");
 }
 
 TEST_F(InterpreterTest, GoAndConditionals) {
@@ -255,7 +286,7 @@ TEST_F(InterpreterTest, CallsAndReturns) {
   host.AddScript("DEEP", {"deep", "*end", "never"});
   Start({"*call SUB", "back"});
   Step();
-  EXPECT_EQ(host.current, "SUB");
+  EXPECT_EQ(store.currentName, "SUB");
   EXPECT_EQ(state.calls.depth(), 1);
   EXPECT_TRUE(Happened("reset-wait"));
   Step();  // "in sub"
@@ -264,9 +295,9 @@ TEST_F(InterpreterTest, CallsAndReturns) {
   EXPECT_EQ(host.printed, "in sub/deep/");
   EXPECT_EQ(state.calls.depth(), 2);
   Step();  // "*end" returns to SUB, which then ends without "end" and returns to MAIN
-  EXPECT_EQ(host.current, "SUB");
+  EXPECT_EQ(store.currentName, "SUB");
   Step();
-  EXPECT_EQ(host.current, "MAIN");
+  EXPECT_EQ(store.currentName, "MAIN");
   EXPECT_EQ(state.calls.depth(), 0);
   Step();
   EXPECT_EQ(host.printed, "in sub/deep/back/");
@@ -280,7 +311,7 @@ TEST_F(InterpreterTest, CallThroughAnEmptyNameVariableLoadsNothing) {
   Start({"*call $7", "still here"});
   Step();
   EXPECT_EQ(state.calls.depth(), 0);
-  EXPECT_EQ(host.current, "MAIN");
+  EXPECT_EQ(store.currentName, "MAIN");
   Step();
   EXPECT_EQ(host.printed, "still here/");
 
@@ -288,7 +319,7 @@ TEST_F(InterpreterTest, CallThroughAnEmptyNameVariableLoadsNothing) {
   host.AddScript("SUB", {"sub"});
   Start({"*call $7", "main"});
   Step();
-  EXPECT_EQ(host.current, "SUB");
+  EXPECT_EQ(store.currentName, "SUB");
 }
 
 TEST_F(InterpreterTest, TenthNestedCallIsRefused) {
@@ -309,7 +340,7 @@ TEST_F(InterpreterTest, ChainReplacesTheScriptAndDropsCalls) {
   Start({"*call SUB"});
   Step();
   Step();
-  EXPECT_EQ(host.current, "NEXT");
+  EXPECT_EQ(store.currentName, "NEXT");
   EXPECT_EQ(state.calls.depth(), 0);
   Step();
   EXPECT_EQ(host.printed, "labelled/");
@@ -322,7 +353,7 @@ TEST_F(InterpreterTest, SleepTicks) {
     Start({line, "x"});
     Step();
     EXPECT_EQ(run.sleepTicks, ticks) << line;
-    EXPECT_EQ(host.readPos, std::string(line).size() + 1);
+    EXPECT_EQ(store.main.pos, std::string(line).size() + 1);
   }
   run.sleepTicks = 0;
   run.skipLevel = 1;
@@ -333,23 +364,48 @@ TEST_F(InterpreterTest, SleepTicks) {
   EXPECT_EQ(host.printed, "x/");
 }
 
-TEST_F(InterpreterTest, TraceModeRunsOneLinePerStep) {
+TEST_F(InterpreterTest, TraceModeWaitsForAClickAfterEveryLine) {
   state.traceMode = true;
-  Start({"!V001=1", "!V001=2", "!V001=3"});
-  Step();
-  EXPECT_EQ(vars.V(1), 1);
-  EXPECT_EQ(run.sleepTicks, -1);
-  run.sleepTicks = 0;
-  Step();
+  // An assignment, a text line, a false condition, a command that ends the step itself, a
+  // handler's command, a label and an assignment: one line per click, each ending the same way.
+  const std::vector<std::string> lines = {
+      "!V001=1", "text", "*if (V001==0) never", "*sleep 1", "*se S01", ":L", "!V001=2"};
+  Start(lines);
+  int32_t line_start = 0;
+  for (const std::string& line : lines) {
+    SCOPED_TRACE(line);
+    run.sleepTicks = 0;
+    Step();
+    EXPECT_EQ(store.lineStart, line_start);  // this line ran, and no other
+    EXPECT_EQ(run.sleepTicks, -1);
+    EXPECT_TRUE(state.needLine);
+    line_start += static_cast<int32_t>(line.size()) + 1;
+  }
   EXPECT_EQ(vars.V(1), 2);
+  EXPECT_EQ(host.printed, "text/");
 }
 
 TEST_F(InterpreterTest, AScriptLoopingWithoutWaitingStillEndsEachStep) {
   Start({":TOP", "!V001=V001+1", "*go TOP"});
   Step();
-  EXPECT_EQ(vars.V(1), kMaxLinesPerStep / 2);  // the label line, then two lines per round
+  const int32_t first = vars.V(1);
+  // Each round is two short lines and a label lookup.
+  EXPECT_NEAR(first, kStepWorkBudget / 3, 1);
   Step();
-  EXPECT_EQ(vars.V(1), kMaxLinesPerStep);
+  EXPECT_NEAR(vars.V(1) - first, first, 1);
+}
+
+TEST_F(InterpreterTest, AStepEndsWhenItsSearchesHaveDoneTheirWork) {
+  // Every round skips a block of 64 KB: the step ends after a few rounds, not thousands.
+  const std::string filler(1000, 'x');
+  std::vector<std::string> lines = {":TOP", "!V001=V001+1", "{"};
+  for (int i = 0; i < 64; ++i) lines.push_back(filler);
+  lines.insert(lines.end(), {"}", "*go TOP"});
+  Start(lines);
+  Step();
+  const int64_t per_round = 64 * 1001 / kBytesPerWorkUnit;
+  EXPECT_GE(vars.V(1), kStepWorkBudget / (per_round + 5));
+  EXPECT_LE(vars.V(1), kStepWorkBudget / per_round + 1);
 }
 
 TEST_F(InterpreterTest, StateCommands) {
@@ -357,27 +413,17 @@ TEST_F(InterpreterTest, StateCommands) {
   vars.flagsF.Set(3);
   vars.flagsT.Set(9000);
   vars.S(151) = 0;
-  Start({"*string 2 Kumi", "*title Chapter 1", "*backto", "*gameclr", "*tw_set 1", "*rec",
-         "*gameinit", "*web https://example.org/", "*exitgame"});
+  Start({"*string 2 Kumi", "*title Chapter 1", "*backto", "*rec"});
   Step();
   EXPECT_EQ(vars.Name(2), "Kumi");
   EXPECT_EQ(state.saveTitle, "Chapter 1");
   EXPECT_EQ(vars.S(10), static_cast<int32_t>(std::string("*string 2 Kumi").size() +
                                              std::string("*title Chapter 1").size() + 2));
-  EXPECT_EQ(vars.S(100), 1);
-  EXPECT_TRUE(vars.flagsE.Test(999));
-  EXPECT_TRUE(Happened("write-global"));
-  EXPECT_TRUE(host.windowOpen);
   EXPECT_EQ(state.recollectionStartScript, "MAIN");
   EXPECT_EQ(vars.S(151), 1);
-  EXPECT_EQ(vars.V(5), 0);
+  EXPECT_EQ(vars.V(5), 0);  // "rec" clears the story state
   EXPECT_FALSE(vars.flagsF.Test(3));
-  EXPECT_FALSE(vars.flagsT.Test(9000));
-  EXPECT_TRUE(Happened("sprite-movement-init"));
-  EXPECT_TRUE(Happened("open https://example.org/"));
-  EXPECT_FALSE(Happened("close-window"));  // "web" ends the step
-  Step();
-  EXPECT_TRUE(Happened("close-window"));
+  EXPECT_TRUE(vars.flagsT.Test(9000));
 }
 
 TEST_F(InterpreterTest, ReadMarks) {
@@ -394,14 +440,31 @@ TEST_F(InterpreterTest, ReadMarks) {
             std::vector<std::string>({"load MAIN", "quick-buttons", "end-auto-skip forced"}));
 }
 
-TEST_F(InterpreterTest, ConversionErrorsAreReportedAndTheScriptGoesOn) {
-  Start({"!V0x1=3", "*calc V001=5", "ok"});
+std::vector<std::string> Errors(const std::vector<std::string>& events) {
+  std::vector<std::string> errors;
+  for (const std::string& e : events) {
+    if (e.rfind("error ", 0) == 0) errors.push_back(e);
+  }
+  return errors;
+}
+
+TEST_F(InterpreterTest, ConversionErrorsAreReportedWithScriptAndLineAndTheScriptGoesOn) {
+  Start({";", "!V0x1=3", "*calc V001=5", "ok"}, "intro");
   Step();
   EXPECT_EQ(vars.V(1), 5);
-  EXPECT_EQ(std::count_if(host.events.begin(), host.events.end(),
-                          [](const std::string& e) { return e.rfind("error ", 0) == 0; }),
-            1);
+  const auto errors = Errors(host.events);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_TRUE(errors[0].ends_with("(intro, line 2)")) << errors[0];
   EXPECT_EQ(host.printed, "ok/");
+}
+
+TEST_F(InterpreterTest, AConversionErrorInAnExpressionTagEndsTheTextLine) {
+  Start({"a[? V0x1]never", "next"});
+  Step();
+  EXPECT_EQ(host.printed, "a");
+  EXPECT_EQ(Errors(host.events).size(), 1u);
+  Step();
+  EXPECT_EQ(host.printed, "anext/");
 }
 
 }  // namespace

@@ -1,19 +1,27 @@
 #include "interpreter_test_host.h"
 
+#include "platform/cp932_text.h"
+
 namespace qe::testing {
 namespace {
 
-std::string Upper(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+// The store's loader with the entries of the host's script map.
+class MapHooks : public ScriptLoadHooks {
+ public:
+  explicit MapHooks(const std::map<std::string, std::string>& scripts) : scripts_(scripts) {}
+  void MarkSceneVisited(const std::string&) override {}
+  void CancelTextExpansion() override {}
+  std::optional<std::string> ReadScriptEntry(const std::string& upperName) override {
+    const auto it = scripts_.find(upperName);
+    if (it == scripts_.end()) return std::nullopt;
+    return NegateScriptBytes(it->second);
   }
-  return out;
-}
+  void ScriptEntered(const std::string&) override {}
+  void MainScriptLoaded() override {}
 
-bool LineStartAt(const std::string& s, size_t p) {
-  return p == 0 || s[p - 1] == '\0';
-}
+ private:
+  const std::map<std::string, std::string>& scripts_;
+};
 
 }  // namespace
 
@@ -27,45 +35,13 @@ std::string ScriptBytes(const std::vector<std::string>& lines) {
 }
 
 void RecordingHost::AddScript(const std::string& name, const std::vector<std::string>& lines) {
-  scripts[Upper(name)] = ScriptBytes(lines);
+  scripts[UpperSjis(name)] = ScriptBytes(lines);
 }
 
 bool RecordingHost::LoadMainScript(std::string_view name) {
-  const auto it = scripts.find(Upper(name));
   events.push_back("load " + std::string(name));
-  if (it == scripts.end()) return false;
-  loaded = it->second;
-  lastLoaded = std::string(name);
-  readPos = 0;
-  return true;
-}
-
-// Label lines only (the store's own search is tested with the store).
-int64_t RecordingHost::FindLabel(std::string_view name) const {
-  const std::string wanted = ":" + Upper(name);
-  for (size_t p = 0; p < loaded.size(); p = loaded.find('\0', p) + 1) {
-    const size_t end = loaded.find('\0', p);
-    if (Upper(std::string_view(loaded).substr(p, end - p)) == wanted) return end + 1;
-    if (end == std::string::npos) break;
-  }
-  return -1;
-}
-
-size_t RecordingHost::FindLineStart(size_t from, char c) const {
-  for (size_t p = from; p < loaded.size(); ++p) {
-    if (loaded[p] == c && LineStartAt(loaded, p)) return p;
-  }
-  return 16777215;
-}
-
-size_t RecordingHost::FindBlockEnd(size_t from, std::string_view name) const {
-  const std::string wanted = "}:" + Upper(name);
-  for (size_t p = from; p < loaded.size(); ++p) {
-    if (!LineStartAt(loaded, p)) continue;
-    const size_t end = loaded.find('\0', p);
-    if (Upper(std::string_view(loaded).substr(p, end - p)) == wanted) return p;
-  }
-  return 16777215;
+  MapHooks hooks(scripts);
+  return LoadScriptWithHooks(store_, hooks, std::string(name), kMainScript) == 1;
 }
 
 }  // namespace qe::testing

@@ -1,0 +1,41 @@
+// The commands of the engine as a whole: starting a new game, a cleared play-through, quitting
+// and opening a document.
+#include <string>
+
+#include "script/system_variables.h"
+#include "shell/main.h"
+#include "shell/web_address.h"
+
+namespace qe {
+
+namespace {
+
+constexpr int kGameClearedFlag = 999;
+
+}  // namespace
+
+void TForm1::RegisterShellCommands() {
+  commands.Register(Command::kGameinit, [this](const CommandCall&) {
+    vars.flagsF.ClearAll();
+    vars.flagsT.ClearAll();
+    vars.ClearGeneralVariables();
+    // Resetting the sprite movements arrives with the screen effects.
+    return 0;
+  });
+  commands.Register(Command::kGameclr, [this](const CommandCall&) {
+    vars.S(sysvar::kClearCount) = AddClearCount(platform_.settings, config);
+    vars.flagsE.Set(kGameClearedFlag);
+    // Writing the persistent global data arrives with the saved data.
+    return 0;
+  });
+  commands.Register(Command::kExitgame, [this](const CommandCall&) {
+    CloseMainWindow();
+    return 1;
+  });
+  commands.Register(Command::kWeb, [this](const CommandCall& call) {
+    platform_.documents.Open(DocumentPathForWeb(platform_.gameDir, call.argument));
+    return 1;
+  });
+}
+
+}  // namespace qe
