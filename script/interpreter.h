@@ -112,8 +112,8 @@ struct InterpreterContext {
 // time whatever the script does: each line costs one unit plus one per kBytesPerWorkUnit of its
 // length, and every search over the script one unit per kBytesPerWorkUnit bytes it passes.
 void RunInterpreterStep(InterpreterContext& ctx);
-constexpr int64_t kStepWorkBudget = 100000;
-constexpr int64_t kBytesPerWorkUnit = 64;
+constexpr int64_t kStepWorkBudget = 50000;
+constexpr int64_t kBytesPerWorkUnit = 8;
 
 // Runs one command line; 0 go on, 1 end the step, 2 run the rewritten line buffer again.
 int ExecuteCommand(InterpreterContext& ctx, const CommandMatch& match, std::string_view line);

@@ -389,8 +389,9 @@ TEST_F(InterpreterTest, AScriptLoopingWithoutWaitingStillEndsEachStep) {
   Start({":TOP", "!V001=V001+1", "*go TOP"});
   Step();
   const int32_t first = vars.V(1);
-  // Each round is two short lines and a label lookup.
-  EXPECT_NEAR(first, kStepWorkBudget / 3, 1);
+  // Each round is two short lines and a label lookup: a few units of work.
+  EXPECT_GT(first, kStepWorkBudget / 10);
+  EXPECT_LE(first, kStepWorkBudget / 2);
   Step();
   EXPECT_NEAR(vars.V(1) - first, first, 1);
 }

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "script/line_class.h"
 
@@ -233,5 +236,46 @@ TEST(ClassifyLine, ByFirstByte) {
   for (const Case& c : cases) EXPECT_EQ(ClassifyLine(c.line), c.want) << c.line;
 }
 
+// The label index of a loaded main script answers exactly as a scan from the top does, for
+// labels in text lines, repeated names, letter case, double-byte names and names that only
+// collide under ASCII folding inside double-byte characters.
+TEST(FindLabel, TheIndexAgreesWithAScanFromTheTop) {
+  const std::vector<std::string> lines = {
+      "text:Here",  ":here", "a:b:c", ":b:c", ":c",    ":\x83\x63", ":\x83\x43",
+      "x:\x83\x61", ":",     "tail:", "::",   ":Top ", ":top",      "\x81\x40:y"};
+  std::string script;
+  for (const std::string& line : lines) script += line + '\0';
+  ScriptStore store;
+  ASSERT_EQ(StoreScriptEntry(store, kMainScript, NegateScriptBytes(script)), StoreResult::kStored);
+  const char* names[] = {"HERE",     "here",     "b:c",      "c",    "B:C", "\x83\x63",
+                         "\x83\x43", "\x83\x41", "\x83\x61", "",     ":",   "top",
+                         "Top ",     "y",        "missing",  "a:b:c"};
+  for (const char* name : names) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(FindLabel(store.main, name), FindLabel(script, name));
+  }
+
+  // Random scripts over a small alphabet, so that names repeat and collide often.
+  std::mt19937 rng(7);
+  const std::string alphabet = "ab:AB\x83\x61\x41";
+  for (int round = 0; round < 50; ++round) {
+    std::vector<std::string> random_lines(40);
+    for (std::string& line : random_lines) {
+      const int length = static_cast<int>(rng() % 6);
+      for (int i = 0; i < length; ++i) line += alphabet[rng() % alphabet.size()];
+    }
+    std::string random_script;
+    for (const std::string& line : random_lines) random_script += line + '\0';
+    ASSERT_EQ(StoreScriptEntry(store, kMainScript, NegateScriptBytes(random_script)),
+              StoreResult::kStored);
+    for (int i = 0; i < 40; ++i) {
+      std::string name;
+      const int length = static_cast<int>(rng() % 4);
+      for (int k = 0; k < length; ++k) name += alphabet[rng() % alphabet.size()];
+      ASSERT_EQ(FindLabel(store.main, name), FindLabel(random_script, name))
+          << "round " << round << " name " << name;
+    }
+  }
+}
 }  // namespace
 }  // namespace qe
