@@ -54,7 +54,8 @@ constexpr int CellCoordinate(int64_t index, int64_t pitch, int64_t origin) {
 
 }  // namespace layout_detail
 
-// Top-left screen position of the cell at (line, column) of the page.
+// Top-left screen position of the cell at (line, column) of the page, each coordinate within
+// kCellCoordinateLimit of the origin.
 inline ScreenPoint CellPosition(const PageLayout& layout, bool novel, int line, int column) {
   using layout_detail::CellCoordinate;
   if (novel) {
