@@ -4,14 +4,24 @@
 
 namespace qe {
 
+namespace {
+
+constexpr int kSpriteWidth = 200;
+
+// The start-up sizes are constants within the picture limit, so creating them cannot fail.
+static_assert(BitmapSizeProblem(kSceneWidth, kSceneHeight) == nullptr);
+static_assert(BitmapSizeProblem(kSpriteWidth, kSceneHeight) == nullptr);
+
+}  // namespace
+
 void FrameSet::Create() {
   for (Bitmap* frame : {&background, &scene, &display, &previous, &work, &ruleImage, &overlayImage,
                         &dimmed, &black, &partsImage, &spare}) {
-    frame->Resize(kSceneWidth, kSceneHeight);
+    static_cast<void>(frame->Resize(kSceneWidth, kSceneHeight));
   }
   for (int i = 0; i < kSpriteSlots; ++i) {
-    spriteImage[i].Resize(200, kSceneHeight);
-    spriteMask[i].Resize(200, kSceneHeight);
+    static_cast<void>(spriteImage[i].Resize(kSpriteWidth, kSceneHeight));
+    static_cast<void>(spriteMask[i].Resize(kSpriteWidth, kSceneHeight));
   }
 }
 

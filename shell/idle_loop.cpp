@@ -1,6 +1,8 @@
 // The main loop: the idle tick and the 55 ms timer.
 #include "shell/main.h"
 
+#include "script/text_pacing.h"
+
 namespace qe {
 
 namespace {
@@ -44,7 +46,8 @@ TForm1::TickFlow TForm1::ScriptModeTick(int64_t t0) {
       return TickFlow::kBackgroundStep;
     }
     if (run.scriptRunning == 1) RunScriptStep();
-    if (int d = autoSpeed(); d != 0) {
+    // S26 may hold any number; the tick length uses it only as a speed of 1-16.
+    if (const int64_t d = AutoSpeedInUse(autoSpeed()); d != 0) {
       platform_.clock.SleepUntilMs(t0 + 4 * d + 15);
       return TickFlow::kEnded;
     }
@@ -63,7 +66,7 @@ void TForm1::Timer1Timer() {
       return;
     }
     if (run.waitKind != 0) {
-      if (autoSpeed() != 0) {
+      if (AutoSpeedInUse(autoSpeed()) != 0) {
         if (run.autoWaitTicks > 0) --run.autoWaitTicks;
         if (run.autoWaitTicks <= 0) {
           bool page_end = run.waitKind == 1 || run.waitKind == 4 || run.waitKind == 5;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "text/backlog_store.h"
 #include "platform/cp932_text.h"
+#include "text/backlog_store.h"
 
 namespace qe {
 namespace {
@@ -19,7 +19,9 @@ constexpr std::array<uint16_t, 33> kLineStartProhibited = {
 static_assert(std::is_sorted(kLineStartProhibited.begin(), kLineStartProhibited.end()));
 
 // Opening brackets that keep a line at column 0 instead of indenting it: 「 （ 『.
-bool IsOpeningBracket(int code) { return code == 0x8175 || code == 0x8169 || code == 0x8177; }
+bool IsOpeningBracket(int code) {
+  return code == 0x8175 || code == 0x8169 || code == 0x8177;
+}
 
 int CharacterCode(const char* bytes, int byte_count) {
   int first = static_cast<uint8_t>(bytes[0]);
@@ -28,7 +30,9 @@ int CharacterCode(const char* bytes, int byte_count) {
 }
 
 // The line below, never counting past the end of the page.
-int NextLine(int line) { return line < kPageLines ? line + 1 : kPageLines; }
+int NextLine(int line) {
+  return line < kPageLines ? line + 1 : kPageLines;
+}
 
 }  // namespace
 
@@ -88,7 +92,7 @@ PutCharacterResult PutCharacter(MessagePage& page, BacklogStore& log, const Page
 
   // The page is a fixed grid: a character that would leave it is dropped.
   if (page.line < 0 || page.line >= kPageLines || page.column < 0 ||
-      page.column + byte_count > kPageColumns) {
+      page.column > kPageColumns - byte_count) {
     return result;
   }
   for (int i = 0; i < byte_count; ++i) {
@@ -112,7 +116,9 @@ void EndTextLine(MessagePage& page, BacklogStore& log) {
   page.line = NextLine(page.line);
 }
 
-void MoveToNextLine(MessagePage& page) { page.line = NextLine(page.line); }
+void MoveToNextLine(MessagePage& page) {
+  page.line = NextLine(page.line);
+}
 
 void SetNameLine(MessagePage& page, std::string_view name) {
   page.chars[0] = {};
@@ -162,7 +168,7 @@ ScreenPoint RubyPosition(MessagePage& page, const PageLayout& layout) {
     column = kIndentColumns;
   } else if (column == WrapColumn(layout, page.novel)) {
     column = kIndentColumns;
-    line += 1;
+    line = NextLine(line);
   }
   ScreenPoint cell = CellPosition(layout, page.novel, line, column);
   return {cell.x + 3, cell.y - 7};

@@ -39,15 +39,46 @@ TEST_F(IdleLoopTest, AutoAdvanceSpeedSetsTheLengthOfAScriptTick) {
   for (Case c : {Case{16, 79}, Case{1, 19}, Case{0, 20}}) {
     SCOPED_TRACE(c.speed);
     const int ticks = 10;
-    auto run = RunHeadless(game_, "run 20\nset autoSpeed " + std::to_string(c.speed) +
-                                            "\nstate\nrun " + std::to_string(ticks * c.tick_ms) +
-                                            "\nstate\n");
+    auto run =
+        RunHeadless(game_, "run 20\nset autoSpeed " + std::to_string(c.speed) + "\nstate\nrun " +
+                               std::to_string(ticks * c.tick_ms) + "\nstate\n");
     ASSERT_EQ(run.states.size(), 2u);
-    EXPECT_EQ(run.states[1]["idleTicks"].get<int>() - run.states[0]["idleTicks"].get<int>(),
-              ticks);
+    EXPECT_EQ(run.states[1]["idleTicks"].get<int>() - run.states[0]["idleTicks"].get<int>(), ticks);
     EXPECT_EQ(run.states[1]["clockMs"].get<int>() - run.states[0]["clockMs"].get<int>(),
               ticks * c.tick_ms);
   }
+}
+
+// A script may store any number in S26. The tick length reads it as a speed of 0-16 (a
+// negative value is off, so the tick still sleeps its 20 ms), and the stored value stays.
+TEST(IdleLoopAutoSpeedTest, AnyStoredSpeedGivesATickOfTwentyToSeventyNineMs) {
+  struct Case {
+    const char* stored;
+    int tick_ms;
+  };
+  for (Case c : {Case{"-5", 20}, Case{"-2147483647", 20}, Case{"17", 79}, Case{"1000000000", 79},
+                 Case{"2147483647", 79}}) {
+    SCOPED_TRACE(c.stored);
+    TempDir dir;
+    const std::string game = BuildGame(dir, {{"main", std::string("!S026=") + c.stored + "\n"}});
+    const int ticks = 10;
+    auto run =
+        RunHeadless(game, "run 100\nstate\nrun " + std::to_string(ticks * c.tick_ms) + "\nstate\n");
+    ASSERT_EQ(run.states.size(), 2u);
+    EXPECT_EQ(run.states[0]["autoSpeed"].get<int64_t>(), std::stoll(c.stored));
+    EXPECT_EQ(run.states[1]["idleTicks"].get<int>() - run.states[0]["idleTicks"].get<int>(), ticks);
+    EXPECT_EQ(run.states[1]["clockMs"].get<int>() - run.states[0]["clockMs"].get<int>(),
+              ticks * c.tick_ms);
+  }
+}
+
+TEST(IdleLoopAutoSpeedTest, ANegativeStoredSpeedIsOffSoAPageStopWaitsForTheClick) {
+  TempDir dir;
+  const std::string game = BuildGame(dir, {{"main", "!S026=-5\nはい▼\nいいえ\n"}});
+  auto run = RunHeadless(game, "run 2000\nstate\nclick 400 300\nrun 200\nstate\n");
+  ASSERT_EQ(run.states.size(), 2u);
+  EXPECT_EQ(run.states[0]["waitKind"], 1);
+  EXPECT_EQ(run.states[1]["waitKind"], 0);
 }
 
 TEST_F(IdleLoopTest, ALongSleepDeliversOneTimerTickNotABurst) {
@@ -74,8 +105,8 @@ TEST_F(IdleLoopTest, CloseQuestion) {
     size_t boxes;
   };
   const Case cases[] = {
-      {"refused while a blocking screen is up", "set modalActive 1\nclose\nrun 100\nstate\n",
-       false, 0},
+      {"refused while a blocking screen is up", "set modalActive 1\nclose\nrun 100\nstate\n", false,
+       0},
       {"cancel resumes", "answer cancel\nclose\nrun 100\nstate\n", false, 1},
       {"ok closes", "answer ok\nclose\nrun 100\nstate\n", true, 1},
       {"granted without a question after a quit request",
