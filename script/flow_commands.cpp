@@ -9,6 +9,7 @@
 #include "script/interpreter.h"
 #include "script/script_number.h"
 #include "script/system_variables.h"
+#include "script/text_pacing.h"
 
 namespace qe {
 namespace {
@@ -100,7 +101,7 @@ int ComputedJump(InterpreterContext& ctx, std::string_view argument) {
 }
 
 int Sleep(InterpreterContext& ctx, std::string_view argument) {
-  if (ctx.run.skipLevel != 0 || ctx.autoSpeed != 0) return 0;
+  if (ctx.run.skipLevel != 0 || AutoSpeedInUse(ctx.autoSpeed) != 0) return 0;
   ctx.run.sleepTicks = SleepTicksFor(ArgumentNumber(argument));
   return 1;
 }

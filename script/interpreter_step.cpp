@@ -25,7 +25,7 @@ bool Skipping(const InterpreterContext& ctx) {
 // A stop at the end of a page or at a click mark.
 void BeginStop(InterpreterContext& ctx, int wait_kind) {
   ctx.run.waitKind = wait_kind;
-  ctx.run.autoWaitTicks = ComputeAutoWait(ctx.host.CharsOnPage(), ctx.autoSpeed);
+  ctx.run.autoWaitTicks = ComputeAutoWait(ctx.host.CharsOnPage(), AutoSpeedInUse(ctx.autoSpeed));
   ctx.state.clickThrough = false;
 }
 
