@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/archives.h"
+#include "data/limits.h"
 #include "platform/cp932.h"
 #include "platform/cp932_text.h"
 #include "platform/file_io.h"
