@@ -16,4 +16,13 @@ std::string Cp932ToUtf8(std::string_view cp932);
 // Aborts on a text that has no CP932 form, which is a programming error.
 std::string Sjis(std::string_view utf8);
 
+// Texts made safe to print on a terminal or in a one-line message: control characters
+// (U+0000-U+001F, DEL, U+0080-U+009F), bytes that do not form a valid character and the
+// backslash itself are written as escapes ("\x0A", "\x1B", "\\"), so a name can neither break
+// a line nor send a terminal sequence, and every escape reads back unambiguously.
+// Converts a CP932 text to UTF-8 on the way.
+std::string Cp932ToPrintableUtf8(std::string_view cp932);
+// The same for a UTF-8 text, such as a file name from disk.
+std::string PrintableUtf8(std::string_view utf8);
+
 }  // namespace qe

@@ -1,42 +1,26 @@
 #include "tools/lib/packer.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "data/archive_file.h"
 #include "data/archives.h"
 #include "tests/support/temp_dir.h"
+#include "tests/tools/qe_command.h"
 
 namespace qe {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::QeResult;
+using testing::Quote;
 using testing::ReadFile;
+using testing::RunQe;
 using testing::TempDir;
 using namespace std::string_literals;
 
 const std::string kPicture = "\x89PNG\0\x01\xFF"s;
-
-struct QeResult {
-  int status;
-  std::string out, err;
-};
-
-QeResult RunQe(const std::string& args) {
-  TempDir io;
-  std::string cmd = std::string(QE_TOOL) + " " + args + " >" + (io.path() / "out").string() +
-                    " 2>" + (io.path() / "err").string();
-  int rc = std::system(cmd.c_str());
-  return {WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, ReadFile(io.path() / "out"),
-          ReadFile(io.path() / "err")};
-}
-
-std::string Quote(const fs::path& p) {
-  return "'" + p.string() + "'";
-}
 
 void WriteSampleTree(const TempDir& src) {
   src.Write("scripts/main.s", "こんにちは\r\n*gra bg\n");
@@ -174,7 +158,7 @@ TEST(Pack, ErrorsNameTheFileAndWriteNothing) {
        "same entry name"},
       {"unknown folder", {{"scirpts/main.s", "a"}}, "scirpts: not a folder of a source tree"},
       {"script name too long",
-       {{"scripts/" + std::string(30, 'n') + ".s", "a"}},
+       {{"scripts/" + std::string(kScriptNameMaxBytes - 1, 'n') + "\xE3\x81\x82.s", "a"}},
        "at most 29 bytes"},
       {"unknown setting", {{"qe-source.ini", "encodin = utf-8\n"}}, "qe-source.ini:1: unknown key"},
       {"plain file over an archive",
@@ -190,7 +174,7 @@ TEST(Pack, ErrorsNameTheFileAndWriteNothing) {
     std::string error;
     EXPECT_FALSE(PackGameFolder(src.str(), out.string(), &error));
     EXPECT_NE(error.find(c.expected), std::string::npos) << error;
-    EXPECT_FALSE(fs::exists(out));
+    EXPECT_TRUE(fs::is_empty(parent.path()));  // neither the game folder nor a staging folder
   }
 }
 
@@ -201,6 +185,21 @@ TEST(Pack, CommandFailsWithTheSameMessage) {
   EXPECT_NE(run.status, 0);
   EXPECT_NE(run.err.find("main.s:1:2048: line is 3000 bytes"), std::string::npos) << run.err;
   EXPECT_FALSE(fs::exists(parent.path() / "game"));
+}
+
+TEST(Pack, LinkedPlainFilesAreCopiedUnderTheirOwnName) {
+  TempDir src, elsewhere, parent;
+  elsewhere.Write("movies/op.mpg", "opening");
+  src.Write("gra/bg.qpi", kPicture);
+  fs::create_directories(src.path() / "files/movie");
+  fs::create_symlink(elsewhere.path() / "movies/op.mpg", src.path() / "files/movie/op.mpg");
+  const fs::path out = parent.path() / "game";
+  std::string error;
+  ASSERT_TRUE(PackGameFolder(src.str(), out.string(), &error)) << error;
+  EXPECT_EQ(ReadFile(out / "movie/op.mpg"), "opening");
+  EXPECT_FALSE(fs::is_symlink(out / "movie/op.mpg"));
+  EXPECT_EQ(ReadFile(elsewhere.path() / "movies/op.mpg"), "opening");
+  EXPECT_EQ(std::distance(fs::recursive_directory_iterator(elsewhere.path()), {}), 2);
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 #include <filesystem>
 
 #include "data/archive_file.h"
-#include "platform/cp932_text.h"
 #include "platform/cp932.h"
+#include "platform/cp932_text.h"
 
 namespace qe {
 
@@ -21,7 +21,7 @@ bool Load(const std::string& path, ArchiveLayout layout, ArchiveIndex* index,
       *error = path + ": cannot open";
       return false;
     case LoadResult::kBadDirectory:
-      *error = path + ": " + why;
+      *error = path + ": " + Cp932ToPrintableUtf8(why);  // may quote a stored name
       return false;
   }
   return false;
@@ -52,12 +52,12 @@ bool ExtractEntry(const std::string& path, ArchiveLayout layout, const std::stri
   if (!Load(path, layout, &index, nullptr, error)) return false;
   int64_t at = index.Find(name);
   if (at < 0) {
-    *error = path + ": no entry named \"" + Cp932ToUtf8(name) + "\"";
+    *error = path + ": no entry named \"" + Cp932ToPrintableUtf8(name) + "\"";
     return false;
   }
   std::vector<uint8_t> data;
   if (!ReadEntry(index, static_cast<size_t>(at), &data)) {
-    *error = path + ": cannot read entry \"" + Cp932ToUtf8(name) + "\"";
+    *error = path + ": cannot read entry \"" + Cp932ToPrintableUtf8(name) + "\"";
     return false;
   }
   if (layout == ArchiveLayout::kScript) NegateBytes(data);

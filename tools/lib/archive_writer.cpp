@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "data/archive_directory.h"
+#include "platform/cp932.h"
 
 namespace qe {
 
@@ -60,12 +61,12 @@ bool BuildScriptArchive(std::span<const ArchiveEntrySource> entries, std::string
   for (auto& e : negated) {
     if (!CheckName(e, error)) return false;
     if (e.name.size() >= kScriptNameField) {
-      return Fail(error, "script name \"" + e.name + "\" is longer than " +
+      return Fail(error, "script name \"" + Cp932ToPrintableUtf8(e.name) + "\" is longer than " +
                              std::to_string(kScriptNameField - 1) + " bytes");
     }
     if (e.bytes.size() > kScriptBufferBytes) {
-      return Fail(error, "script \"" + e.name + "\" has " + std::to_string(e.bytes.size()) +
-                             " bytes; the script buffer holds " +
+      return Fail(error, "script \"" + Cp932ToPrintableUtf8(e.name) + "\" has " +
+                             std::to_string(e.bytes.size()) + " bytes; the script buffer holds " +
                              std::to_string(kScriptBufferBytes));
     }
     for (char& c : e.bytes) c = static_cast<char>(-static_cast<unsigned char>(c));

@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "data/archives.h"
-#include "platform/cp932_text.h"
+#include "data/limits.h"
 #include "platform/cp932.h"
+#include "platform/cp932_text.h"
 #include "platform/file_io.h"
 #include "tools/lib/archive_writer.h"
+#include "tools/lib/packer_output.h"
 #include "tools/lib/script_source.h"
 
 namespace qe {
@@ -45,6 +47,11 @@ bool Fail(std::string* error, std::string what) {
   return false;
 }
 
+// A path from disk as a message shows it: a file name may hold any bytes but "/" and NUL.
+std::string Shown(const fs::path& p) {
+  return PrintableUtf8(p.string());
+}
+
 std::string Trim(std::string_view s) {
   size_t b = s.find_first_not_of(" \t\r");
   if (b == std::string_view::npos) return "";
@@ -63,13 +70,16 @@ bool ReadSourceSettings(const fs::path& file, SourceEncoding* encoding, std::str
   *encoding = SourceEncoding::kUtf8;
   if (!fs::exists(file)) return true;
   std::string text;
-  if (!ReadWholeFile(file.string(), &text, error, 1 << 20)) return false;
+  if (!ReadWholeFile(file.string(), &text, error, 1 << 20)) {
+    *error = PrintableUtf8(*error);
+    return false;
+  }
   size_t lineNo = 0;
   for (size_t pos = 0; pos <= text.size(); ++lineNo) {
     size_t end = std::min(text.find('\n', pos), text.size());
     std::string line = Trim(std::string_view(text).substr(pos, end - pos));
     pos = end + 1;
-    const std::string where = file.string() + ":" + std::to_string(lineNo + 1) + ": ";
+    const std::string where = Shown(file) + ":" + std::to_string(lineNo + 1) + ": ";
     if (line.empty() || line[0] == '#' || line[0] == ';' || line[0] == '[') continue;
     size_t eq = line.find('=');
     if (eq == std::string::npos) return Fail(error, where + "expected key = value");
@@ -121,23 +131,27 @@ bool BuildArchive(const fs::path& dir, const ArchiveFolder& target, SourceEncodi
     std::string name;
     size_t bad = 0;
     if (!Utf8ToCp932(file.stem().string(), &name, &bad)) {
-      return Fail(error, file.string() + ": the file name has no CP932 form");
+      return Fail(error, Shown(file) + ": the file name has no CP932 form");
     }
     if (scripts && name.size() > kScriptNameMaxBytes) {
-      return Fail(error, file.string() + ": script names are at most " +
+      return Fail(error, Shown(file) + ": script names are at most " +
                              std::to_string(kScriptNameMaxBytes) + " bytes");
     }
     auto [it, fresh] = byUpperName.emplace(UpperSjis(name), file);
     if (!fresh) {
-      return Fail(error, file.string() + ": same entry name as " + it->second.string());
+      return Fail(error, Shown(file) + ": same entry name \"" + Cp932ToPrintableUtf8(name) +
+                             "\" as " + Shown(it->second));
     }
     std::string bytes;
-    if (!ReadWholeFile(file.string(), &bytes, error)) return false;
+    if (!ReadWholeFile(file.string(), &bytes, error)) {
+      *error = PrintableUtf8(*error);
+      return false;
+    }
     if (scripts) {
       std::string text;
       SourceError where;
       if (!ConvertScriptSource(bytes, encoding, &text, &where)) {
-        std::string place = file.string();
+        std::string place = Shown(file);
         if (where.line > 0) {
           place += ':';
           place += std::to_string(where.line);
@@ -150,14 +164,13 @@ bool BuildArchive(const fs::path& dir, const ArchiveFolder& target, SourceEncodi
     }
     entries.push_back({std::move(name), std::move(bytes)});
   }
-  std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
-    return UpperSjis(a.name) < UpperSjis(b.name);
-  });
+  std::sort(entries.begin(), entries.end(),
+            [](const auto& a, const auto& b) { return UpperSjis(a.name) < UpperSjis(b.name); });
   out->fileName = ArchiveFileName(target.family, target.slot);
   std::string archiveError;
   bool ok = scripts ? BuildScriptArchive(entries, &out->bytes, &archiveError)
                     : BuildMediaArchive(entries, &out->bytes, &archiveError);
-  if (!ok) return Fail(error, dir.string() + ": " + archiveError);
+  if (!ok) return Fail(error, Shown(dir) + ": " + archiveError);
   return true;
 }
 
@@ -168,12 +181,21 @@ const ArchiveFolder* FindArchiveFolder(const std::string& name) {
   return nullptr;
 }
 
+// Whether `inner` is `outer` or lies below it, after resolving both.
+bool Within(const fs::path& inner, const fs::path& outer) {
+  const fs::path rel = fs::weakly_canonical(inner).lexically_relative(fs::weakly_canonical(outer));
+  return !rel.empty() && *rel.begin() != "..";
+}
+
 }  // namespace
 
 bool PackGameFolder(const std::string& sourceDir, const std::string& outDir, std::string* error) {
   try {
     const fs::path src(sourceDir);
-    if (!fs::is_directory(src)) return Fail(error, sourceDir + ": not a folder");
+    if (!fs::is_directory(src)) return Fail(error, Shown(src) + ": not a folder");
+    if (Within(outDir, src)) {
+      return Fail(error, Shown(outDir) + ": the game folder cannot lie in the source tree");
+    }
     SourceEncoding encoding;
     if (!ReadSourceSettings(src / kSourceSettingsFile, &encoding, error)) return false;
 
@@ -183,43 +205,42 @@ bool PackGameFolder(const std::string& sourceDir, const std::string& outDir, std
     }
     std::sort(topLevel.begin(), topLevel.end());
 
-    std::vector<PendingArchive> archives;
-    std::vector<std::pair<fs::path, fs::path>> copies;  // source file, path below outDir
+    std::vector<PackedFile> archives;
+    std::vector<PackedFile> copies;
     for (const fs::path& dir : topLevel) {
       const std::string name = dir.filename().string();
       if (name == kPlainFilesFolder) {
-        for (const fs::path& file : FilesBelow(dir))
-          copies.emplace_back(file, fs::relative(file, dir));
+        for (const fs::path& file : FilesBelow(dir)) {
+          copies.push_back({file.lexically_relative(dir), "", file});  // links not resolved
+        }
       } else if (const ArchiveFolder* target = FindArchiveFolder(name)) {
-        archives.emplace_back();
-        if (!BuildArchive(dir, *target, encoding, &archives.back(), error)) return false;
+        PendingArchive built;
+        if (!BuildArchive(dir, *target, encoding, &built, error)) return false;
+        archives.push_back({built.fileName, std::move(built.bytes), {}});
       } else {
         return Fail(error,
-                    dir.string() + ": not a folder of a source tree (see docs/source-tree.md)");
+                    Shown(dir) + ": not a folder of a source tree (see docs/source-tree.md)");
       }
     }
-    for (const auto& [file, rel] : copies) {
-      for (const auto& a : archives) {
-        if (rel == fs::path(a.fileName)) {
-          return Fail(error, file.string() + ": would overwrite the archive " + a.fileName);
+    for (const PackedFile& copy : copies) {
+      const fs::path& top = *copy.relative.begin();
+      for (const PackedFile& a : archives) {
+        if (copy.relative == a.relative) {
+          return Fail(error,
+                      Shown(copy.source) + ": would overwrite the archive " + a.relative.string());
+        }
+        if (top == a.relative) {
+          return Fail(error, Shown(copy.source) + ": would put a folder where the archive " +
+                                 a.relative.string() + " goes");
         }
       }
     }
-
-    const fs::path out(outDir);
-    fs::create_directories(out);
-    for (const auto& a : archives) {
-      if (!WriteFileAtomically((out / a.fileName).string(), a.bytes, error)) return false;
-    }
-    for (const auto& [file, rel] : copies) {
-      std::string bytes;
-      if (!ReadWholeFile(file.string(), &bytes, error)) return false;
-      fs::create_directories((out / rel).parent_path());
-      if (!WriteFileAtomically((out / rel).string(), bytes, error)) return false;
-    }
-    return true;
+    std::vector<PackedFile> files = std::move(archives);
+    files.insert(files.end(), std::make_move_iterator(copies.begin()),
+                 std::make_move_iterator(copies.end()));
+    return WriteGameFolder(outDir, files, error);
   } catch (const fs::filesystem_error& e) {
-    return Fail(error, e.what());
+    return Fail(error, PrintableUtf8(e.what()));
   }
 }
 

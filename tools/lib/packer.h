@@ -8,9 +8,11 @@ namespace qe {
 // The settings file at the root of a source tree.
 constexpr const char* kSourceSettingsFile = "qe-source.ini";
 
-// Packs `sourceDir` into `outDir` (created when missing; other files there are left alone).
-// Every input is checked before the first file is written, so a bad script leaves `outDir`
-// untouched. On failure *error names the file, and for scripts the line and column.
+// Packs `sourceDir` into the game folder `outDir` (created when missing). The new folder is
+// built beside the old one and replaces it whole, keeping what the old one holds that the
+// pack does not make, except stale archives (rule in docs/source-tree.md). On failure
+// `outDir` stays exactly as it was and *error names the file, for scripts with line and
+// column; names in it are shown escaped (PrintableUtf8).
 bool PackGameFolder(const std::string& sourceDir, const std::string& outDir, std::string* error);
 
 }  // namespace qe

@@ -33,7 +33,7 @@ void AddExtractCommand(CLI::App& app) {
     std::string bytes;
     std::string error;
     bool ok = Utf8ToCp932(args->name, &name);
-    if (!ok) error = "the entry name has no CP932 form";
+    if (!ok) error = "\"" + PrintableUtf8(args->name) + "\": the entry name has no CP932 form";
     ok = ok && ExtractEntry(args->archive, args->layout.For(args->archive), name, args->utf8,
                             &bytes, &error);
     if (ok && !args->out.empty()) ok = WriteFileAtomically(args->out, bytes, &error);

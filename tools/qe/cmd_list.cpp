@@ -20,7 +20,7 @@ void AddListCommand(CLI::App& app) {
       throw CLI::RuntimeError(1);
     }
     for (const auto& e : entries) {
-      std::cout << Cp932ToUtf8(e.name) << '\t' << e.offset << '\t' << e.size << '\n';
+      std::cout << Cp932ToPrintableUtf8(e.name) << '\t' << e.offset << '\t' << e.size << '\n';
     }
   });
 }

@@ -1,0 +1,293 @@
+#include "tools/lib/packer_output.h"
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+#include <set>
+#include <vector>
+
+#include "data/archives.h"
+#include "platform/cp932.h"
+#include "platform/file_io.h"
+
+namespace qe {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr ArchiveFamily kFamilies[] = {
+    ArchiveFamily::kScript, ArchiveFamily::kImage, ArchiveFamily::kJpeg,  ArchiveFamily::kWave,
+    ArchiveFamily::kEffect, ArchiveFamily::kVoice, ArchiveFamily::kMusic, ArchiveFamily::kAnim,
+};
+
+bool Fail(std::string* error, std::string what) {
+  if (error) *error = std::move(what);
+  return false;
+}
+
+std::string Shown(const fs::path& p) {
+  return PrintableUtf8(p.string());
+}
+
+// The reason in a "path: reason" message of the file functions.
+std::string ReasonOf(const std::string& message, const fs::path& path) {
+  const std::string prefix = path.string() + ": ";
+  return message.starts_with(prefix) ? message.substr(prefix.size()) : PrintableUtf8(message);
+}
+
+// An entry of the old game folder that the new one keeps.
+struct CarriedEntry {
+  fs::path relative;
+  fs::file_type type;
+  fs::perms perms;
+};
+
+// Folders made for the game folder's parents; removed again (when still empty) unless kept.
+class NewParents {
+ public:
+  ~NewParents() {
+    std::error_code ec;
+    for (auto it = made_.rbegin(); it != made_.rend(); ++it) fs::remove(*it, ec);
+  }
+  bool Create(const fs::path& dir, const fs::path& shown, std::string* error) {
+    std::vector<fs::path> missing;
+    std::error_code ec;
+    for (fs::path p = dir; !fs::exists(p, ec) && p.has_relative_path(); p = p.parent_path()) {
+      missing.push_back(p);
+    }
+    for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
+      if (!fs::create_directory(*it, ec)) {
+        return Fail(error, Shown(shown) + ": cannot create its parent folder: " + ec.message());
+      }
+      made_.push_back(*it);
+    }
+    return true;
+  }
+  void Keep() { made_.clear(); }
+
+ private:
+  std::vector<fs::path> made_;
+};
+
+// The folder the new game folder is built in, beside it so that renames between the two stay
+// on one file system. Removed with all it holds when this object ends; after an exchange it
+// holds the old game folder, which is then removed the same way.
+class Staging {
+ public:
+  ~Staging() {
+    std::error_code ec;
+    if (!path_.empty()) fs::remove_all(path_, ec);
+  }
+  bool Create(const fs::path& out, const fs::path& shown, std::string* error) {
+    std::string name = (out.parent_path() / ("." + out.filename().string() + ".qe-pack-XXXXXX"));
+    if (!mkdtemp(name.data())) {
+      return Fail(error,
+                  Shown(shown) + ": cannot create a folder beside it: " + std::strerror(errno));
+    }
+    path_ = name;
+    return true;
+  }
+  const fs::path& path() const { return path_; }
+  void Forget() { path_.clear(); }
+
+ private:
+  fs::path path_;
+};
+
+// Decides what of the old game folder `old` the new one keeps: everything but the engine's
+// archive files at its top and the files the pack writes. A folder where the pack writes a
+// file, or a file where it needs a folder, would be lost: that fails instead.
+bool PlanCarryOver(const fs::path& old, const fs::path& shown, std::span<const PackedFile> files,
+                   std::vector<CarriedEntry>* carried, std::string* error) {
+  std::set<fs::path> newFiles, newFolders;
+  for (const PackedFile& f : files) {
+    newFiles.insert(f.relative);
+    for (fs::path p = f.relative.parent_path(); !p.empty(); p = p.parent_path()) {
+      newFolders.insert(p);
+    }
+  }
+  std::error_code ec;
+  fs::recursive_directory_iterator it(old, ec);
+  for (const fs::recursive_directory_iterator end; !ec && it != end; it.increment(ec)) {
+    const fs::path rel = it->path().lexically_relative(old);
+    const fs::file_status st = it->symlink_status(ec);
+    if (ec) break;
+    const bool folder = st.type() == fs::file_type::directory;
+    if (it.depth() == 0 && !folder && IsArchiveFileName(rel.string())) continue;
+    if (newFiles.contains(rel)) {
+      if (folder) {
+        return Fail(error, Shown(shown / rel) +
+                               ": is a folder where the pack writes a file; move it away first");
+      }
+      continue;
+    }
+    if (newFolders.contains(rel)) {
+      if (!folder) {
+        return Fail(error, Shown(shown / rel) +
+                               ": is a file where the pack writes a folder; move it away first");
+      }
+      continue;  // its entries are looked at one by one
+    }
+    const fs::file_type type = st.type();
+    if (folder || type == fs::file_type::regular || type == fs::file_type::symlink) {
+      carried->push_back({rel, type, st.permissions()});
+    }
+  }
+  if (ec) return Fail(error, Shown(shown) + ": cannot read the old game folder: " + ec.message());
+  return true;
+}
+
+bool WriteNewFiles(const fs::path& staging, const fs::path& shown,
+                   std::span<const PackedFile> files, std::string* error) {
+  for (const PackedFile& f : files) {
+    const fs::path to = staging / f.relative;
+    std::error_code ec;
+    fs::create_directories(to.parent_path(), ec);
+    if (ec) {
+      return Fail(error, Shown(shown / f.relative.parent_path()) +
+                             ": cannot create the folder: " + ec.message());
+    }
+    std::string copied;
+    if (!f.source.empty()) {
+      std::string why;
+      if (!ReadWholeFile(f.source.string(), &copied, &why)) {
+        return Fail(error, Shown(f.source) + ": cannot read: " + ReasonOf(why, f.source));
+      }
+    }
+    std::string why;
+    if (!WriteFileAtomically(to.string(), f.source.empty() ? f.bytes : copied, &why)) {
+      return Fail(error, Shown(shown / f.relative) + ": cannot write: " + ReasonOf(why, to));
+    }
+  }
+  return true;
+}
+
+bool CarryOver(const fs::path& old, const fs::path& staging, const fs::path& shown,
+               const std::vector<CarriedEntry>& carried, std::string* error) {
+  std::vector<const CarriedEntry*> folders;
+  for (const CarriedEntry& c : carried) {
+    const fs::path from = old / c.relative;
+    const fs::path to = staging / c.relative;
+    std::error_code ec;
+    if (c.type == fs::file_type::directory) {
+      fs::create_directory(to, ec);
+      folders.push_back(&c);
+    } else if (c.type == fs::file_type::symlink) {
+      fs::copy_symlink(from, to, ec);
+    } else {
+      // A second name for the same file copies nothing and leaves the old folder as it is.
+      fs::create_hard_link(from, to, ec);
+      if (ec) {
+        ec.clear();
+        fs::copy_file(from, to, ec);
+      }
+    }
+    if (ec) return Fail(error, Shown(shown / c.relative) + ": cannot carry over: " + ec.message());
+  }
+  // Permissions last: a read-only folder must take its entries first.
+  for (auto it = folders.rbegin(); it != folders.rend(); ++it) {
+    std::error_code ec;
+    fs::permissions(staging / (*it)->relative, (*it)->perms, ec);
+    if (ec) {
+      return Fail(error, Shown(shown / (*it)->relative) + ": cannot carry over: " + ec.message());
+    }
+  }
+  return true;
+}
+
+// Puts the staging folder in place of `out`. When `out` exists the two are exchanged in one
+// step, so the staging folder then holds the old game folder and goes with it.
+bool SwapIn(Staging& staging, const fs::path& out, bool replacing, const fs::path& shown,
+            std::string* error) {
+  auto failed = [&](const char* what) {
+    return Fail(error, Shown(shown) + ": " + what + ": " + std::strerror(errno));
+  };
+  if (!replacing) {
+    if (rename(staging.path().c_str(), out.c_str()) != 0) {
+      return failed("cannot put the new game folder in place");
+    }
+    staging.Forget();
+    return true;
+  }
+  if (renameat2(AT_FDCWD, staging.path().c_str(), AT_FDCWD, out.c_str(), RENAME_EXCHANGE) == 0) {
+    return true;
+  }
+  if (errno != EINVAL && errno != ENOSYS) return failed("cannot put the new game folder in place");
+  // A file system without exchange: the old folder goes aside for the moment of the swap.
+  Staging aside;
+  if (!aside.Create(out, shown, error)) return false;
+  if (rename(out.c_str(), aside.path().c_str()) != 0) {
+    return failed("cannot move the old game folder aside");
+  }
+  if (rename(staging.path().c_str(), out.c_str()) != 0) {
+    const int why = errno;
+    const fs::path old = aside.path();
+    aside.Forget();  // it holds the old game folder now, which must never be removed here
+    if (rename(old.c_str(), out.c_str()) != 0) {
+      return Fail(error, Shown(shown) + ": cannot put the new game folder in place (" +
+                             std::strerror(why) + "); the old one is now at " + Shown(old));
+    }
+    errno = why;
+    return failed("cannot put the new game folder in place");
+  }
+  staging.Forget();
+  return true;
+}
+
+mode_t DefaultFolderMode() {
+  const mode_t mask = umask(0);
+  umask(mask);
+  return 0777 & ~mask;
+}
+
+}  // namespace
+
+bool IsArchiveFileName(const std::string& name) {
+  const ArchiveState slots;  // only for the number of files of each family
+  for (ArchiveFamily family : kFamilies) {
+    for (size_t slot = 0; slot < FamilySlots(slots, family).size(); ++slot) {
+      if (name == ArchiveFileName(family, static_cast<int>(slot))) return true;
+    }
+  }
+  return false;
+}
+
+bool WriteGameFolder(const std::string& outDir, std::span<const PackedFile> files,
+                     std::string* error) {
+  const fs::path shown(outDir);
+  std::error_code ec;
+  fs::path out = fs::absolute(shown, ec).lexically_normal();
+  if (ec) return Fail(error, Shown(shown) + ": " + ec.message());
+  if (!out.has_filename()) out = out.parent_path();
+  if (!out.has_relative_path()) return Fail(error, Shown(shown) + ": cannot replace this folder");
+  if (fs::is_symlink(out, ec)) {
+    out = fs::canonical(out, ec);  // the folder the link names is replaced, the link stays
+    if (ec) return Fail(error, Shown(shown) + ": " + ec.message());
+  }
+  const fs::file_status st = fs::status(out, ec);
+  const bool replacing = fs::exists(st);
+  if (replacing && !fs::is_directory(st)) return Fail(error, Shown(shown) + ": not a folder");
+
+  std::vector<CarriedEntry> carried;
+  if (replacing && !PlanCarryOver(out, shown, files, &carried, error)) return false;
+
+  NewParents parents;
+  if (!parents.Create(out.parent_path(), shown, error)) return false;
+  Staging staging;
+  if (!staging.Create(out, shown, error)) return false;
+  if (!WriteNewFiles(staging.path(), shown, files, error)) return false;
+  if (replacing && !CarryOver(out, staging.path(), shown, carried, error)) return false;
+  fs::permissions(staging.path(), replacing ? st.permissions() : fs::perms(DefaultFolderMode()),
+                  ec);
+  if (ec) return Fail(error, Shown(shown) + ": " + ec.message());
+  if (!SwapIn(staging, out, replacing, shown, error)) return false;
+  parents.Keep();
+  return true;
+}
+
+}  // namespace qe
