@@ -4,8 +4,8 @@
 #include <filesystem>
 
 #include "data/archive_file.h"
-#include "platform/cp932_text.h"
 #include "platform/cp932.h"
+#include "platform/cp932_text.h"
 
 namespace qe {
 
@@ -13,18 +13,13 @@ namespace {
 
 bool Load(const std::string& path, ArchiveLayout layout, ArchiveIndex* index,
           std::vector<std::string>* stored, std::string* error) {
-  std::string why;
-  switch (LoadArchiveIndex(path, layout, index, &why, stored)) {
-    case LoadResult::kLoaded:
-      return true;
-    case LoadResult::kCannotOpen:
-      *error = path + ": cannot open";
-      return false;
-    case LoadResult::kBadDirectory:
-      *error = path + ": " + why;
-      return false;
+  Result<ArchiveIndex> opened = OpenArchiveIndex(SystemGameFiles(), path, layout, stored);
+  if (!opened) {
+    *error = opened.error();
+    return false;
   }
-  return false;
+  *index = std::move(*opened);
+  return true;
 }
 
 }  // namespace
@@ -55,11 +50,12 @@ bool ExtractEntry(const std::string& path, ArchiveLayout layout, const std::stri
     *error = path + ": no entry named \"" + Cp932ToUtf8(name) + "\"";
     return false;
   }
-  std::vector<uint8_t> data;
-  if (!ReadEntry(index, static_cast<size_t>(at), &data)) {
+  Result<std::vector<uint8_t>> read = ReadEntry(SystemGameFiles(), index, static_cast<size_t>(at));
+  if (!read) {
     *error = path + ": cannot read entry \"" + Cp932ToUtf8(name) + "\"";
     return false;
   }
+  std::vector<uint8_t>& data = *read;
   if (layout == ArchiveLayout::kScript) NegateBytes(data);
   bytes->assign(data.begin(), data.end());
   if (utf8) {
