@@ -1,9 +1,6 @@
 // Opening a 20,000-entry media archive and looking up 10,000 names, beside one plain read of
 // the same directory bytes. Opening reads the directory in one block and builds a hash index,
 // so the ratio stays a small constant however many entries the archive has.
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -14,7 +11,9 @@
 
 #include "bench/best_time.h"
 #include "data/archive_file.h"
+#include "platform/file_byte_source.h"
 #include "platform/file_io.h"
+#include "platform/game_files.h"
 #include "tools/lib/archive_writer.h"
 
 namespace {
@@ -59,29 +58,22 @@ int main() {
     wanted.push_back(name);
   }
 
-  std::vector<char> buffer(directoryBytes);
+  std::vector<uint8_t> buffer(directoryBytes);
   double readUs = BestMicroseconds(kRounds, [&] {
-    int fd = open(path.c_str(), O_RDONLY);
-    if (fd < 0 ||
-        pread(fd, buffer.data(), buffer.size(), 0) != static_cast<ssize_t>(buffer.size())) {
-      std::abort();
-    }
-    close(fd);
+    auto source = qe::FileByteSource::Open(path);
+    if (!source || !(*source)->ReadAt(0, buffer)) std::abort();
   });
 
   size_t found = 0;
   double openUs = 0;
   double lookupUs = BestMicroseconds(kRounds, [&] {
     auto start = Clock::now();
-    qe::ArchiveIndex index;
-    if (qe::LoadArchiveIndex(path, qe::ArchiveLayout::kMedia, &index, &error) !=
-        qe::LoadResult::kLoaded) {
-      std::abort();
-    }
+    auto index = qe::OpenArchiveIndex(qe::SystemGameFiles(), path, qe::ArchiveLayout::kMedia);
+    if (!index) std::abort();
     double opened = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
     if (openUs == 0 || opened < openUs) openUs = opened;
     found = 0;
-    for (const auto& name : wanted) found += index.Find(name) >= 0;
+    for (const auto& name : wanted) found += index->Find(name) >= 0;
   });
   std::filesystem::remove_all(dir);
 

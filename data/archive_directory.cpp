@@ -3,6 +3,7 @@
 #include <cstring>
 #include <functional>
 
+#include "data/escaped_text.h"
 #include "platform/cp932_text.h"
 
 namespace qe {
@@ -18,13 +19,13 @@ uint64_t HeaderBytes(ArchiveLayout layout) {
   return layout == ArchiveLayout::kScript ? kScriptHeaderBytes : kMediaHeaderBytes;
 }
 
-bool Fail(std::string* error, std::string what) {
-  if (error) *error = std::move(what);
-  return false;
-}
+// Names in error texts are cut to this many bytes: a name field may be as wide as the file.
+constexpr size_t kNameShownBytes = 64;
 
-std::string EntryLabel(size_t i, const std::string& name) {
-  return "entry " + std::to_string(i) + " (" + name + ")";
+std::string EntryLabel(size_t i, std::string_view name) {
+  std::string shown = EscapedUtf8FromCp932(TruncateSjis(name, kNameShownBytes));
+  if (name.size() > kNameShownBytes) shown += "...";
+  return "entry " + std::to_string(i) + " (" + shown + ")";
 }
 
 size_t NameHash(std::string_view upper) {
@@ -87,29 +88,24 @@ void ArchiveIndex::Clear() {
   nameSlots_.clear();
 }
 
-bool DirectoryExtent(ArchiveLayout layout, std::span<const uint8_t> head, uint64_t* bytes) {
+Result<uint64_t> DirectoryExtent(ArchiveLayout layout, std::span<const uint8_t> head) {
   uint64_t header = HeaderBytes(layout);
-  if (head.size() < header) return false;
+  if (head.size() < header) return Error{"file is too short for a header"};
   uint64_t count = ReadU32(head.data());
   uint64_t entry =
       layout == ArchiveLayout::kScript ? kScriptEntryBytes : uint64_t{ReadU32(head.data() + 4)} + 8;
   // A count and width that would overflow are reported as the largest size, which no file has.
-  if (count != 0 && entry > (UINT64_MAX - header) / count) {
-    *bytes = UINT64_MAX;
-  } else {
-    *bytes = header + count * entry;
-  }
-  return true;
+  if (count != 0 && entry > (UINT64_MAX - header) / count) return UINT64_MAX;
+  return header + count * entry;
 }
 
-bool ParseArchiveDirectory(ArchiveLayout layout, std::span<const uint8_t> head, uint64_t fileSize,
-                           ArchiveIndex* out, std::string* error,
-                           std::vector<std::string>* storedNames) {
-  out->Clear();
+Result<ArchiveIndex> ParseArchiveDirectory(ArchiveLayout layout, std::span<const uint8_t> head,
+                                           uint64_t fileSize,
+                                           std::vector<std::string>* storedNames) {
   if (storedNames) storedNames->clear();
   const uint64_t header = HeaderBytes(layout);
   if (fileSize < header || head.size() < header) {
-    return Fail(error, "file of " + std::to_string(fileSize) + " bytes is too short for a header");
+    return Error{"file of " + std::to_string(fileSize) + " bytes is too short for a header"};
   }
   const uint32_t count = ReadU32(head.data());
   const uint32_t width =
@@ -117,12 +113,12 @@ bool ParseArchiveDirectory(ArchiveLayout layout, std::span<const uint8_t> head, 
   const uint64_t entryBytes = uint64_t{width} + 8;
   // Compared by division so that a huge count times a huge width cannot overflow.
   if (count != 0 && entryBytes > (fileSize - header) / count) {
-    return Fail(error, "entry count " + std::to_string(count) + " with name width " +
-                           std::to_string(width) + " does not fit a file of " +
-                           std::to_string(fileSize) + " bytes");
+    return Error{"entry count " + std::to_string(count) + " with name width " +
+                 std::to_string(width) + " does not fit a file of " + std::to_string(fileSize) +
+                 " bytes"};
   }
   const uint64_t extent = header + uint64_t{count} * entryBytes;
-  if (head.size() < extent) return Fail(error, "directory is truncated");
+  if (head.size() < extent) return Error{"directory is truncated"};
 
   ArchiveIndex parsed;
   parsed.nameWidth = layout == ArchiveLayout::kMedia ? width : 0;
@@ -135,24 +131,23 @@ bool ParseArchiveDirectory(ArchiveLayout layout, std::span<const uint8_t> head, 
   for (uint32_t i = 0; i < count; ++i, entry += entryBytes) {
     const void* nul = std::memchr(entry, 0, width);
     if (!nul) {
-      return Fail(error, "entry " + std::to_string(i) + ": name is not terminated within its " +
-                             std::to_string(width) + "-byte field");
+      return Error{"entry " + std::to_string(i) + ": name is not terminated within its " +
+                   std::to_string(width) + "-byte field"};
     }
     std::string upper(reinterpret_cast<const char*>(entry),
                       static_cast<const uint8_t*>(nul) - entry);
     if (storedNames) storedList.push_back(upper);
-    const std::string& stored = storedNames ? storedList.back() : upper;
+    const std::string_view stored = storedNames ? storedList.back() : upper;
     const uint32_t offset = ReadU32(entry + width);
     const uint32_t size = ReadU32(entry + width + 4);
     if (uint64_t{offset} + size > fileSize) {
-      return Fail(error, EntryLabel(i, stored) + ": offset " + std::to_string(offset) + " + size " +
-                             std::to_string(size) + " is past the end of the file (" +
-                             std::to_string(fileSize) + " bytes)");
+      return Error{EntryLabel(i, stored) + ": offset " + std::to_string(offset) + " + size " +
+                   std::to_string(size) + " is past the end of the file (" +
+                   std::to_string(fileSize) + " bytes)"};
     }
     if (layout == ArchiveLayout::kScript && size > kScriptBufferBytes) {
-      return Fail(error, EntryLabel(i, stored) + ": size " + std::to_string(size) +
-                             " exceeds the " + std::to_string(kScriptBufferBytes) +
-                             "-byte script buffer");
+      return Error{EntryLabel(i, stored) + ": size " + std::to_string(size) + " exceeds the " +
+                   std::to_string(kScriptBufferBytes) + "-byte script buffer"};
     }
     UpperSjisInPlace(upper);
     parsed.names.push_back(std::move(upper));
@@ -160,10 +155,8 @@ bool ParseArchiveDirectory(ArchiveLayout layout, std::span<const uint8_t> head, 
     parsed.sizes.push_back(size);
   }
   parsed.BuildNameIndex();
-  parsed.path = std::move(out->path);
-  *out = std::move(parsed);
   if (storedNames) *storedNames = std::move(storedList);
-  return true;
+  return parsed;
 }
 
 }  // namespace qe

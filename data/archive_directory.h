@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/limits.h"
+#include "platform/result.h"
 
 namespace qe {
 
@@ -45,17 +46,19 @@ struct ArchiveIndex {
   std::vector<uint64_t> nameSlots_;
 };
 
-// Size of the header plus directory that the header at the start of `head` claims. False when
-// `head` is shorter than the header.
-bool DirectoryExtent(ArchiveLayout layout, std::span<const uint8_t> head, uint64_t* bytes);
+// Size of the header plus directory that the header at the start of `head` claims (the
+// largest size, which no file has, when it overflows). An error when `head` is shorter than
+// the header.
+Result<uint64_t> DirectoryExtent(ArchiveLayout layout, std::span<const uint8_t> head);
 
 // Parses the header and directory at the start of `head`, the first bytes of a file of
 // `fileSize` bytes. A count, name width, name, offset or size that does not fit the file, or a
-// script entry larger than the script buffer, rejects the whole directory: false, *error says
-// what is wrong and *out keeps no entries. `storedNames`, when given, receives the names as
-// stored (before upper-casing).
-bool ParseArchiveDirectory(ArchiveLayout layout, std::span<const uint8_t> head, uint64_t fileSize,
-                           ArchiveIndex* out, std::string* error,
-                           std::vector<std::string>* storedNames = nullptr);
+// script entry larger than the script buffer, rejects the whole directory with an error that
+// says what is wrong (an entry's name in it is UTF-8, with bytes that are not CP932 characters
+// escaped). The index has no path. `storedNames`, when given, receives the names as stored
+// (before upper-casing); it is left empty on an error.
+Result<ArchiveIndex> ParseArchiveDirectory(ArchiveLayout layout, std::span<const uint8_t> head,
+                                           uint64_t fileSize,
+                                           std::vector<std::string>* storedNames = nullptr);
 
 }  // namespace qe

@@ -1,5 +1,5 @@
-// Archive files on disk: reading a directory with one read of its bytes, and reading an entry
-// by opening the file afresh, seeking to the entry and reading its size in bytes.
+// Archive files: reading a directory with one read of its bytes, and reading an entry by
+// opening the archive afresh, reading its size in bytes at its offset and closing it again.
 #pragma once
 #include <cstdint>
 #include <span>
@@ -7,23 +7,29 @@
 #include <vector>
 
 #include "data/archive_directory.h"
+#include "data/byte_source.h"
+#include "platform/game_files.h"
 
 namespace qe {
 
-enum class LoadResult { kLoaded, kCannotOpen, kBadDirectory };
+// Reads the directory of the archive held by `source`. An error when its directory does not
+// fit it or cannot be read; the index has no path. `storedNames` as for ParseArchiveDirectory.
+Result<ArchiveIndex> LoadArchiveIndex(const ByteSource& source, ArchiveLayout layout,
+                                      std::vector<std::string>* storedNames = nullptr);
+// Opens `path` through `files` and reads its directory; the index keeps `path`. The error
+// names the file and what is wrong.
+Result<ArchiveIndex> OpenArchiveIndex(const GameFiles& files, const std::string& path,
+                                      ArchiveLayout layout,
+                                      std::vector<std::string>* storedNames = nullptr);
 
-// Reads the directory of the archive at `path` into *out (out->path is set to `path` when the
-// file opens). kBadDirectory: the file opened but its directory does not fit it; *error says
-// what, and *out keeps no entries. `storedNames` as for ParseArchiveDirectory.
-LoadResult LoadArchiveIndex(const std::string& path, ArchiveLayout layout, ArchiveIndex* out,
-                            std::string* error, std::vector<std::string>* storedNames = nullptr);
-
-// Reads entry `index` of `archive` into *out. False when the index is out of range or the file
-// cannot be opened or no longer holds the entry's bytes.
-bool ReadEntry(const ArchiveIndex& archive, size_t index, std::vector<uint8_t>* out);
-// Reads entry `index` into `dest`; returns its size, or -1 on failure or when `dest` is
-// smaller than the entry.
-int64_t ReadEntryInto(const ArchiveIndex& archive, size_t index, std::span<uint8_t> dest);
+// Reads entry `index` of `archive`, opening the archive's file by its path. An error when the
+// index is out of range or the file cannot be opened or no longer holds the entry's bytes.
+Result<std::vector<uint8_t>> ReadEntry(const GameFiles& files, const ArchiveIndex& archive,
+                                       size_t index);
+// Reads entry `index` into the front of `dest` and gives its size; also an error when `dest`
+// is smaller than the entry.
+Result<size_t> ReadEntryInto(const GameFiles& files, const ArchiveIndex& archive, size_t index,
+                             std::span<uint8_t> dest);
 
 // Script entries are stored negated, every byte b as (256 - b) mod 256; the same operation
 // restores them.

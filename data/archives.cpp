@@ -1,8 +1,7 @@
 #include "data/archives.h"
 
-#include <iostream>
-
 #include "data/archive_file.h"
+#include "data/escaped_text.h"
 #include "platform/os.h"
 
 namespace qe {
@@ -59,26 +58,22 @@ bool DiscAllowed(ArchiveFamily family, int slot, const DiscFallback& disc) {
   return false;
 }
 
-// Opens one archive file; a directory that does not fit its file is reported once and leaves
-// the archive without entries. Returns whether the directory was read.
-bool OpenOne(ArchiveState& state, ArchiveIndex& archive, const std::string& path,
-             ArchiveLayout layout) {
+// Opens one archive file into `archive`. A file that is there but is refused is recorded in
+// the problems and leaves the archive without entries; a missing file leaves it without a path.
+Status OpenOne(ArchiveState& state, const GameFiles& files, ArchiveIndex& archive,
+               const std::string& path, ArchiveLayout layout) {
   archive.Clear();
   archive.path.clear();
-  if (path.empty()) return false;
-  std::string error;
-  switch (LoadArchiveIndex(path, layout, &archive, &error)) {
-    case LoadResult::kLoaded:
-      return true;
-    case LoadResult::kCannotOpen:
-      return false;
-    case LoadResult::kBadDirectory:
-      break;
+  if (path.empty()) return Ok{};
+  Result<ArchiveIndex> opened = OpenArchiveIndex(files, path, layout);
+  if (opened) {
+    archive = std::move(*opened);
+    return Ok{};
   }
-  std::string problem = path + ": " + error + "; the archive is ignored";
-  std::cerr << problem << '\n';
-  state.problems.push_back(std::move(problem));
-  return false;
+  if (!files.IsFile(path)) return Ok{};
+  archive.path = path;
+  state.problems.push_back(opened.error() + "; the archive is ignored");
+  return Error{opened.error()};
 }
 
 EntryRef FindIn(const ArchiveState& state, ArchiveFamily family, int slot, std::string_view name) {
@@ -126,32 +121,34 @@ ArchiveLayout FamilyLayout(ArchiveFamily family) {
   return family == ArchiveFamily::kScript ? ArchiveLayout::kScript : ArchiveLayout::kMedia;
 }
 
-bool OpenScriptArchiveIndex(ArchiveState& state, const std::string& gameDir) {
-  bool baseOpened = false;
+Status OpenScriptArchiveIndex(ArchiveState& state, const GameFiles& files,
+                              const std::string& gameDir) {
+  Status base = Ok{};
   for (int slot = 0; slot < static_cast<int>(state.scripts.size()); ++slot) {
     std::string path = JoinPath(gameDir, ArchiveFileName(ArchiveFamily::kScript, slot));
-    bool opened = OpenOne(state, state.scripts[slot], path, ArchiveLayout::kScript);
-    if (slot == 0) baseOpened = opened;
+    Status opened = OpenOne(state, files, state.scripts[slot], path, ArchiveLayout::kScript);
+    if (slot == 0) base = std::move(opened);
   }
-  return baseOpened;
+  return base;
 }
 
-bool OpenMediaArchives(ArchiveState& state, const std::string& gameDir, const DiscFallback& disc) {
-  bool firstImageOpened = false;
+Status OpenMediaArchives(ArchiveState& state, const GameFiles& files, const std::string& gameDir,
+                         const DiscFallback& disc) {
+  Status firstImage = Ok{};
   for (ArchiveFamily family : kMediaOrder) {
     auto slots = FamilySlots(state, family);
     for (int slot = 0; slot < static_cast<int>(slots.size()); ++slot) {
       const std::string file = ArchiveFileName(family, slot);
       std::string path = JoinPath(gameDir, file);
-      if (DiscAllowed(family, slot, disc) && !FileExists(path)) {
+      if (DiscAllowed(family, slot, disc) && !files.IsFile(path)) {
         path = disc.directory.empty() ? "" : JoinPath(disc.directory, file);
-        if (!FileExists(path)) path.clear();
+        if (!files.IsFile(path)) path.clear();
       }
-      bool opened = OpenOne(state, slots[slot], path, ArchiveLayout::kMedia);
-      if (family == ArchiveFamily::kImage && slot == 0) firstImageOpened = opened;
+      Status opened = OpenOne(state, files, slots[slot], path, ArchiveLayout::kMedia);
+      if (family == ArchiveFamily::kImage && slot == 0) firstImage = std::move(opened);
     }
   }
-  return firstImageOpened;
+  return firstImage;
 }
 
 EntryRef FindEntry(const ArchiveState& state, ArchiveFamily family, std::string_view name) {
@@ -177,13 +174,12 @@ EntryRef FindSoundEntry(const ArchiveState& state, std::string_view name) {
   return {};
 }
 
-int64_t ReadScriptEntry(const ArchiveState& state, std::string_view name,
-                        std::span<uint8_t> buffer) {
+Result<size_t> ReadScriptEntry(const ArchiveState& state, const GameFiles& files,
+                               std::string_view name, std::span<uint8_t> buffer) {
   EntryRef ref = FindEntry(state, ArchiveFamily::kScript, name);
-  if (!ref) return -1;
-  int64_t size = ReadEntryInto(*ref.archive, ref.index, buffer);
-  if (size < 0) return -1;
-  NegateBytes(buffer.first(static_cast<size_t>(size)));
+  if (!ref) return Error{"no script named " + EscapedUtf8FromCp932(name)};
+  Result<size_t> size = ReadEntryInto(files, *ref.archive, ref.index, buffer);
+  if (size) NegateBytes(buffer.first(*size));
   return size;
 }
 

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "data/archive_directory.h"
+#include "platform/game_files.h"
+#include "platform/result.h"
 
 namespace qe {
 
@@ -23,7 +25,9 @@ struct ArchiveState {
   std::array<ArchiveIndex, 3> voices;   // "qe_ogg1.qrb" … "qe_ogg3.qrb"
   std::array<ArchiveIndex, 1> music;    // "qe_bgm.qrb"
   std::array<ArchiveIndex, 2> anims;    // "qe_anim.qrb", "qe_anim2.qrb"
-  // Every rejected directory, as reported on standard error ("file: what is wrong").
+  // Every archive file that is there but was refused, in the order they were opened ("file:
+  // what is wrong; the archive is ignored", UTF-8). The engine hands them to its developer
+  // error log.
   std::vector<std::string> problems;
 };
 
@@ -37,7 +41,7 @@ ArchiveLayout FamilyLayout(ArchiveFamily family);
 // of each family may come from there (the QED_* configuration values).
 struct DiscFallback {
   std::string directory;       // a native path; see DiscDirectoryFromSetting
-  bool onOpticalDisc = false;  // IsOnOpticalDisc(directory), tested once at start-up
+  bool onOpticalDisc = false;  // GameFiles::IsOnOpticalDisc(directory), tested once at start-up
   int32_t qedGra = 0;
   int32_t qedGjp = 0;
   int32_t qedWav = 0;
@@ -46,13 +50,20 @@ struct DiscFallback {
   int32_t qedAnim = 0;
 };
 
-// Reads the directories of "qe_data.qrb" and "qe_data2.qrb" in `gameDir`. Returns whether
-// "qe_data.qrb" was opened with a well-formed directory.
-bool OpenScriptArchiveIndex(ArchiveState& state, const std::string& gameDir);
+// An archive that is there but cannot be read, or whose directory does not fit it, is recorded
+// in `problems` and stays without entries (its path stays set); a missing one is silent and
+// its path stays empty.
+
+// Reads the directories of "qe_data.qrb" and "qe_data2.qrb" in `gameDir`. An error, naming the
+// file and what is wrong, when "qe_data.qrb" is there but was refused; a missing
+// "qe_data.qrb" is no error here.
+Status OpenScriptArchiveIndex(ArchiveState& state, const GameFiles& files,
+                              const std::string& gameDir);
 // Reads the directories of every media family in order (images, JPEG images, waves, sound
-// effects, voices, music, animations). Returns whether the first image archive was opened
-// with a well-formed directory; when it was not, the game cannot run.
-bool OpenMediaArchives(ArchiveState& state, const std::string& gameDir, const DiscFallback& disc);
+// effects, voices, music, animations). An error when the first image archive was refused, as
+// above; when it was found nowhere, images[0].path is empty. Without it the game cannot run.
+Status OpenMediaArchives(ArchiveState& state, const GameFiles& files, const std::string& gameDir,
+                         const DiscFallback& disc);
 
 struct EntryRef {
   const ArchiveIndex* archive = nullptr;
@@ -72,8 +83,8 @@ EntryRef FindImageEntry(const ArchiveState& state, std::string_view name);
 EntryRef FindSoundEntry(const ArchiveState& state, std::string_view name);
 
 // Reads a script by name into `buffer` (at least kScriptBufferBytes) and restores its bytes.
-// Returns its size, or -1 when it is in neither script archive or cannot be read.
-int64_t ReadScriptEntry(const ArchiveState& state, std::string_view name,
-                        std::span<uint8_t> buffer);
+// Gives its size; an error when it is in neither script archive or cannot be read.
+Result<size_t> ReadScriptEntry(const ArchiveState& state, const GameFiles& files,
+                               std::string_view name, std::span<uint8_t> buffer);
 
 }  // namespace qe

@@ -10,8 +10,7 @@ namespace qe {
 // removed.
 std::string DiscDirectoryFromSetting(std::string_view cddirCp932);
 
-// True when `path` lies on a mounted optical-disc file system (ISO 9660 or UDF) whose volume
-// information can be read. Tested once at start-up.
-bool IsOnOpticalDisc(const std::string& path);
+// Whether the directory lies on a game disc is GameFiles::IsOnOpticalDisc, tested once at
+// start-up.
 
 }  // namespace qe

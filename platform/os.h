@@ -21,7 +21,6 @@ class InstanceLock {
 
 // The directory that holds the running executable, without a trailing slash.
 std::string ProgramDirectory();
-bool FileExists(const std::string& path);
 // Joins a directory and a file name taken from the game's own tables.
 std::string JoinPath(const std::string& dir, const std::string& name);
 

@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "platform/document_opener.h"
 #include "platform/event_pump.h"
+#include "platform/game_files.h"
 #include "platform/message_box.h"
 #include "platform/settings_store.h"
 #include "platform/window.h"
@@ -20,6 +21,7 @@ struct Platform {
   MessageBoxes& boxes;
   SettingsStore& settings;
   DocumentOpener& documents;
+  GameFiles& files;
   // The game folder: every data file is opened relative to it.
   std::string gameDir;
 };

@@ -9,7 +9,7 @@ namespace {
 
 class EngineScriptHooks : public ScriptLoadHooks {
  public:
-  explicit EngineScriptHooks(TForm1& engine) : engine_(engine) {}
+  EngineScriptHooks(TForm1& engine, const GameFiles& files) : engine_(engine), files_(files) {}
 
   // The gallery's scene list and recollection mode hook in here once they exist.
   void MarkSceneVisited(const std::string&) override {}
@@ -19,9 +19,10 @@ class EngineScriptHooks : public ScriptLoadHooks {
 
   std::optional<std::string> ReadScriptEntry(const std::string& upperName) override {
     EntryRef ref = FindEntry(engine_.archives, ArchiveFamily::kScript, upperName);
-    std::vector<uint8_t> bytes;
-    if (!ref || !ReadEntry(*ref.archive, ref.index, &bytes)) return std::nullopt;
-    return std::string(bytes.begin(), bytes.end());
+    if (!ref) return std::nullopt;
+    Result<std::vector<uint8_t>> bytes = ReadEntry(files_, *ref.archive, ref.index);
+    if (!bytes) return std::nullopt;
+    return std::string(bytes->begin(), bytes->end());
   }
 
   void MainScriptLoaded() override {
@@ -32,12 +33,13 @@ class EngineScriptHooks : public ScriptLoadHooks {
 
  private:
   TForm1& engine_;
+  const GameFiles& files_;
 };
 
 }  // namespace
 
 int TForm1::LoadScript(const std::string& name, int target) {
-  EngineScriptHooks hooks(*this);
+  EngineScriptHooks hooks(*this, platform_.files);
   return LoadScriptWithHooks(scripts, hooks, name, target);
 }
 

@@ -2,6 +2,7 @@
 #include "shell/main.h"
 
 #include "data/disc_probe.h"
+#include "data/escaped_text.h"
 #include "platform/cp932.h"
 #include "platform/os.h"
 #include "script/system_variables.h"
@@ -14,6 +15,13 @@ namespace {
 constexpr int kClientWidth = 800;
 constexpr int kClientHeight = 624;  // toolbar strip and scene view
 constexpr int kWindowWidth = 808;   // outer width with the frame of the window system
+
+// Archive problems from entry `from` on go to the developer error log.
+void LogArchiveProblems(const ArchiveState& archives, size_t from, DeveloperErrorLog& log) {
+  for (size_t i = from; i < archives.problems.size(); ++i) {
+    log.Add(EscapedCp932FromUtf8(archives.problems[i]));
+  }
+}
 
 }  // namespace
 
@@ -36,9 +44,10 @@ void TForm1::FormCreate() {
   // The host installs AppIdle as its idle handler once this returns.
 }
 
-void TForm1::ShowStartupDataError() {
-  platform_.boxes.Show(Sjis("ゲームデータを読み込めません。"), "Error!", BoxIcon::kError,
-                       BoxButtons::kOk);
+void TForm1::ShowStartupDataError(const std::string& reason) {
+  std::string text = Sjis("ゲームデータを読み込めません。");
+  if (!reason.empty()) text += "\n" + EscapedCp932FromUtf8(reason);
+  platform_.boxes.Show(text, "Error!", BoxIcon::kError, BoxButtons::kOk);
   run.quitRequested = 1;
 }
 
@@ -54,11 +63,16 @@ void TForm1::EngineInit() {
   //    the process's working directory stays the user's).
   // 5. Wave-output device presence: arrives with the sound channels.
   // 6. The script archive must exist.
-  if (!FileExists(JoinPath(platform_.gameDir, "qe_data.qrb"))) ShowStartupDataError();
+  if (!platform_.files.IsFile(JoinPath(platform_.gameDir, "qe_data.qrb"))) ShowStartupDataError();
   // 7. The two script buffers are part of `scripts`.
-  // 8. A damaged archive is reported on standard error and stays empty. A configuration value
-  //    that is not a number ends start-up through the error display.
-  OpenScriptArchiveIndex(archives, platform_.gameDir);
+  // 8. A damaged "qe_data.qrb" is told like a missing one, with what is wrong; any damaged
+  //    archive stays empty and goes to the developer error log. A configuration value that
+  //    is not a number ends start-up through the error display.
+  if (Status opened = OpenScriptArchiveIndex(archives, platform_.files, platform_.gameDir);
+      !opened) {
+    ShowStartupDataError(opened.error());
+  }
+  LogArchiveProblems(archives, 0, errorLog);
   config = LoadScript("_config", kAuxScript) ? ReadGameConfig(scripts) : GameConfig{};
   // 9. Size the window.
   platform_.window.SetClientSize(kClientWidth, kClientHeight);
@@ -68,14 +82,21 @@ void TForm1::EngineInit() {
   std::fill_n(platform_.window.Surface(), kSceneStride * kSceneHeight, uint8_t{0});
   // 12. Off-screen frames.
   frames.Create();
-  // 13.
+  // 13. The first image archive missing or damaged is told as at step 6 and 8.
   {
     std::string disc_dir = DiscDirectoryFromSetting(settings.CDDir);
-    DiscFallback disc{disc_dir,       IsOnOpticalDisc(disc_dir),
+    DiscFallback disc{disc_dir,       platform_.files.IsOnOpticalDisc(disc_dir),
                       config.QED_GRA, config.QED_GJP,
                       config.QED_WAV, config.QED_SE,
                       config.QED_OGG, config.QED_ANIM};
-    if (!OpenMediaArchives(archives, platform_.gameDir, disc)) ShowStartupDataError();
+    const size_t logged = archives.problems.size();
+    Status opened = OpenMediaArchives(archives, platform_.files, platform_.gameDir, disc);
+    if (!opened) {
+      ShowStartupDataError(opened.error());
+    } else if (archives.images[0].path.empty()) {
+      ShowStartupDataError();
+    }
+    LogArchiveProblems(archives, logged, errorLog);
   }
   // 14.-16. Name plates, window skin, system images and glyph renderer: arrive with the
   //    pictures and the message window.

@@ -110,7 +110,8 @@ class TForm1 {
   enum class TickFlow { kBackgroundStep, kPace, kEnded };
   TickFlow ScriptModeTick(int64_t t0);
   void CloseMainWindow();
-  void ShowStartupDataError();
+  // "ゲームデータを読み込めません。", with `reason` (UTF-8) on a second line when given.
+  void ShowStartupDataError(const std::string& reason = {});
   void SetStartupSystemVariables();
   void ReadSettingsAndPlaceWindow();
 

@@ -207,7 +207,7 @@ bool HeadlessHost::Execute(const EventCommand& command) {
 }
 
 int HeadlessHost::Run(const std::vector<EventCommand>& commands) {
-  Platform platform{clock_, window_, *this, boxes_, settings_, documents_, gameDir_};
+  Platform platform{clock_, window_, *this, boxes_, settings_, documents_, SystemGameFiles(), gameDir_};
   engine_ = std::make_unique<TForm1>(platform);
   // A start-up that fails is shown by the error display and ends the run.
   try {

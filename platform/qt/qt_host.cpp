@@ -88,7 +88,7 @@ int RunQtHost(int, char** argv, const std::string& game_dir) {
   QtBoxes boxes(&window);
   IniSettingsStore settings;
   DesktopDocumentOpener documents;
-  Platform platform{clock, window, pump, boxes, settings, documents, game_dir};
+  Platform platform{clock, window, pump, boxes, settings, documents, SystemGameFiles(), game_dir};
   TForm1 engine(platform);
 
   // The standard error display: an exception from any handler is shown in a box.

@@ -70,29 +70,26 @@ TEST(ArchiveDirectory, RejectsDirectoriesThatDoNotFitTheFile) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    ArchiveIndex index;
-    index.names = {"STALE"};
-    std::string error;
+    std::vector<std::string> stored = {"STALE"};
     uint64_t size = c.fileSize ? c.fileSize : c.head.size();
-    EXPECT_FALSE(ParseArchiveDirectory(c.layout, Bytes(c.head), size, &index, &error));
-    EXPECT_NE(error.find(c.expected), std::string::npos) << error;
-    EXPECT_EQ(index.count(), 0u);
-    EXPECT_EQ(index.Find("A"), -1);
+    Result<ArchiveIndex> parsed = ParseArchiveDirectory(c.layout, Bytes(c.head), size, &stored);
+    ASSERT_FALSE(parsed.ok());
+    EXPECT_NE(parsed.error().find(c.expected), std::string::npos) << parsed.error();
+    EXPECT_TRUE(stored.empty());
   }
 }
 
 TEST(ArchiveDirectory, AcceptsEmptyArchivesAndEntriesAnywhereInTheFile) {
-  ArchiveIndex index;
-  std::string error;
-  EXPECT_TRUE(ParseArchiveDirectory(ArchiveLayout::kScript, Bytes(U32(0)), 4, &index, &error));
-  EXPECT_TRUE(
-      ParseArchiveDirectory(ArchiveLayout::kMedia, Bytes(U32(0) + U32(0)), 8, &index, &error));
+  EXPECT_EQ(ParseArchiveDirectory(ArchiveLayout::kScript, Bytes(U32(0)), 4)->count(), 0u);
+  EXPECT_EQ(ParseArchiveDirectory(ArchiveLayout::kMedia, Bytes(U32(0) + U32(0)), 8)->count(), 0u);
   // Entries out of directory order, one of them empty and at the very end of the file.
   std::string file =
       U32(2) + U32(2) + Field("B", 2) + U32(26) + U32(2) + Field("A", 2) + U32(28) + U32(0) + "xy";
-  ASSERT_TRUE(
-      ParseArchiveDirectory(ArchiveLayout::kMedia, Bytes(file), file.size(), &index, &error))
-      << error;
+  Result<ArchiveIndex> parsed =
+      ParseArchiveDirectory(ArchiveLayout::kMedia, Bytes(file), file.size());
+  ASSERT_TRUE(parsed.ok()) << parsed.error();
+  const ArchiveIndex& index = *parsed;
+  EXPECT_TRUE(index.path.empty());
   EXPECT_EQ(index.nameWidth, 2u);
   EXPECT_EQ(index.names, (std::vector<std::string>{"B", "A"}));
   EXPECT_EQ(index.offsets, (std::vector<uint32_t>{26, 28}));
@@ -104,11 +101,11 @@ TEST(ArchiveDirectory, LooksNamesUpWithoutRegardToCaseFirstEntryWinning) {
   // look like 'a' and 'A' but must not be folded together.
   std::string file =
       Media({{"Bg01", "1"}, {"bg01", "2"}, {"x", "3"}, {"\x83\x61", "4"}, {"\x83\x41", "5"}});
-  ArchiveIndex index;
   std::vector<std::string> stored;
-  std::string error;
-  ASSERT_TRUE(ParseArchiveDirectory(ArchiveLayout::kMedia, Bytes(file), file.size(), &index, &error,
-                                    &stored));
+  Result<ArchiveIndex> parsed =
+      ParseArchiveDirectory(ArchiveLayout::kMedia, Bytes(file), file.size(), &stored);
+  ASSERT_TRUE(parsed.ok()) << parsed.error();
+  const ArchiveIndex& index = *parsed;
   EXPECT_EQ(stored[0], "Bg01");
   EXPECT_EQ(index.names[0], "BG01");
   EXPECT_EQ(index.Find("BG01"), 0);
@@ -117,6 +114,25 @@ TEST(ArchiveDirectory, LooksNamesUpWithoutRegardToCaseFirstEntryWinning) {
   EXPECT_EQ(index.Find("\x83\x61"), 3);
   EXPECT_EQ(index.Find("\x83\x41"), 4);
   EXPECT_EQ(index.Find("BG0"), -1);
+}
+
+TEST(ArchiveDirectory, NamesInErrorsAreShownAsTextNeverAsRawBytes) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"\x83\x5C\x83\x74\x83\x67", "(ソフト)"},
+      {"BAD\x1B[2J", "(BAD\\x1B[2J)"},  // a terminal control sequence
+      {"\xFF\xFE", "(\\xFF\\xFE)"},
+      {std::string(70, 'N'), "(" + std::string(64, 'N') + "...)"},
+  };
+  for (const auto& [name, shown] : cases) {
+    SCOPED_TRACE(shown);
+    const uint32_t width = static_cast<uint32_t>(name.size() + 1);
+    std::string head = U32(1) + U32(width) + Field(name, width) + U32(1000) + U32(0);
+    Result<ArchiveIndex> parsed =
+        ParseArchiveDirectory(ArchiveLayout::kMedia, Bytes(head), head.size());
+    ASSERT_FALSE(parsed.ok());
+    EXPECT_NE(parsed.error().find("entry 0 " + shown + ": offset 1000"), std::string::npos)
+        << parsed.error();
+  }
 }
 
 TEST(ArchiveDirectory, GarbageNeverYieldsAnEntryOutsideTheFile) {
@@ -130,12 +146,12 @@ TEST(ArchiveDirectory, GarbageNeverYieldsAnEntryOutsideTheFile) {
     file[1] = file[2] = file[3] = 0;
     if (round % 2) file[4] = static_cast<char>(rng() % 8), file[5] = file[6] = file[7] = 0;
     for (ArchiveLayout layout : {ArchiveLayout::kScript, ArchiveLayout::kMedia}) {
-      ArchiveIndex index;
-      std::string error;
-      if (!ParseArchiveDirectory(layout, Bytes(file), file.size(), &index, &error)) {
-        EXPECT_EQ(index.count(), 0u);
+      Result<ArchiveIndex> parsed = ParseArchiveDirectory(layout, Bytes(file), file.size());
+      if (!parsed) {
+        EXPECT_FALSE(parsed.error().empty());
         continue;
       }
+      const ArchiveIndex& index = *parsed;
       ++accepted;
       for (size_t i = 0; i < index.count(); ++i) {
         EXPECT_LE(uint64_t{index.offsets[i]} + index.sizes[i], file.size());

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "data/archive_file.h"
 #include "data/disc_probe.h"
+#include "data/memory_game_files.h"
+#include "platform/os.h"
 #include "tests/support/temp_dir.h"
 #include "tools/lib/archive_writer.h"
 
@@ -14,6 +14,17 @@ namespace {
 
 using testing::TempDir;
 using namespace std::string_literals;
+
+// A folder of game files held in memory.
+struct MemoryDir {
+  MemoryGameFiles& files;
+  std::string dir;
+  void Write(const std::string& name, std::string bytes) const {
+    files.Add(JoinPath(dir, name), std::move(bytes));
+  }
+  std::string Path(const std::string& name) const { return JoinPath(dir, name); }
+  const std::string& str() const { return dir; }
+};
 
 std::string Media(const std::vector<ArchiveEntrySource>& entries) {
   std::string out, error;
@@ -27,24 +38,27 @@ std::string Scripts(const std::vector<ArchiveEntrySource>& entries) {
   return out;
 }
 
-std::string ReadRef(const EntryRef& ref) {
-  std::vector<uint8_t> bytes;
-  EXPECT_TRUE(ReadEntry(*ref.archive, ref.index, &bytes));
-  return std::string(bytes.begin(), bytes.end());
+std::string ReadRef(const GameFiles& files, const EntryRef& ref) {
+  Result<std::vector<uint8_t>> bytes = ReadEntry(files, *ref.archive, ref.index);
+  EXPECT_TRUE(bytes.ok()) << bytes.error();
+  return bytes ? std::string(bytes->begin(), bytes->end()) : "<unread>";
 }
 
-std::string LoadScriptText(const ArchiveState& state, std::string_view name) {
+std::string LoadScriptText(const ArchiveState& state, const GameFiles& files,
+                           std::string_view name) {
   std::vector<uint8_t> buffer(kScriptBufferBytes);
-  int64_t size = ReadScriptEntry(state, name, buffer);
-  if (size < 0) return "<missing>";
-  return std::string(buffer.begin(), buffer.begin() + size);
+  Result<size_t> size = ReadScriptEntry(state, files, name, buffer);
+  if (!size) return "<missing>";
+  return std::string(buffer.begin(), buffer.begin() + *size);
 }
 
-TEST(ScriptArchives, SecondArchiveOverridesAndBytesAreRestored) {
+TEST(ScriptArchives, SecondArchiveOverridesAndBytesAreRestoredFromFilesOnDisk) {
+  const GameFiles& files = SystemGameFiles();
   TempDir game;
   ArchiveState state;
-  EXPECT_FALSE(OpenScriptArchiveIndex(state, game.str()));
-  EXPECT_EQ(LoadScriptText(state, "main"), "<missing>");
+  EXPECT_TRUE(OpenScriptArchiveIndex(state, files, game.str()).ok());  // missing is no error
+  EXPECT_TRUE(state.scripts[0].path.empty());
+  EXPECT_EQ(LoadScriptText(state, files, "main"), "<missing>");
 
   // Stored bytes 00 B0 FF read back as 00 50 01.
   std::string handMade = std::string("\x01\x00\x00\x00", 4) + "RAW" + std::string(53, '\0') +
@@ -53,19 +67,20 @@ TEST(ScriptArchives, SecondArchiveOverridesAndBytesAreRestored) {
   game.Write("qe_data.qrb", Scripts({{"main", "base\0"s}, {"only1", "one\0"s}}));
   std::string patch = Scripts({{"MAIN", "patched\0"s}, {"raw", "unused"}});
   game.Write("qe_data2.qrb", patch);
-  ASSERT_TRUE(OpenScriptArchiveIndex(state, game.str()));
-  EXPECT_EQ(LoadScriptText(state, "Main"), "patched\0"s);
-  EXPECT_EQ(LoadScriptText(state, "ONLY1"), "one\0"s);
+  ASSERT_TRUE(OpenScriptArchiveIndex(state, files, game.str()).ok());
+  EXPECT_EQ(LoadScriptText(state, files, "Main"), "patched\0"s);
+  EXPECT_EQ(LoadScriptText(state, files, "ONLY1"), "one\0"s);
   EXPECT_EQ(state.scripts[1].path, (game.path() / "qe_data2.qrb").string());
 
   game.Write("qe_data2.qrb", handMade);
-  ASSERT_TRUE(OpenScriptArchiveIndex(state, game.str()));
-  EXPECT_EQ(LoadScriptText(state, "raw"), "\x00\x50\x01"s);
+  ASSERT_TRUE(OpenScriptArchiveIndex(state, files, game.str()).ok());
+  EXPECT_EQ(LoadScriptText(state, files, "raw"), "\x00\x50\x01"s);
   EXPECT_TRUE(state.problems.empty());
 }
 
-TEST(ScriptArchives, OversizedOrTruncatedArchiveIsEmptyAndReportedOnce) {
-  TempDir game;
+TEST(ScriptArchives, OversizedOrTruncatedArchiveIsEmptyAndRecordedOnce) {
+  MemoryGameFiles files;
+  MemoryDir game{files, "/game"};
   // A directory claiming an entry larger than the script buffer, in a file large enough.
   std::string big = std::string("\x01\x00\x00\x00", 4) + "MAIN" + std::string(52, '\0') +
                     std::string("\x44\x00\x00\x00\x01\x00\x04\x00", 8);  // size 0x40001
@@ -74,27 +89,48 @@ TEST(ScriptArchives, OversizedOrTruncatedArchiveIsEmptyAndReportedOnce) {
   std::string good = Scripts({{"a", "x"}, {"b", "y"}});
   game.Write("qe_data2.qrb", good.substr(0, good.size() - 1));  // last entry's byte cut off
   ArchiveState state;
-  EXPECT_FALSE(OpenScriptArchiveIndex(state, game.str()));
+  Status opened = OpenScriptArchiveIndex(state, files, game.str());
+  ASSERT_FALSE(opened.ok());
+  EXPECT_EQ(opened.error().find("/game/qe_data.qrb: entry 0 (MAIN): size 262145"), 0u)
+      << opened.error();
   EXPECT_EQ(state.scripts[0].count(), 0u);
   EXPECT_EQ(state.scripts[1].count(), 0u);
+  EXPECT_EQ(state.scripts[0].path, game.Path("qe_data.qrb"));  // there, but refused
   ASSERT_EQ(state.problems.size(), 2u);
-  EXPECT_NE(state.problems[0].find("qe_data.qrb: entry 0 (MAIN)"), std::string::npos)
-      << state.problems[0];
+  EXPECT_EQ(state.problems[0], opened.error() + "; the archive is ignored");
   EXPECT_NE(state.problems[1].find("qe_data2.qrb: entry 1 (b)"), std::string::npos)
       << state.problems[1];
 }
 
-TEST(ScriptArchives, EntryLargerThanTheCallersBufferIsNotRead) {
-  TempDir game;
-  game.Write("qe_data.qrb", Scripts({{"main", "0123456789"}}));
+TEST(ScriptArchives, EntriesAreReadFromTheFileAsItIsAtEachRead) {
+  MemoryGameFiles files;
+  MemoryDir game{files, "/game"};
+  const std::string archive = Scripts({{"main", "0123456789"}});
+  game.Write("qe_data.qrb", archive);
   ArchiveState state;
-  ASSERT_TRUE(OpenScriptArchiveIndex(state, game.str()));
+  ASSERT_TRUE(OpenScriptArchiveIndex(state, files, game.str()).ok());
   std::vector<uint8_t> small(4);
-  EXPECT_EQ(ReadScriptEntry(state, "main", small), -1);
+  EXPECT_FALSE(ReadScriptEntry(state, files, "main", small).ok());  // larger than the buffer
+  EXPECT_FALSE(ReadScriptEntry(state, files, "other", small).ok());
+
+  // The same directory over other bytes: the next read sees them.
+  std::string changed = archive;
+  changed.back() = static_cast<char>(-'X');
+  game.Write("qe_data.qrb", changed);
+  EXPECT_EQ(LoadScriptText(state, files, "main"), "012345678X");
+  // Cut short, or gone: the read fails and says which file.
+  game.Write("qe_data.qrb", archive.substr(0, archive.size() - 1));
+  std::vector<uint8_t> buffer(kScriptBufferBytes);
+  Result<size_t> cut = ReadScriptEntry(state, files, "main", buffer);
+  ASSERT_FALSE(cut.ok());
+  EXPECT_NE(cut.error().find("/game/qe_data.qrb: entry 0"), std::string::npos) << cut.error();
+  files.Remove(game.Path("qe_data.qrb"));
+  EXPECT_FALSE(ReadScriptEntry(state, files, "main", buffer).ok());
 }
 
 TEST(MediaArchives, ReadersLookUpInTheirOrder) {
-  TempDir game;
+  MemoryGameFiles files;
+  MemoryDir game{files, "/game"};
   game.Write("qe_gra.qrb", Media({{"bg", "gra1"}, {"only1", "o1"}, {"both", "gra1"}}));
   game.Write("qe_gra2.qrb", Media({{"bg", "gra2"}, {"only1", "x"}}));
   game.Write("qe_gra3.qrb", Media({{"BG", "gra3"}}));
@@ -107,7 +143,8 @@ TEST(MediaArchives, ReadersLookUpInTheirOrder) {
   game.Write("qe_anim.qrb", Media({{"a", "anim1"}}));
   game.Write("qe_anim2.qrb", Media({{"a", "anim2"}}));
   ArchiveState state;
-  ASSERT_TRUE(OpenMediaArchives(state, game.str(), DiscFallback{}));
+  ASSERT_TRUE(OpenMediaArchives(state, files, game.str(), DiscFallback{}).ok());
+  EXPECT_EQ(state.images[0].path, game.Path("qe_gra.qrb"));
 
   struct Case {
     EntryRef ref;
@@ -127,7 +164,7 @@ TEST(MediaArchives, ReadersLookUpInTheirOrder) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.expected);
     ASSERT_TRUE(c.ref);
-    EXPECT_EQ(ReadRef(c.ref), c.expected);
+    EXPECT_EQ(ReadRef(files, c.ref), c.expected);
   }
   EntryRef jpeg = FindImageEntry(state, "BOTH");
   EXPECT_EQ(jpeg.family, ArchiveFamily::kJpeg);
@@ -135,19 +172,33 @@ TEST(MediaArchives, ReadersLookUpInTheirOrder) {
   EXPECT_TRUE(state.music[0].path.empty());
 }
 
-TEST(MediaArchives, MissingFirstImageArchiveIsToldAndOthersStaySilent) {
-  TempDir game;
+TEST(MediaArchives, MissingOrDamagedFirstImageArchiveIsToldAndOthersStaySilent) {
+  MemoryGameFiles files;
+  MemoryDir game{files, "/game"};
   game.Write("qe_gra2.qrb", Media({{"bg", "x"}}));
   game.Write("qe_bgm.qrb", "garbage");
   ArchiveState state;
   DiscFallback disc;
   disc.directory = DiscDirectoryFromSetting("NULL");
   disc.qedGra = 3;
-  EXPECT_FALSE(OpenMediaArchives(state, game.str(), disc));
+  // Missing: no error, but no path either.
+  EXPECT_TRUE(OpenMediaArchives(state, files, game.str(), disc).ok());
+  EXPECT_TRUE(state.images[0].path.empty());
   EXPECT_TRUE(FindImageEntry(state, "bg"));
   EXPECT_EQ(state.music[0].count(), 0u);
   ASSERT_EQ(state.problems.size(), 1u);  // the garbage music archive; missing files are silent
   EXPECT_NE(state.problems[0].find("qe_bgm.qrb"), std::string::npos);
+
+  // Damaged: the error names it; the other archives still open.
+  game.Write("qe_gra.qrb", Media({{"bg", "x"}}).substr(0, 12));
+  ArchiveState damaged;
+  Status opened = OpenMediaArchives(damaged, files, game.str(), disc);
+  ASSERT_FALSE(opened.ok());
+  EXPECT_EQ(opened.error().find("/game/qe_gra.qrb: "), 0u) << opened.error();
+  EXPECT_EQ(damaged.images[0].path, game.Path("qe_gra.qrb"));
+  EXPECT_EQ(damaged.images[0].count(), 0u);
+  EXPECT_TRUE(FindImageEntry(damaged, "bg"));
+  EXPECT_EQ(damaged.problems.size(), 2u);
 }
 
 TEST(MediaArchives, DiscDirectoryIsUsedOnlyWhereTheFamilyAllowsIt) {
@@ -192,21 +243,22 @@ TEST(MediaArchives, DiscDirectoryIsUsedOnlyWhereTheFamilyAllowsIt) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.file) + " expecting " + c.expected);
-    TempDir game, discDir;
+    MemoryGameFiles files;
+    MemoryDir game{files, "/game"}, discDir{files, "/media/disc"};
     if (c.inGame) game.Write(c.file, Media({{"e", "game"}}));
     if (c.onDisc) discDir.Write(c.file, Media({{"e", "disc"}}));
     DiscFallback disc = c.disc;
-    disc.directory = discDir.str() + "/";  // as an installer might write it
-    disc.directory = DiscDirectoryFromSetting(disc.directory);
+    disc.directory = DiscDirectoryFromSetting("\\media\\disc\\");  // as an installer might write it
     ArchiveState state;
-    OpenMediaArchives(state, game.str(), disc);
+    (void)OpenMediaArchives(state, files, game.str(), disc);
     const ArchiveIndex& archive = FamilySlots(state, c.family)[c.slot];
     if (*c.expected == '\0') {
       EXPECT_TRUE(archive.path.empty()) << archive.path;
       EXPECT_EQ(archive.count(), 0u);
     } else {
       ASSERT_EQ(archive.count(), 1u);
-      EXPECT_EQ(ReadRef(EntryRef{&archive, c.family, c.slot, 0}), c.expected);
+      EXPECT_EQ(archive.path, (*c.expected == 'g' ? game : discDir).Path(c.file));
+      EXPECT_EQ(ReadRef(files, EntryRef{&archive, c.family, c.slot, 0}), c.expected);
     }
   }
 }
@@ -223,9 +275,6 @@ TEST(DiscDirectory, SettingBecomesAPath) {
   };
   for (const auto& [setting, path] : cases)
     EXPECT_EQ(DiscDirectoryFromSetting(setting), path) << setting;
-  TempDir dir;
-  EXPECT_FALSE(IsOnOpticalDisc(dir.str()));
-  EXPECT_FALSE(IsOnOpticalDisc(""));
 }
 
 }  // namespace

@@ -9,15 +9,15 @@
 namespace qe::testing {
 namespace {
 
-TEST(StartupData, DamagedArchivesStayEmptyAndTheGameRuns) {
+TEST(StartupData, OtherDamagedArchivesStayEmptyAndTheGameRuns) {
   const std::string garbage = std::string("\xff\xff\xff\x7f", 4) + std::string(60, 'x');
   struct Case {
     const char* file;
     std::string bytes;
   };
   const Case cases[] = {
-      {"qe_data2.qrb", garbage},       // the script archive looked up first
-      {"qe_data2.qrb", ""},            // empty file
+      {"qe_data2.qrb", garbage},  // the script archive looked up first
+      {"qe_data2.qrb", ""},       // empty file
       {"qe_wav1.qrb", garbage},
       {"qe_bgm.qrb", std::string(3, '\0')},  // truncated directory header
   };
@@ -30,14 +30,51 @@ TEST(StartupData, DamagedArchivesStayEmptyAndTheGameRuns) {
     ASSERT_EQ(run.states.size(), 1u);
     EXPECT_EQ(run.states[0]["closed"], false);
     EXPECT_EQ(run.states[0]["messageBoxes"].size(), 0u);
+    ASSERT_EQ(run.states[0]["errors"].size(), 1u);  // told to the developer error log
+    EXPECT_NE(run.states[0]["errors"][0].get<std::string>().find(c.file), std::string::npos);
     EXPECT_EQ(run.states[0]["script"]["name"], "main");
     EXPECT_GT(run.states[0]["script"]["size"].get<int>(), 0);  // found in qe_data.qrb
   }
 }
 
+TEST(StartupData, DamagedScriptOrFirstImageArchiveShowsTheMissingDataBoxWithTheReason) {
+  struct Case {
+    const char* file;
+    std::string bytes;
+    std::string reason;  // after the file's path
+  };
+  const Case cases[] = {
+      {"qe_data.qrb", std::string("\x05\x00\x00\x00", 4) + std::string(10, 'x'),
+       ": entry count 5 with name width 56 does not fit a file of 14 bytes"},
+      {"qe_gra.qrb",
+       std::string("\x02\x00\x00\x00\x02\x00\x00\x00", 8) + "a" + std::string(9, '\0'),
+       ": entry count 2 with name width 2 does not fit a file of 18 bytes"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    TempDir dir;
+    std::string game = BuildGame(dir, {{"main", "text\n"}});
+    const std::string path = (std::filesystem::path(game) / c.file).string();
+    TempDir::WriteTo(path, c.bytes);
+    auto run = RunHeadless(game, "state\nrun 1000\nstate\n");
+    ASSERT_EQ(run.states.size(), 2u);
+    ASSERT_EQ(run.states[0]["messageBoxes"].size(), 1u);
+    EXPECT_EQ(run.states[0]["messageBoxes"][0]["caption"], "Error!");
+    EXPECT_EQ(run.states[0]["messageBoxes"][0]["text"],
+              "ゲームデータを読み込めません。\n" + path + c.reason);
+    // The developer error log has it too.
+    ASSERT_EQ(run.states[0]["errors"].size(), 1u);
+    EXPECT_EQ(run.states[0]["errors"][0], path + c.reason + "; the archive is ignored");
+    EXPECT_EQ(run.states[1]["closed"], true);
+    EXPECT_EQ(run.states[1]["messageBoxes"].size(), 1u);
+    EXPECT_EQ(run.exitCode, 0);
+  }
+}
+
 TEST(StartupData, ANonNumericConfigurationValueEndsStartUpWithTheKeyAndLine) {
   TempDir dir;
-  std::string game = BuildGame(dir, {{"main", "text\n"}, {"_config", "TITLE:Demo\nTXW_OFS_X:abc\n"}});
+  std::string game =
+      BuildGame(dir, {{"main", "text\n"}, {"_config", "TITLE:Demo\nTXW_OFS_X:abc\n"}});
   auto run = RunHeadless(game, "run 100\nstate\n");
   EXPECT_EQ(run.exitCode, 1);
   ASSERT_EQ(run.states.size(), 1u);

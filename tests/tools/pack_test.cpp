@@ -6,6 +6,7 @@
 
 #include "data/archive_file.h"
 #include "data/archives.h"
+#include "platform/game_files.h"
 #include "tests/support/temp_dir.h"
 #include "tests/tools/qe_command.h"
 
@@ -42,23 +43,26 @@ TEST(Pack, BuildsAGameFolderTheEngineReads) {
   std::string error;
   ASSERT_TRUE(PackGameFolder(src.str(), out.str(), &error)) << error;
 
+  const GameFiles& files = SystemGameFiles();
   ArchiveState state;
-  ASSERT_TRUE(OpenScriptArchiveIndex(state, out.str()));
+  ASSERT_TRUE(OpenScriptArchiveIndex(state, files, out.str()).ok());
   EXPECT_EQ(state.scripts[0].names, (std::vector<std::string>{"MAIN", "_CONFIG"}));
   std::vector<uint8_t> buffer(kScriptBufferBytes);
-  int64_t size = ReadScriptEntry(state, "main", buffer);
-  EXPECT_EQ(std::string(buffer.begin(), buffer.begin() + size), "patched\0"s);
-  size = ReadEntryInto(state.scripts[0], 1, buffer);
-  NegateBytes(std::span(buffer).first(size));
-  EXPECT_EQ(std::string(buffer.begin(), buffer.begin() + size), "TITLE:\x83\x66\x83\x82\0"s);
+  Result<size_t> size = ReadScriptEntry(state, files, "main", buffer);
+  ASSERT_TRUE(size.ok()) << size.error();
+  EXPECT_EQ(std::string(buffer.begin(), buffer.begin() + *size), "patched\0"s);
+  size = ReadEntryInto(files, state.scripts[0], 1, buffer);
+  ASSERT_TRUE(size.ok()) << size.error();
+  NegateBytes(std::span(buffer).first(*size));
+  EXPECT_EQ(std::string(buffer.begin(), buffer.begin() + *size), "TITLE:\x83\x66\x83\x82\0"s);
 
-  ASSERT_TRUE(OpenMediaArchives(state, out.str(), DiscFallback{}));
+  ASSERT_TRUE(OpenMediaArchives(state, files, out.str(), DiscFallback{}).ok());
   EXPECT_EQ(state.images[0].names, (std::vector<std::string>{"BG", "EV 01"}));
-  std::vector<uint8_t> picture;
   EntryRef ref = FindImageEntry(state, "Bg");
   ASSERT_TRUE(ref);
-  ASSERT_TRUE(ReadEntry(*ref.archive, ref.index, &picture));
-  EXPECT_EQ(std::string(picture.begin(), picture.end()), kPicture);
+  Result<std::vector<uint8_t>> picture = ReadEntry(files, *ref.archive, ref.index);
+  ASSERT_TRUE(picture.ok()) << picture.error();
+  EXPECT_EQ(std::string(picture->begin(), picture->end()), kPicture);
   EXPECT_TRUE(FindEntry(state, ArchiveFamily::kMusic, "TRACK01"));
 
   EXPECT_EQ(ReadFile(out.path() / "movie.mpg"), "movie");
@@ -73,10 +77,10 @@ TEST(Pack, ListAndExtractShowWhatWasPacked) {
   std::string error;
   ASSERT_TRUE(PackGameFolder(src.str(), out.str(), &error)) << error;
 
-  ArchiveIndex gra;
-  ASSERT_EQ(
-      LoadArchiveIndex((out.path() / "qe_gra.qrb").string(), ArchiveLayout::kMedia, &gra, &error),
-      LoadResult::kLoaded);
+  Result<ArchiveIndex> opened = OpenArchiveIndex(
+      SystemGameFiles(), (out.path() / "qe_gra.qrb").string(), ArchiveLayout::kMedia);
+  ASSERT_TRUE(opened.ok()) << opened.error();
+  const ArchiveIndex& gra = *opened;
   QeResult list = RunQe("list " + Quote(out.path() / "qe_gra.qrb"));
   EXPECT_EQ(list.status, 0) << list.err;
   EXPECT_EQ(list.out, "bg\t" + std::to_string(gra.offsets[0]) + "\t7\nev 01\t" +
@@ -134,10 +138,11 @@ TEST(Pack, Cp932SourcesFollowTheTreeSetting) {
   src.Write("qe-source.ini", "# tree settings\n[source]\nencoding = CP932\n");
   ASSERT_TRUE(PackGameFolder(src.str(), out.str(), &error)) << error;
   ArchiveState state;
-  ASSERT_TRUE(OpenScriptArchiveIndex(state, out.str()));
+  ASSERT_TRUE(OpenScriptArchiveIndex(state, SystemGameFiles(), out.str()).ok());
   std::vector<uint8_t> buffer(kScriptBufferBytes);
-  int64_t size = ReadScriptEntry(state, "main", buffer);
-  EXPECT_EQ(std::string(buffer.begin(), buffer.begin() + size), "\x83\x5C\x83\x74\x83\x67\0"s);
+  Result<size_t> size = ReadScriptEntry(state, SystemGameFiles(), "main", buffer);
+  ASSERT_TRUE(size.ok()) << size.error();
+  EXPECT_EQ(std::string(buffer.begin(), buffer.begin() + *size), "\x83\x5C\x83\x74\x83\x67\0"s);
 }
 
 TEST(Pack, ErrorsNameTheFileAndWriteNothing) {

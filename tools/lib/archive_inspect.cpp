@@ -13,18 +13,13 @@ namespace {
 
 bool Load(const std::string& path, ArchiveLayout layout, ArchiveIndex* index,
           std::vector<std::string>* stored, std::string* error) {
-  std::string why;
-  switch (LoadArchiveIndex(path, layout, index, &why, stored)) {
-    case LoadResult::kLoaded:
-      return true;
-    case LoadResult::kCannotOpen:
-      *error = path + ": cannot open";
-      return false;
-    case LoadResult::kBadDirectory:
-      *error = path + ": " + Cp932ToPrintableUtf8(why);  // may quote a stored name
-      return false;
+  Result<ArchiveIndex> opened = OpenArchiveIndex(SystemGameFiles(), path, layout, stored);
+  if (!opened) {
+    *error = opened.error();
+    return false;
   }
-  return false;
+  *index = std::move(*opened);
+  return true;
 }
 
 }  // namespace
@@ -55,11 +50,12 @@ bool ExtractEntry(const std::string& path, ArchiveLayout layout, const std::stri
     *error = path + ": no entry named \"" + Cp932ToPrintableUtf8(name) + "\"";
     return false;
   }
-  std::vector<uint8_t> data;
-  if (!ReadEntry(index, static_cast<size_t>(at), &data)) {
+  Result<std::vector<uint8_t>> read = ReadEntry(SystemGameFiles(), index, static_cast<size_t>(at));
+  if (!read) {
     *error = path + ": cannot read entry \"" + Cp932ToPrintableUtf8(name) + "\"";
     return false;
   }
+  std::vector<uint8_t>& data = *read;
   if (layout == ArchiveLayout::kScript) NegateBytes(data);
   bytes->assign(data.begin(), data.end());
   if (utf8) {
