@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <thread>
 
 #include "platform/cp932.h"
@@ -59,6 +60,13 @@ class QtBoxes : public MessageBoxes {
   explicit QtBoxes(QWidget* parent) : parent_(parent) {}
   BoxAnswer Show(const std::string& text, const std::string& caption, BoxIcon icon,
                  BoxButtons buttons) override {
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+      // Nobody sees an offscreen window, so nobody could answer: the box is written to
+      // standard error and takes OK.
+      std::fprintf(stderr, "message box [%s] %s\n", Cp932ToUtf8(caption).c_str(),
+                   Cp932ToUtf8(text).c_str());
+      return BoxAnswer::kOk;
+    }
     QMessageBox box(ToQtIcon(icon), QString::fromStdString(Cp932ToUtf8(caption)),
                     QString::fromStdString(Cp932ToUtf8(text)),
                     buttons == BoxButtons::kOkCancel ? QMessageBox::Ok | QMessageBox::Cancel
