@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/document_opener.h"
 #include "platform/event_pump.h"
 #include "platform/headless/event_script.h"
 #include "platform/headless/headless_window.h"
 #include "platform/headless/scripted_boxes.h"
 #include "platform/headless/virtual_clock.h"
-#include "platform/document_opener.h"
 #include "platform/ini_settings_store.h"
 #include "platform/run_driver.h"
 
