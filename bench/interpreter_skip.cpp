@@ -114,7 +114,7 @@ int main() {
 
   int status = 0;
   {
-    qe::HeadlessHost host((root / "game").string());
+    qe::HeadlessHost host((root / "game").string(), (root / "config").string());
     if (host.Run({}) != 0) {
       std::fprintf(stderr, "start-up failed\n");
       std::filesystem::remove_all(root);

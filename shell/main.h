@@ -10,6 +10,7 @@
 #include "data/player_settings.h"
 #include "devtools/error_log.h"
 #include "gfx/frames.h"
+#include "platform/engine_events.h"
 #include "platform/input.h"
 #include "platform/platform.h"
 #include "script/command_registry.h"
@@ -25,31 +26,31 @@
 
 namespace qe {
 
-class TForm1 {
+class TForm1 : public EngineEvents {
  public:
   explicit TForm1(const Platform& platform);
   TForm1(const TForm1&) = delete;
   TForm1& operator=(const TForm1&) = delete;
 
   // --- window events (shell/) ---
-  void FormCreate();
+  void FormCreate() override;
   // One idle tick. The host calls it whenever its event loop has nothing else to do.
-  void AppIdle();
+  void AppIdle() override;
   // The 55 ms timer.
-  void Timer1Timer();
+  void Timer1Timer() override;
   // The player asks to close the window; returns whether it may close.
-  bool FormCloseQuery();
-  void FormDestroy();
+  bool FormCloseQuery() override;
+  void FormDestroy() override;
   // The scene view needs repainting: copies the current frame to the window surface.
   void PBPaint();
-  void PBMouseDown(MouseButton button, int x, int y);
-  void PBMouseUp(MouseButton button, int x, int y);
-  void PBMouseMove(int x, int y);
-  void FormMouseWheel(int delta, int x, int y);
-  void FormKeyDown(int key);
-  void FormKeyUp(int key);
-  void FormKeyPress(char character);
-  void ToolbarClick(ToolbarButton button);
+  void PBMouseDown(MouseButton button, int x, int y) override;
+  void PBMouseUp(MouseButton button, int x, int y) override;
+  void PBMouseMove(int x, int y) override;
+  void FormMouseWheel(int delta, int x, int y) override;
+  void FormKeyDown(int key) override;
+  void FormKeyUp(int key) override;
+  void FormKeyPress(char character) override;
+  void ToolbarClick(ToolbarButton button) override;
 
   // Recomputes which toolbar buttons are enabled (from menuLock, S0 and S28).
   void UpdateMenuState();
@@ -57,8 +58,8 @@ class TForm1 {
   void ApplySettings();
 
   // The caption of the standard error display and of the application.
-  const std::string& ApplicationTitle() const { return applicationTitle_; }
-  int ExitCode() const { return exitCode_; }
+  const std::string& ApplicationTitle() const override { return applicationTitle_; }
+  int ExitCode() const override { return exitCode_; }
 
   // Auto-advance speed 0 (off) to 16: system variable S26.
   int32_t& autoSpeed() { return vars.S(26); }

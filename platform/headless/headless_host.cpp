@@ -1,7 +1,6 @@
 #include "platform/headless/headless_host.h"
 
 #include <cstdio>
-#include <exception>
 #include <fstream>
 
 #include "platform/cp932.h"
@@ -11,23 +10,10 @@
 
 namespace qe {
 
-namespace {
-
-constexpr int64_t kTimerPeriodMs = 55;
-
-}  // namespace
-
-HeadlessHost::HeadlessHost(std::string game_dir) : gameDir_(std::move(game_dir)) {}
+HeadlessHost::HeadlessHost(std::string game_dir, std::string settings_dir)
+    : gameDir_(std::move(game_dir)), settings_(std::move(settings_dir)) {}
 
 HeadlessHost::~HeadlessHost() = default;
-
-void HeadlessHost::Guard(const std::function<void()>& call) {
-  try {
-    call();
-  } catch (const std::exception& e) {
-    boxes_.Show(e.what(), engine_->ApplicationTitle(), BoxIcon::kError, BoxButtons::kOk);
-  }
-}
 
 void HeadlessHost::PrintNewErrors() {
   // The developer error log goes to standard error as it grows.
@@ -40,89 +26,59 @@ void HeadlessHost::PrintNewErrors() {
   errorsPrinted_ = log.errorsAdded;
 }
 
-void HeadlessHost::AfterHandler() {
-  PrintNewErrors();
-  if (!closed_ && window_.TakeCloseRequest()) {
-    // The engine closes its own window: the close query runs as for the player's close.
-    bool may_close = true;
-    Guard([&] { may_close = engine_->FormCloseQuery(); });
-    if (may_close) {
-      closed_ = true;
-      Guard([&] { engine_->FormDestroy(); });
-    }
-  }
-}
-
 void HeadlessHost::Pump() {
-  if (closed_) return;
+  if (closed()) return;
   while (!input_.empty() && input_.front().at <= clock_.NowMs()) {
     EventCommand input = input_.front().command;
     input_.pop_front();
     Deliver(input);
   }
-  // Like the window system's timer message: at most one tick is pending however late it is.
-  if (!inTimer_ && clock_.NowMs() >= nextTimerMs_) {
-    while (nextTimerMs_ <= clock_.NowMs()) nextTimerMs_ += kTimerPeriodMs;
-    inTimer_ = true;
-    Guard([&] { engine_->Timer1Timer(); });
-    inTimer_ = false;
-  }
+  driver_->PollTimer();
 }
 
 void HeadlessHost::Deliver(const EventCommand& input) {
   using K = EventCommand::Kind;
-  TForm1& e = *engine_;
   switch (input.kind) {
     case K::kClick:
-      Guard([&] {
+      driver_->Input([&](EngineEvents& e) {
         e.PBMouseMove(input.x, input.y);
         e.PBMouseDown(input.button, input.x, input.y);
         e.PBMouseUp(input.button, input.x, input.y);
       });
       break;
     case K::kMove:
-      Guard([&] { e.PBMouseMove(input.x, input.y); });
+      driver_->Input([&](EngineEvents& e) { e.PBMouseMove(input.x, input.y); });
       break;
     case K::kKey:
-      Guard([&] { input.down ? e.FormKeyDown(input.key) : e.FormKeyUp(input.key); });
+      driver_->Input(
+          [&](EngineEvents& e) { input.down ? e.FormKeyDown(input.key) : e.FormKeyUp(input.key); });
       break;
     case K::kChar:
-      Guard([&] { e.FormKeyPress(input.character); });
+      driver_->Input([&](EngineEvents& e) { e.FormKeyPress(input.character); });
       break;
     case K::kWheel:
-      Guard([&] { e.FormMouseWheel(input.delta, 400, 300); });
+      driver_->Input([&](EngineEvents& e) { e.FormMouseWheel(input.delta, 400, 300); });
       break;
     case K::kClose:
-      PlayerClose();
+      driver_->PlayerClose();
       break;
     default:
       break;
-  }
-  AfterHandler();
-}
-
-void HeadlessHost::PlayerClose() {
-  bool may_close = false;
-  Guard([&] { may_close = engine_->FormCloseQuery(); });
-  if (may_close && !closed_) {
-    closed_ = true;
-    Guard([&] { engine_->FormDestroy(); });
   }
 }
 
 void HeadlessHost::LoopOnce() {
   Pump();
-  if (closed_) return;
+  if (closed()) return;
   int64_t before = clock_.NowMs();
-  Guard([&] { engine_->AppIdle(); });
+  driver_->Idle();
   // An idle tick always sleeps; should one ever return at once, time still moves.
   if (clock_.NowMs() == before) clock_.AdvanceTo(before + 1);
-  AfterHandler();
 }
 
 void HeadlessHost::RunFor(int64_t ms) {
   const int64_t end = clock_.NowMs() + ms;
-  while (!closed_ && clock_.NowMs() < end) LoopOnce();
+  while (!closed() && clock_.NowMs() < end) LoopOnce();
 }
 
 bool HeadlessHost::WaitsForPlayer() {
@@ -134,8 +90,8 @@ void HeadlessHost::RunUntilStop(int64_t max_ms) {
   const int64_t end = clock_.NowMs() + max_ms;
   do {
     LoopOnce();
-  } while (!closed_ && !WaitsForPlayer() && clock_.NowMs() < end);
-  if (!closed_ && !WaitsForPlayer()) {
+  } while (!closed() && !WaitsForPlayer() && clock_.NowMs() < end);
+  if (!closed() && !WaitsForPlayer()) {
     std::fprintf(stderr, "until-stop: no stop within %lld ms\n", static_cast<long long>(max_ms));
   }
 }
@@ -148,7 +104,7 @@ bool HeadlessHost::WriteState(const std::string& path) {
                       {"save", window_.toolbarEnabled(ToolbarButton::kSave)},
                       {"load", window_.toolbarEnabled(ToolbarButton::kLoad)},
                       {"settings", window_.toolbarEnabled(ToolbarButton::kSettings)}};
-  state["closed"] = closed_;
+  state["closed"] = closed();
   nlohmann::json boxes = nlohmann::json::array();
   for (const RecordedBox& box : boxes_.shown()) {
     boxes.push_back({{"caption", Cp932ToUtf8(box.caption)}, {"text", Cp932ToUtf8(box.text)}});
@@ -209,19 +165,14 @@ bool HeadlessHost::Execute(const EventCommand& command) {
 int HeadlessHost::Run(const std::vector<EventCommand>& commands) {
   Platform platform{clock_, window_, *this, boxes_, settings_, documents_, SystemGameFiles(), gameDir_};
   engine_ = std::make_unique<TForm1>(platform);
-  // A start-up that fails is shown by the error display and ends the run.
-  try {
-    engine_->FormCreate();
-  } catch (const std::exception& e) {
-    boxes_.Show(e.what(), engine_->ApplicationTitle(), BoxIcon::kError, BoxButtons::kOk);
-    closed_ = true;
-    startFailed_ = true;
-  }
-  AfterHandler();
+  driver_ = std::make_unique<RunDriver>(*engine_, boxes_, clock_);
+  driver_->afterHandler = [this] { PrintNewErrors(); };
+  window_.onCloseRequest = [this] { driver_->RequestClose(); };
+  driver_->Start();
   for (const EventCommand& command : commands) {
     if (!Execute(command)) return 2;
   }
-  return startFailed_ ? 1 : engine_->ExitCode();
+  return driver_->ExitCode();
 }
 
 }  // namespace qe

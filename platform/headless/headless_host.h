@@ -1,20 +1,21 @@
 // The headless host: runs the engine on a game folder with a virtual clock, input from an
 // event script, message boxes answered from the script, and pictures and state written to
-// files. It takes no single-instance lock, so tests run side by side.
+// files. The player's settings live in a folder the caller names. It takes no
+// single-instance lock, so tests run side by side.
 #pragma once
 #include <deque>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/document_opener.h"
 #include "platform/event_pump.h"
 #include "platform/headless/event_script.h"
 #include "platform/headless/headless_window.h"
 #include "platform/headless/scripted_boxes.h"
 #include "platform/headless/virtual_clock.h"
-#include "platform/document_opener.h"
 #include "platform/ini_settings_store.h"
+#include "platform/run_driver.h"
 
 namespace qe {
 
@@ -22,7 +23,8 @@ class TForm1;
 
 class HeadlessHost : public EventPump {
  public:
-  explicit HeadlessHost(std::string game_dir);
+  // `settings_dir` holds the player's settings files (see IniSettingsStore).
+  HeadlessHost(std::string game_dir, std::string settings_dir);
   ~HeadlessHost() override;
 
   // Creates the engine (its start-up runs here), then runs the commands in order. Returns the
@@ -35,7 +37,7 @@ class HeadlessHost : public EventPump {
   TForm1& engine() { return *engine_; }
   VirtualClock& clock() { return clock_; }
   HeadlessWindow& window() { return window_; }
-  bool closed() const { return closed_; }
+  bool closed() const { return driver_ && driver_->closing(); }
 
  private:
   struct PendingInput {
@@ -48,10 +50,6 @@ class HeadlessHost : public EventPump {
   void RunUntilStop(int64_t max_ms);
   bool WaitsForPlayer();
   void Deliver(const EventCommand& input);
-  void PlayerClose();
-  // Calls into the engine through the standard error display: an exception becomes a box.
-  void Guard(const std::function<void()>& call);
-  void AfterHandler();
   void PrintNewErrors();
   bool WriteState(const std::string& path);
   bool Execute(const EventCommand& command);
@@ -63,11 +61,8 @@ class HeadlessHost : public EventPump {
   IniSettingsStore settings_;
   RecordingDocumentOpener documents_;
   std::unique_ptr<TForm1> engine_;
+  std::unique_ptr<RunDriver> driver_;
   std::deque<PendingInput> input_;
-  int64_t nextTimerMs_ = 55;
-  bool inTimer_ = false;
-  bool closed_ = false;
-  bool startFailed_ = false;
   uint64_t errorsPrinted_ = 0;
 };
 

@@ -2,6 +2,7 @@
 // the toolbar states, nothing on a screen.
 #pragma once
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "platform/window.h"
@@ -23,18 +24,17 @@ class HeadlessWindow : public Window {
   void SetToolbarEnabled(ToolbarButton button, bool enabled) override {
     toolbar_[static_cast<int>(button)] = enabled;
   }
-  void Close() override { closeRequested_ = true; }
+  // The engine closes its window: the host's run driver settles the request.
+  void Close() override {
+    if (onCloseRequest) onCloseRequest();
+  }
+
+  std::function<void()> onCloseRequest;
 
   const uint8_t* surface() const { return surface_.data(); }
   int64_t presented() const { return presented_; }
   const std::string& caption() const { return caption_; }
   bool toolbarEnabled(ToolbarButton button) const { return toolbar_[static_cast<int>(button)]; }
-  // The engine asked to close the window; the host takes the request after the handler.
-  bool TakeCloseRequest() {
-    bool requested = closeRequested_;
-    closeRequested_ = false;
-    return requested;
-  }
 
  private:
   std::vector<uint8_t> surface_;
@@ -43,7 +43,6 @@ class HeadlessWindow : public Window {
   Size client_;
   Point position_;
   std::array<bool, kToolbarButtonCount> toolbar_{true, true, true, true};
-  bool closeRequested_ = false;
 };
 
 }  // namespace qe

@@ -3,14 +3,16 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
-#include <exception>
+#include <cstdio>
 #include <thread>
 
 #include "platform/cp932.h"
 #include "platform/ini_settings_store.h"
 #include "platform/os.h"
 #include "platform/qt/qt_window.h"
+#include "platform/run_driver.h"
 #include "shell/main.h"
 
 namespace qe {
@@ -58,6 +60,13 @@ class QtBoxes : public MessageBoxes {
   explicit QtBoxes(QWidget* parent) : parent_(parent) {}
   BoxAnswer Show(const std::string& text, const std::string& caption, BoxIcon icon,
                  BoxButtons buttons) override {
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+      // Nobody sees an offscreen window, so nobody could answer: the box is written to
+      // standard error and takes OK.
+      std::fprintf(stderr, "message box [%s] %s\n", Cp932ToUtf8(caption).c_str(),
+                   Cp932ToUtf8(text).c_str());
+      return BoxAnswer::kOk;
+    }
     QMessageBox box(ToQtIcon(icon), QString::fromStdString(Cp932ToUtf8(caption)),
                     QString::fromStdString(Cp932ToUtf8(text)),
                     buttons == BoxButtons::kOkCancel ? QMessageBox::Ok | QMessageBox::Cancel
@@ -80,7 +89,6 @@ int RunQtHost(int, char** argv, const std::string& game_dir) {
   int qt_argc = 1;
   char* qt_argv[] = {argv[0], nullptr};
   QApplication app(qt_argc, qt_argv);
-  QApplication::setQuitOnLastWindowClosed(true);
 
   SteadyClock clock;
   QtPump pump;
@@ -90,69 +98,53 @@ int RunQtHost(int, char** argv, const std::string& game_dir) {
   DesktopDocumentOpener documents;
   Platform platform{clock, window, pump, boxes, settings, documents, SystemGameFiles(), game_dir};
   TForm1 engine(platform);
+  RunDriver driver(engine, boxes, clock);
 
-  // The standard error display: an exception from any handler is shown in a box.
-  auto guarded = [&](const std::function<void()>& call) {
-    try {
-      call();
-    } catch (const std::exception& e) {
-      boxes.Show(e.what(), engine.ApplicationTitle(), BoxIcon::kError, BoxButtons::kOk);
-    }
+  window.toEngine = [&](const std::function<void(EngineEvents&)>& call) { driver.Input(call); };
+  window.closeQuery = [&] { return driver.PlayerClose(); };
+  window.onCloseRequest = [&] { driver.RequestClose(); };
+
+  // The idle handler runs whenever the event loop has nothing else to do; it paces itself
+  // with a short sleep, so the loop never spins.
+  QTimer idle;
+  idle.setInterval(0);
+  QObject::connect(&idle, &QTimer::timeout, [&] { driver.Idle(); });
+  // The 55 ms timer wakes up when the driver's next tick falls due.
+  QTimer timer;
+  timer.setSingleShot(true);
+  timer.setTimerType(Qt::PreciseTimer);
+  auto arm_timer = [&] {
+    int64_t wait = driver.nextTimerDueMs() - clock.NowMs();
+    timer.start(static_cast<int>(std::clamp<int64_t>(wait, 0, RunDriver::kTimerPeriodMs)));
   };
-  window.toEngine = [&](const std::function<void(TForm1&)>& call) {
-    guarded([&] { call(engine); });
-  };
-  bool closing = false;
-  window.closeQuery = [&] {
-    bool may_close = false;
-    guarded([&] { may_close = engine.FormCloseQuery(); });
-    closing = may_close;
-    return may_close;
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    driver.PollTimer();
+    if (!driver.closing()) arm_timer();
+  });
+  // The window closes once FormDestroy has run, whoever asked for the close.
+  QApplication::setQuitOnLastWindowClosed(false);
+  driver.onClosed = [&] {
+    idle.stop();
+    timer.stop();
+    window.hide();
+    QCoreApplication::quit();
   };
 
   // A start-up that fails is shown by the error display and ends the process.
-  try {
-    engine.FormCreate();
-  } catch (const std::exception& e) {
-    boxes.Show(e.what(), engine.ApplicationTitle(), BoxIcon::kError, BoxButtons::kOk);
-    return 1;
-  }
+  if (!driver.Start()) return driver.ExitCode();
   QApplication::setApplicationDisplayName(
       QString::fromStdString(Cp932ToUtf8(engine.ApplicationTitle())));
 
-  // The idle handler runs whenever the event loop has nothing else to do; it paces itself
-  // with a short sleep, so the loop never spins. Neither handler is re-entered while a
-  // blocking effect pumps events inside it.
-  bool in_idle = false;
-  bool in_timer = false;
-  QTimer idle;
-  idle.setInterval(0);
-  QObject::connect(&idle, &QTimer::timeout, [&] {
-    if (in_idle || closing) return;
-    in_idle = true;
-    guarded([&] { engine.AppIdle(); });
-    in_idle = false;
-  });
-  QTimer timer;
-  timer.setInterval(55);
-  timer.setTimerType(Qt::PreciseTimer);
-  QObject::connect(&timer, &QTimer::timeout, [&] {
-    if (in_timer || closing) return;
-    in_timer = true;
-    guarded([&] { engine.Timer1Timer(); });
-    in_timer = false;
-  });
-
-  if (!closing) {
+  if (!driver.closing()) {
     window.show();
     idle.start();
-    timer.start();
+    arm_timer();
     app.exec();
   }
   idle.stop();
   timer.stop();
-  guarded([&] { engine.FormDestroy(); });
-  return engine.ExitCode();
+  driver.Finish();
+  return driver.ExitCode();
 }
 
 }  // namespace qe

@@ -12,7 +12,6 @@
 #include <QWheelEvent>
 
 #include "platform/cp932.h"
-#include "shell/main.h"
 
 namespace qe {
 
@@ -91,7 +90,7 @@ QtWindow::QtWindow() : surface_(kSceneWidth, kSceneHeight, QImage::Format_BGR888
     button->setFixedHeight(kToolbarHeight);
     button->setFocusPolicy(Qt::NoFocus);
     connect(button, &QToolButton::clicked, this, [this, i] {
-      toEngine([i](TForm1& e) { e.ToolbarClick(static_cast<ToolbarButton>(i)); });
+      toEngine([i](EngineEvents& e) { e.ToolbarClick(static_cast<ToolbarButton>(i)); });
     });
     strip_layout->addWidget(button);
     buttons_[i] = button;
@@ -110,39 +109,39 @@ void QtWindow::RouteViewInput(QEvent* event) {
     auto* wheel = static_cast<QWheelEvent*>(event);
     int delta = wheel->angleDelta().y();
     QPoint at = wheel->position().toPoint();
-    if (delta != 0) toEngine([&](TForm1& e) { e.FormMouseWheel(delta, at.x(), at.y()); });
+    if (delta != 0) toEngine([&](EngineEvents& e) { e.FormMouseWheel(delta, at.x(), at.y()); });
     return;
   }
   auto* mouse = static_cast<QMouseEvent*>(event);
   QPoint at = mouse->position().toPoint();
   int x = at.x(), y = at.y();
   if (event->type() == QEvent::MouseMove) {
-    toEngine([&](TForm1& e) { e.PBMouseMove(x, y); });
+    toEngine([&](EngineEvents& e) { e.PBMouseMove(x, y); });
     return;
   }
   auto button = ToButton(mouse->button());
   if (!button) return;
   if (event->type() == QEvent::MouseButtonPress) {
-    toEngine([&](TForm1& e) { e.PBMouseDown(*button, x, y); });
+    toEngine([&](EngineEvents& e) { e.PBMouseDown(*button, x, y); });
   } else if (event->type() == QEvent::MouseButtonRelease) {
-    toEngine([&](TForm1& e) { e.PBMouseUp(*button, x, y); });
+    toEngine([&](EngineEvents& e) { e.PBMouseUp(*button, x, y); });
   }
 }
 
 void QtWindow::keyPressEvent(QKeyEvent* event) {
   int code = ToKeyCode(event->key());
-  if (code >= 0) toEngine([&](TForm1& e) { e.FormKeyDown(code); });
+  if (code >= 0) toEngine([&](EngineEvents& e) { e.FormKeyDown(code); });
   QString text = event->text();
   if (text.size() == 1 && text[0].unicode() < 0x80) {
     char c = static_cast<char>(text[0].unicode());
-    toEngine([&](TForm1& e) { e.FormKeyPress(c); });
+    toEngine([&](EngineEvents& e) { e.FormKeyPress(c); });
   }
 }
 
 void QtWindow::keyReleaseEvent(QKeyEvent* event) {
   if (event->isAutoRepeat()) return;
   int code = ToKeyCode(event->key());
-  if (code >= 0) toEngine([&](TForm1& e) { e.FormKeyUp(code); });
+  if (code >= 0) toEngine([&](EngineEvents& e) { e.FormKeyUp(code); });
 }
 
 void QtWindow::closeEvent(QCloseEvent* event) {
@@ -179,6 +178,8 @@ void QtWindow::SetToolbarEnabled(ToolbarButton button, bool enabled) {
   buttons_[static_cast<int>(button)]->setEnabled(enabled);
 }
 
-void QtWindow::Close() { close(); }
+void QtWindow::Close() {
+  if (onCloseRequest) onCloseRequest();
+}
 
 }  // namespace qe

@@ -6,14 +6,13 @@
 #include <array>
 #include <functional>
 
+#include "platform/engine_events.h"
 #include "platform/window.h"
 
 class QToolButton;
 class QCloseEvent;
 
 namespace qe {
-
-class TForm1;
 
 class SceneView : public QWidget {
   Q_OBJECT
@@ -49,10 +48,12 @@ class QtWindow : public QWidget, public Window {
   void SetToolbarEnabled(ToolbarButton button, bool enabled) override;
   void Close() override;
 
-  // Events go to the engine through this function, which applies the error display.
-  std::function<void(const std::function<void(TForm1&)>&)> toEngine;
-  // Asked when the window is about to close; true lets it close.
+  // Input goes to the engine through this function (the run driver's Input).
+  std::function<void(const std::function<void(EngineEvents&)>&)> toEngine;
+  // The player closes the window; true lets it close.
   std::function<bool()> closeQuery;
+  // The engine closes its own window; the run driver settles the request.
+  std::function<void()> onCloseRequest;
 
  protected:
   void closeEvent(QCloseEvent* event) override;

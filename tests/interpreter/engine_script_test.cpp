@@ -26,18 +26,20 @@ class EngineScriptTest : public ::testing::Test {
     ASSERT_TRUE(PackGameFolder(source_.str(), game_.str(), &error)) << error;
   }
 
-  // Steps until the script waits, then ends any click stop, as a click would.
+  // Steps until the script waits, then the player clicks.
   void StepAndClick(TForm1& engine) {
     engine.RunScriptStep();
-    engine.run.waitKind = 0;
+    Click(engine);
   }
+  void Click(TForm1& engine) { engine.PBMouseDown(MouseButton::kLeft, 400, 300); }
 
   TempDir source_;
   TempDir game_;
+  TempDir settings_;
 };
 
 TEST_F(EngineScriptTest, PlaysAScriptFromTheArchive) {
-  HeadlessHost host(game_.str());
+  HeadlessHost host(game_.str(), settings_.str());
   ASSERT_EQ(host.Run({}), 0);
   TForm1& engine = host.engine();
   // The game has no configuration block: give the message window room for a line.
@@ -56,7 +58,8 @@ TEST_F(EngineScriptTest, PlaysAScriptFromTheArchive) {
   EXPECT_EQ(engine.run.waitKind, 1);
   EXPECT_EQ(engine.pageHistory.counter, 1);
   EXPECT_EQ(BacklogLine(engine.backlog, 2), "");  // the stop closes an empty line after the page
-  engine.run.waitKind = 0;
+  Click(engine);  // the click ends the page stop and starts a new page
+  EXPECT_EQ(engine.run.waitKind, 0);
 
   engine.RunScriptStep();  // the call lands after the label in the called script
   EXPECT_EQ(engine.scripts.currentName, "sub");

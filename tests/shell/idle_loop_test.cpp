@@ -16,6 +16,7 @@ class IdleLoopTest : public ::testing::Test {
  protected:
   void SetUp() override { game_ = BuildGame(dir_, {{"main", ""}}); }
   TempDir dir_;
+  TempDir settings_;
   std::string game_;
 };
 
@@ -82,7 +83,7 @@ TEST(IdleLoopAutoSpeedTest, ANegativeStoredSpeedIsOffSoAPageStopWaitsForTheClick
 }
 
 TEST_F(IdleLoopTest, ALongSleepDeliversOneTimerTickNotABurst) {
-  HeadlessHost host(game_);
+  HeadlessHost host(game_, settings_.str());
   ASSERT_EQ(host.Run({}), 0);
   host.clock().AdvanceTo(5000);
   host.Pump();

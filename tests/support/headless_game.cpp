@@ -4,7 +4,8 @@
 
 namespace qe::testing {
 
-HeadlessRun RunHeadless(const std::string& game_dir, const std::string& script) {
+HeadlessRun RunHeadless(const std::string& game_dir, const std::string& script,
+                        const std::string& settings_dir) {
   TempDir out;
   // Point every state dump at a numbered file of our own so the test reads them back.
   std::string rewritten;
@@ -28,7 +29,9 @@ HeadlessRun RunHeadless(const std::string& game_dir, const std::string& script) 
   EXPECT_TRUE(commands.has_value()) << "line " << error.line << ": " << error.message;
   HeadlessRun result;
   if (!commands) return result;
-  HeadlessHost host(game_dir);
+  // The player's settings of this run alone, unless the test prepared a folder.
+  std::string settings = settings_dir.empty() ? (out.path() / "settings").string() : settings_dir;
+  HeadlessHost host(game_dir, settings);
   result.exitCode = host.Run(*commands);
   for (const std::string& file : state_files) {
     result.states.push_back(nlohmann::json::parse(ReadFile(file)));

@@ -17,7 +17,9 @@ struct HeadlessRun {
 };
 
 // Runs `script` (event-script text; `state` lines may name any file, the dumps are collected)
-// on the game in `game_dir`.
-HeadlessRun RunHeadless(const std::string& game_dir, const std::string& script);
+// on the game in `game_dir`. The player's settings are read from and written to
+// `settings_dir`, or to an empty folder of this run alone when none is named.
+HeadlessRun RunHeadless(const std::string& game_dir, const std::string& script,
+                        const std::string& settings_dir = "");
 
 }  // namespace qe::testing

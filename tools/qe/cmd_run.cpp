@@ -1,5 +1,10 @@
 // qe run GAME --events FILE: runs a game in the headless host.
+#include <stdlib.h>
+
 #include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <system_error>
 
 #include "platform/file_io.h"
 #include "platform/headless/event_script.h"
@@ -8,14 +13,44 @@
 
 namespace qe::cli {
 
+namespace {
+
+// A settings folder of the run's own, removed when the run ends, so a run neither sees nor
+// changes the player's settings.
+class RunSettingsFolder {
+ public:
+  RunSettingsFolder() {
+    std::error_code ec;
+    std::string pattern = (std::filesystem::temp_directory_path(ec) / "qe-run-XXXXXX").string();
+    if (!ec && mkdtemp(pattern.data())) path_ = pattern;
+  }
+  ~RunSettingsFolder() {
+    std::error_code ec;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+  }
+  RunSettingsFolder(const RunSettingsFolder&) = delete;
+  RunSettingsFolder& operator=(const RunSettingsFolder&) = delete;
+  // Empty when no folder could be created.
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+}  // namespace
+
 void RegisterRunCommand(CLI::App& app) {
   auto* cmd = app.add_subcommand("run", "Run a game folder headless, driven by an event script");
   static std::string game;
   static std::string events;
+  static std::string settings;
   cmd->add_option("GAME", game, "Game folder")->required()->check(CLI::ExistingDirectory);
   cmd->add_option("--events", events, "Event script (see docs/event-script.md)")
       ->required()
       ->check(CLI::ExistingFile);
+  cmd->add_option("--settings", settings,
+                  "Folder of the player's settings files (default: a fresh temporary folder)")
+      ->check(CLI::ExistingDirectory);
   cmd->callback([] {
     std::string text, error;
     if (!ReadWholeFile(events, &text, &error, 16u << 20)) {
@@ -31,7 +66,16 @@ void RegisterRunCommand(CLI::App& app) {
       exitCode = 2;
       return;
     }
-    HeadlessHost host(game);
+    std::optional<RunSettingsFolder> own;
+    if (settings.empty()) {
+      own.emplace();
+      if (own->path().empty()) {
+        std::fprintf(stderr, "qe run: cannot create a temporary settings folder\n");
+        exitCode = 2;
+        return;
+      }
+    }
+    HeadlessHost host(game, own ? own->path() : settings);
     exitCode = host.Run(*commands);
   });
 }

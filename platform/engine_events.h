@@ -1,0 +1,37 @@
+// The handlers of the main window as the hosts see the engine: start-up, the idle tick, the
+// 55 ms timer, closing and the player's input. The engine object implements them; the run
+// driver and the hosts call them without knowing the engine.
+#pragma once
+#include <string>
+
+#include "platform/input.h"
+#include "platform/window.h"
+
+namespace qe {
+
+class EngineEvents {
+ public:
+  virtual ~EngineEvents() = default;
+
+  virtual void FormCreate() = 0;
+  virtual void AppIdle() = 0;
+  virtual void Timer1Timer() = 0;
+  // Whether the window may close.
+  virtual bool FormCloseQuery() = 0;
+  virtual void FormDestroy() = 0;
+
+  virtual void PBMouseDown(MouseButton button, int x, int y) = 0;
+  virtual void PBMouseUp(MouseButton button, int x, int y) = 0;
+  virtual void PBMouseMove(int x, int y) = 0;
+  virtual void FormMouseWheel(int delta, int x, int y) = 0;
+  virtual void FormKeyDown(int key) = 0;
+  virtual void FormKeyUp(int key) = 0;
+  virtual void FormKeyPress(char character) = 0;
+  virtual void ToolbarClick(ToolbarButton button) = 0;
+
+  // The caption of the standard error display (CP932).
+  virtual const std::string& ApplicationTitle() const = 0;
+  virtual int ExitCode() const = 0;
+};
+
+}  // namespace qe
