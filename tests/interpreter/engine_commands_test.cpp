@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/document_opener.h"
+#include "platform/game_files.h"
 #include "platform/headless/headless_window.h"
 #include "platform/headless/scripted_boxes.h"
 #include "platform/headless/virtual_clock.h"
@@ -26,15 +27,16 @@ class EngineCommandsTest : public ::testing::Test {
  protected:
   void Start(const std::string& main_script) {
     game_ = BuildGame(dir_, {{"main", main_script}});
-    engine_ = std::make_unique<TForm1>(
-        Platform{clock_, window_, pump_, boxes_, settings_, documents_, game_});
+    window_.onCloseRequest = [this] { ++closeRequests_; };
+    engine_ = std::make_unique<TForm1>(Platform{clock_, window_, pump_, boxes_, settings_,
+                                                documents_, SystemGameFiles(), game_});
     engine_->FormCreate();
     // Whole lines per step (the Delay setting on), so each tick below ends at a line's end.
     engine_->interp.charByChar = false;
   }
   // Idle ticks until the script closes the window or `ticks` have passed.
   void Run(int ticks) {
-    for (int i = 0; i < ticks && !window_.TakeCloseRequest(); ++i) engine_->AppIdle();
+    for (int i = 0; i < ticks && closeRequests_ == 0; ++i) engine_->AppIdle();
   }
 
   TempDir dir_;
@@ -47,6 +49,7 @@ class EngineCommandsTest : public ::testing::Test {
   IniSettingsStore settings_{settingsDir_.str()};
   RecordingDocumentOpener documents_;
   std::unique_ptr<TForm1> engine_;
+  int closeRequests_ = 0;
 };
 
 TEST_F(EngineCommandsTest, NewGameClearsTheStoryStateAndAClearedGameCountsOnce) {
@@ -81,11 +84,11 @@ TEST_F(EngineCommandsTest, TwSetResetsThePageAndExitgameClosesTheWindow) {
   EXPECT_EQ(engine_->page.charsOnPage, 0);
   EXPECT_TRUE(engine_->page.windowOpen);
   for (const std::string& line : PageTextLines(engine_->page.chars)) EXPECT_EQ(line, "");
-  EXPECT_FALSE(window_.TakeCloseRequest());
+  EXPECT_EQ(closeRequests_, 0);
   engine_->PBMouseDown(MouseButton::kLeft, 400, 300);
   engine_->AppIdle();  // "tw_set 0", then "exitgame" closes the window
   EXPECT_FALSE(engine_->page.windowOpen);
-  EXPECT_TRUE(window_.TakeCloseRequest());
+  EXPECT_EQ(closeRequests_, 1);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "data/archives.h"
+#include "platform/game_files.h"
 #include "data/limits.h"
 #include "tests/support/temp_dir.h"
 #include "tools/lib/packer.h"
@@ -34,10 +35,13 @@ std::map<std::string, std::string> Snapshot(const fs::path& dir) {
 
 std::string Script(const fs::path& game, const std::string& name) {
   ArchiveState state;
-  if (!OpenScriptArchiveIndex(state, game.string())) return "<no qe_data.qrb>";
+  if (!OpenScriptArchiveIndex(state, SystemGameFiles(), game.string()) ||
+      state.scripts[0].path.empty()) {
+    return "<no qe_data.qrb>";
+  }
   std::vector<uint8_t> buffer(kScriptBufferBytes);
-  int64_t size = ReadScriptEntry(state, name, buffer);
-  return size < 0 ? "<missing>" : std::string(buffer.begin(), buffer.begin() + size);
+  Result<size_t> size = ReadScriptEntry(state, SystemGameFiles(), name, buffer);
+  return !size ? "<missing>" : std::string(buffer.begin(), buffer.begin() + *size);
 }
 
 // A game folder as an earlier pack left it, with what the player and author added since.
