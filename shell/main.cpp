@@ -48,7 +48,7 @@ void TForm1::EngineInit() {
   // 8. A damaged archive is reported on standard error and stays empty. A configuration value
   //    that is not a number ends start-up through the error display.
   OpenScriptArchiveIndex(archives, platform_.gameDir);
-  config = LoadScript("_config", kAuxScript) ? ReadGameConfig(scripts) : GameConfig{};
+  config = LoadScript("_config", kAuxScript) ? ReadGameConfig(scripts.aux.Loaded()) : GameConfig{};
   // 9. Size the window.
   platform_.window.SetClientSize(kClientWidth, kClientHeight);
   // 10.
