@@ -184,6 +184,30 @@ TEST_F(PlayerSettingsTest, ClearCountSurvivesARestart) {
   EXPECT_EQ(vars, (std::vector<std::pair<int, int32_t>>{{6, 0}, {50, 0}, {51, 1}, {100, 5}}));
 }
 
+// A clear count file another editor saved, with a byte-order mark or CR line ends: the count
+// is read from it and counting goes on in the same section.
+TEST_F(PlayerSettingsTest, ClearCountInFilesOfOtherEditors) {
+  struct Case {
+    const char* name;
+    std::string stored;
+    std::string want;
+  };
+  const Case cases[] = {
+      {"mark", "\xEF\xBB\xBF[lumo]\nClear=7\n", "\xEF\xBB\xBF[lumo]\nClear=8\n"},
+      {"CR", "[lumo]\rClear=7\r", "[lumo]\rClear=8\r"},
+      {"mark and CR LF", "\xEF\xBB\xBF[lumo]\r\nClear=7\r\n", "\xEF\xBB\xBF[lumo]\r\nClear=8\r\n"},
+  };
+  const std::filesystem::path file = dir.path() / "qengine/Software/Velmoore.ini";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::TempDir::WriteTo(file, c.stored);
+    EXPECT_EQ(Read().Clear, 7);
+    EXPECT_EQ(AddClearCount(store, config), 8);
+    EXPECT_EQ(testing::ReadFile(file), c.want);
+    EXPECT_EQ(Read().Clear, 8);
+  }
+}
+
 TEST_F(PlayerSettingsTest, WritesGoToTheGameSection) {
   ASSERT_TRUE(WritePlayerInteger(store, config, "Delay", 1));
   ASSERT_TRUE(WritePlayerString(store, config, "PlayerName", Sjis("花子")));

@@ -160,8 +160,8 @@ TEST(IniSettingsStore, DamagedFilesGiveDefaultsAndKeepTheirLines) {
   ASSERT_TRUE(key->WriteInteger("DEMO", "Delay", 2));
   ASSERT_TRUE(key->WriteInteger("DEMO", "New", 5));
   std::string expected = damaged;
-  expected.replace(expected.find("Delay=abc\r"), 10, "Delay=2");
-  expected.insert(expected.find("=orphan"), "New=5\n");  // after the section's last value
+  expected.replace(expected.find("Delay=abc"), 9, "Delay=2");  // keeps its CR LF
+  expected.insert(expected.find("=orphan"), "New=5\n");        // after the section's last value
   EXPECT_EQ(ReadFile(dir.path() / "qengine/G.ini"), expected + "\n");
 }
 
