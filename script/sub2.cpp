@@ -96,7 +96,9 @@ class EngineInterpreterHost : public InterpreterHost {
   void RefreshMenus() override { e_.UpdateMenuState(); }
   void RefreshQuickButtons() override {}
   void ResetSpriteMovement() override {}
-  int32_t IncrementClearCount() override { return AddClearCount(e_.platform_.settings, e_.config); }
+  int32_t IncrementClearCount() override {
+    return AddClearCount(e_.platform_.settings, e_.config).count;
+  }
   void WriteGlobalData() override {}
   void CloseMainWindow() override { e_.CloseMainWindow(); }
   void OpenDocument(std::string_view address) override {
