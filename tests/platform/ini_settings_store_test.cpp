@@ -165,6 +165,24 @@ TEST(IniSettingsStore, DamagedFilesGiveDefaultsAndKeepTheirLines) {
   EXPECT_EQ(ReadFile(dir.path() / "qengine/G.ini"), expected + "\n");
 }
 
+// A settings file kept elsewhere through a link: values are read from its target, a change
+// reaches the target and the link stays.
+TEST(IniSettingsStore, SettingsFilesThatAreLinks) {
+  TempDir dir;
+  dir.Write("dotfiles/Velmoore.ini", "[lumo]\nClear=2\n");
+  fs::create_directories(dir.path() / "qengine/Software");
+  const fs::path link = dir.path() / "qengine/Software/Velmoore.ini";
+  fs::create_symlink("../../dotfiles/Velmoore.ini", link);
+  IniSettingsStore store((dir.path() / "qengine").string());
+  auto key = store.Open("Software\\Velmoore");
+
+  EXPECT_EQ(key->ReadInteger("lumo", "Clear", 0), 2);
+  ASSERT_TRUE(key->WriteInteger("lumo", "Clear", 3));
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(ReadFile(dir.path() / "dotfiles/Velmoore.ini"), "[lumo]\nClear=3\n");
+  EXPECT_EQ(key->ReadInteger("lumo", "Clear", 0), 3);
+}
+
 TEST(IniSettingsStore, RefusesWhatCannotBeStoredSafely) {
   TempDir dir;
   IniSettingsStore store((dir.path() / "qengine").string());
