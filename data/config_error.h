@@ -1,18 +1,24 @@
-// A fault in the game's configuration block that stops start-up: the message names the key
-// and the line, so the game's authors can find it.
+// A fault in the game's configuration block that stops start-up: the message names the key,
+// the line and, for a value of several fields, the field, so the game's authors can find it.
 #pragma once
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace qe {
 
+// The CP932 text with every byte that would not show in a message box written as \xNN:
+// control characters, DEL, and bytes that do not form a CP932 character.
+std::string ShowInvisibleBytes(std::string_view cp932);
+
 class ConfigError : public std::runtime_error {
  public:
-  // `line` is the whole CP932 line, `lineNumber` counts from 1.
-  ConfigError(const std::string& key, int lineNumber, const std::string& line,
+  // `line` is the whole CP932 line, `lineNumber` counts from 1. The message shows the line's
+  // invisible bytes escaped; `reason` must already show its own.
+  ConfigError(const std::string& key, int lineNumber, std::string_view line,
               const std::string& reason)
-      : std::runtime_error("_config line " + std::to_string(lineNumber) + " \"" + line +
-                           "\": " + key + ": " + reason),
+      : std::runtime_error("_config line " + std::to_string(lineNumber) + " \"" +
+                           ShowInvisibleBytes(line) + "\": " + key + ": " + reason),
         key_(key),
         lineNumber_(lineNumber) {}
   const std::string& key() const { return key_; }

@@ -1,16 +1,15 @@
 // The game configuration record, read from the `_config` entry of the script archive: KEY:value
 // lines written by the game's authors. Field names are the keys. Numbers are 0 and texts empty
-// unless the block sets them.
+// unless the block sets them; a number the block sets lies in its key's range.
 #pragma once
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
 namespace qe {
-
-struct ScriptStore;
 
 constexpr int kSpeakerNameCount = 60;
 constexpr int32_t kWhite = 0xFFFFFF;
@@ -67,10 +66,19 @@ struct GameConfig {
   std::array<int32_t, 6> CFG_SHASEL1{}, CFG_SHASEL2{}, CFG_SHASEL3{};
 };
 
-// Parses the configuration block loaded in the auxiliary buffer, from its read position to
-// its end or a line "END". Throws ConfigError for a number field that is not an integer and
-// for a NAME entry number outside 0-59 or a colour code that is not one.
-GameConfig ReadGameConfig(ScriptStore& store);
+// Parses a configuration block: CP932 lines each ended by a NUL byte (a last line may lack it),
+// up to the block's end or a line "END". Throws ConfigError for a number that is not an
+// integer or lies outside its key's range, a missing field of a key of several numbers, and a
+// NAME entry number outside 0-59 or a colour code that is not one.
+GameConfig ReadGameConfig(std::string_view block);
+
+// The range of each number of a key: one for a key of one number, one per field for a key of
+// several. Empty for a key that is not a number key.
+struct ConfigRange {
+  int32_t min = 0;
+  int32_t max = 0;
+};
+std::span<const ConfigRange> ConfigKeyRanges(std::string_view key);
 
 // A speaker-name colour code: three characters for red, green and blue, each a hexadecimal
 // digit d giving 16*d, or G giving 255; an empty code is white. nullopt when malformed.

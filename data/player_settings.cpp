@@ -23,6 +23,12 @@ std::string IndexedName(const char* pattern, int i) {
   return buffer;
 }
 
+// The setting's name, key path and section are CP932, like the message.
+Error NotStored(const std::string& name, const std::string& keyPath, const std::string& section) {
+  return Error{"the setting " + name + " could not be stored under " + keyPath + " [" + section +
+               "]"};
+}
+
 }  // namespace
 
 PlayerSettings ReadPlayerSettings(SettingsStore& store, const GameConfig& config,
@@ -105,14 +111,16 @@ LiveSettings ReadLiveSettings(SettingsStore& store, const GameConfig& config) {
   return live;
 }
 
-bool WritePlayerInteger(SettingsStore& store, const GameConfig& config, const std::string& name,
-                        int32_t value) {
-  return store.Open(config.MAKER_REG)->WriteInteger(config.GAME_ID, name, value);
+Status WritePlayerInteger(SettingsStore& store, const GameConfig& config, const std::string& name,
+                          int32_t value) {
+  if (store.Open(config.MAKER_REG)->WriteInteger(config.GAME_ID, name, value)) return Ok{};
+  return NotStored(name, config.MAKER_REG, config.GAME_ID);
 }
 
-bool WritePlayerString(SettingsStore& store, const GameConfig& config, const std::string& name,
-                       const std::string& value) {
-  return store.Open(config.MAKER_REG)->WriteString(config.GAME_ID, name, value);
+Status WritePlayerString(SettingsStore& store, const GameConfig& config, const std::string& name,
+                         const std::string& value) {
+  if (store.Open(config.MAKER_REG)->WriteString(config.GAME_ID, name, value)) return Ok{};
+  return NotStored(name, config.MAKER_REG, config.GAME_ID);
 }
 
 int32_t ReadClearCount(SettingsStore& store, const GameConfig& config) {
@@ -120,11 +128,15 @@ int32_t ReadClearCount(SettingsStore& store, const GameConfig& config) {
   return store.Open(kGameClearKeyPath)->ReadInteger(kGameClearSection, kGameClearValue, own);
 }
 
-int32_t AddClearCount(SettingsStore& store, const GameConfig& config) {
-  int32_t count = ReadClearCount(store, config);
-  if (count < INT32_MAX) ++count;
-  store.Open(kGameClearKeyPath)->WriteInteger(kGameClearSection, kGameClearValue, count);
-  return count;
+ClearCountUpdate AddClearCount(SettingsStore& store, const GameConfig& config) {
+  ClearCountUpdate update;
+  update.count = ReadClearCount(store, config);
+  if (update.count < INT32_MAX) ++update.count;
+  if (!store.Open(kGameClearKeyPath)
+           ->WriteInteger(kGameClearSection, kGameClearValue, update.count)) {
+    update.stored = NotStored(kGameClearValue, kGameClearKeyPath, kGameClearSection);
+  }
+  return update;
 }
 
 }  // namespace qe

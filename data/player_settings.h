@@ -9,6 +9,7 @@
 
 #include "data/game_config.h"
 #include "data/limits.h"
+#include "platform/result.h"
 #include "platform/settings_store.h"
 
 namespace qe {
@@ -17,8 +18,6 @@ namespace qe {
 inline constexpr char kGameClearKeyPath[] = "Software\\Velmoore";
 inline constexpr char kGameClearSection[] = "lumo";
 inline constexpr char kGameClearValue[] = "Clear";
-
-// Name variables hold at most this many bytes.
 
 // What start-up knows about the screen when the settings are read.
 struct ScreenGeometry {
@@ -77,17 +76,23 @@ struct LiveSettings {
 };
 LiveSettings ReadLiveSettings(SettingsStore& store, const GameConfig& config);
 
-// Writes one setting of the player at once; false when it could not be stored.
-bool WritePlayerInteger(SettingsStore& store, const GameConfig& config, const std::string& name,
-                        int32_t value);
-bool WritePlayerString(SettingsStore& store, const GameConfig& config, const std::string& name,
-                       const std::string& value);
+// Writes one setting of the player at once; an error naming the setting when the store
+// refused it (a read-only folder, a damaged file, a key path it cannot use).
+Status WritePlayerInteger(SettingsStore& store, const GameConfig& config, const std::string& name,
+                          int32_t value);
+Status WritePlayerString(SettingsStore& store, const GameConfig& config, const std::string& name,
+                         const std::string& value);
 
 // The clear count. It lives at the fixed `gameclr` location; until a play-through has been
 // counted there, the game's own Clear value (as an installer may set it) stands in, so the
 // count `gameclr` keeps is the one start-up reads.
 int32_t ReadClearCount(SettingsStore& store, const GameConfig& config);
-// Counts a completed play-through and returns the new count (the `gameclr` command).
-int32_t AddClearCount(SettingsStore& store, const GameConfig& config);
+// Counting a completed play-through (the `gameclr` command): the new count, which the play
+// goes on with either way, and whether it was stored for the next start.
+struct [[nodiscard]] ClearCountUpdate {
+  int32_t count = 0;
+  Status stored = Ok{};
+};
+ClearCountUpdate AddClearCount(SettingsStore& store, const GameConfig& config);
 
 }  // namespace qe

@@ -6,12 +6,42 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 namespace qe {
 
 namespace {
 
-std::string ErrnoText(const std::string& path) { return path + ": " + std::strerror(errno); }
+std::string ErrnoText(const std::string& path) {
+  return path + ": " + std::strerror(errno);
+}
+
+// As many links as the kernel follows before it gives up.
+constexpr int kMaxLinks = 40;
+
+// The file that writing `path` means: `path` itself, or the file its symbolic link (through
+// any chain of links) names, which need not exist yet. Replacing the link instead would cut
+// it off from the file the player keeps elsewhere.
+bool FollowLinks(const std::string& path, std::string* target, std::string* error) {
+  namespace fs = std::filesystem;
+  fs::path p = path;
+  for (int links = 0; links <= kMaxLinks; ++links) {
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(p, ec))) {
+      *target = p.string();
+      return true;
+    }
+    fs::path next = fs::read_symlink(p, ec);
+    if (ec) {
+      if (error) *error = path + ": " + ec.message();
+      return false;
+    }
+    p = next.is_absolute() ? next : p.parent_path() / next;
+  }
+  if (error) *error = path + ": " + std::strerror(ELOOP);
+  return false;
+}
 
 }  // namespace
 
@@ -47,15 +77,22 @@ bool ReadWholeFile(const std::string& path, std::string* out, std::string* error
 }
 
 bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string* error) {
-  std::string temp = path + ".tmp-XXXXXX";
+  std::string target;
+  if (!FollowLinks(path, &target, error)) return false;
+  // A replaced file keeps its permissions; a new one is readable by all, as others' files are.
+  struct stat old {};
+  mode_t mode =
+      (stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ? old.st_mode & 0777 : 0644;
+  std::string temp = target + ".tmp-XXXXXX";
   int fd = mkstemp(temp.data());
   if (fd < 0) {
     if (error) *error = ErrnoText(path);
     return false;
   }
-  size_t done = 0;
+  fchmod(fd, mode);  // a folder that keeps no permissions still takes the file
   bool ok = true;
-  while (done < bytes.size()) {
+  size_t done = 0;
+  while (ok && done < bytes.size()) {
     ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
@@ -66,9 +103,8 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes, std:
   }
   if (ok && fsync(fd) != 0) ok = false;
   if (error && !ok) *error = ErrnoText(path);
-  fchmod(fd, 0644);
   close(fd);
-  if (ok && rename(temp.c_str(), path.c_str()) != 0) {
+  if (ok && rename(temp.c_str(), target.c_str()) != 0) {
     if (error) *error = ErrnoText(path);
     ok = false;
   }

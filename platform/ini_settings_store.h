@@ -2,7 +2,9 @@
 // <folder>/Software/Maker/Game.ini, a section is an INI section and a value a "name=value"
 // line. <folder> is $XDG_CONFIG_HOME/qengine (XDG_CONFIG_HOME defaults to ~/.config). The files
 // are UTF-8; texts are converted from and to CP932 at this edge. Every operation reads the
-// file afresh, and a write that changes the file replaces it atomically.
+// file afresh, and a write that changes the file replaces it atomically (a file that is a
+// symbolic link has its target replaced; the link stays). A write reports false when the file
+// cannot be read or replaced.
 #pragma once
 #include <optional>
 #include <string>

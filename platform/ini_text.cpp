@@ -31,16 +31,17 @@ bool SameName(std::string_view a, std::string_view b) {
 
 struct Line {
   std::string_view text;  // without its line break
+  std::string_view end;   // its line break: "\n", "\r\n", "\r", or none at the end of the text
   bool isSection = false;
   bool isEntry = false;
   std::string_view name;   // section name or value name
   std::string_view value;  // raw text after "="
 };
 
-Line Classify(std::string_view raw) {
+Line Classify(std::string_view raw, std::string_view end) {
   Line line;
   line.text = raw;
-  if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
+  line.end = end;
   std::string_view t = Trim(raw);
   if (t.empty() || t[0] == ';' || t[0] == '#') return line;
   if (t[0] == '[') {
@@ -59,16 +60,38 @@ Line Classify(std::string_view raw) {
   return line;
 }
 
-std::vector<Line> SplitLines(std::string_view text) {
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
+// A file's text split into lines at LF, CR LF or a lone CR, after its byte-order mark.
+struct IniLines {
+  std::string_view bom;  // kept when the text is written again
   std::vector<Line> lines;
+  // The line break new lines get: the file's first one, LF for a file without any.
+  std::string_view newLine = "\n";
+};
+
+IniLines SplitLines(std::string_view text) {
+  IniLines out;
+  if (text.starts_with(kUtf8Bom)) {
+    out.bom = text.substr(0, kUtf8Bom.size());
+    text.remove_prefix(kUtf8Bom.size());
+  }
+  bool styleKnown = false;
   size_t start = 0;
   while (start < text.size()) {
-    size_t end = text.find('\n', start);
+    size_t end = text.find_first_of("\r\n", start);
     if (end == std::string_view::npos) end = text.size();
-    lines.push_back(Classify(text.substr(start, end - start)));
-    start = end + 1;
+    size_t breakLength = 0;
+    if (end < text.size()) breakLength = text.substr(end, 2) == "\r\n" ? 2 : 1;
+    std::string_view lineBreak = text.substr(end, breakLength);
+    if (!styleKnown && !lineBreak.empty()) {
+      out.newLine = lineBreak;
+      styleKnown = true;
+    }
+    out.lines.push_back(Classify(text.substr(start, end - start), lineBreak));
+    start = end + breakLength;
   }
-  return lines;
+  return out;
 }
 
 std::string Unquote(std::string_view value) {
@@ -99,8 +122,9 @@ bool HasLineBreak(std::string_view s) {
 
 std::optional<std::string> FindIniValue(std::string_view text, std::string_view section,
                                         std::string_view name) {
+  const IniLines file = SplitLines(text);
   bool inSection = false;
-  for (const Line& line : SplitLines(text)) {
+  for (const Line& line : file.lines) {
     if (line.isSection) {
       inSection = SameName(line.name, section);
     } else if (inSection && line.isEntry && SameName(line.name, name)) {
@@ -121,7 +145,8 @@ bool IsWritableIniEntry(std::string_view section, std::string_view name, std::st
 
 std::string SetIniValue(std::string_view text, std::string_view section, std::string_view name,
                         std::string_view value) {
-  std::vector<Line> lines = SplitLines(text);
+  const IniLines file = SplitLines(text);
+  const std::vector<Line>& lines = file.lines;
   const std::string entry = EntryLine(name, value);
   // Where to put the value: the matching line, or after the last entry of the first block of
   // the section.
@@ -138,15 +163,23 @@ std::string SetIniValue(std::string_view text, std::string_view section, std::st
       if (!firstBlockDone) insertAfter = i;
     }
   }
-  std::string out;
+  // Every line keeps its own line break; new lines, and a last line that had none, get the
+  // file's.
+  std::string out(file.bom);
   for (size_t i = 0; i < lines.size(); ++i) {
     out += (replace && *replace == i) ? std::string_view(entry) : lines[i].text;
-    out += '\n';
-    if (!replace && insertAfter && *insertAfter == i) out += entry + '\n';
+    out += lines[i].end.empty() ? file.newLine : lines[i].end;
+    if (!replace && insertAfter && *insertAfter == i) {
+      out += entry;
+      out += file.newLine;
+    }
   }
   if (!replace && !insertAfter) {
-    if (!out.empty()) out += '\n';
-    out += "[" + std::string(section) + "]\n" + entry + '\n';
+    if (!lines.empty()) out += file.newLine;
+    out += "[" + std::string(section) + "]";
+    out += file.newLine;
+    out += entry;
+    out += file.newLine;
   }
   return out;
 }

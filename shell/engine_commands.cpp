@@ -23,7 +23,10 @@ void TForm1::RegisterShellCommands() {
     return 0;
   });
   commands.Register(Command::kGameclr, [this](const CommandCall&) {
-    vars.S(sysvar::kClearCount) = AddClearCount(platform_.settings, config);
+    // The play goes on with the new count even when the settings store refuses it.
+    const ClearCountUpdate update = AddClearCount(platform_.settings, config);
+    vars.S(sysvar::kClearCount) = update.count;
+    if (!update.stored) errorLog.Add(update.stored.error());
     vars.flagsE.Set(kGameClearedFlag);
     // Writing the persistent global data arrives with the saved data.
     return 0;

@@ -67,13 +67,13 @@ void TForm1::EngineInit() {
   // 7. The two script buffers are part of `scripts`.
   // 8. A damaged "qe_data.qrb" is told like a missing one, with what is wrong; any damaged
   //    archive stays empty and goes to the developer error log. A configuration value that
-  //    is not a number ends start-up through the error display.
+  //    is not a number or outside its range ends start-up through the error display.
   if (Status opened = OpenScriptArchiveIndex(archives, platform_.files, platform_.gameDir);
       !opened) {
     ShowStartupDataError(opened.error());
   }
   LogArchiveProblems(archives, 0, errorLog);
-  config = LoadScript("_config", kAuxScript) ? ReadGameConfig(scripts) : GameConfig{};
+  config = LoadScript("_config", kAuxScript) ? ReadGameConfig(scripts.aux.Loaded()) : GameConfig{};
   // 9. Size the window.
   platform_.window.SetClientSize(kClientWidth, kClientHeight);
   // 10.

@@ -21,7 +21,7 @@ TEST(DemoConfig, ParsesToALayoutThatFitsTheScene) {
   }
   ScriptStore store;
   ASSERT_EQ(StoreScriptEntry(store, kAuxScript, NegateScriptBytes(script)), StoreResult::kStored);
-  GameConfig c = ReadGameConfig(store);
+  GameConfig c = ReadGameConfig(store.aux.Loaded());  // as start-up reads it
 
   EXPECT_FALSE(c.TITLE.empty());
   EXPECT_TRUE(SettingsFileForKeyPath(c.MAKER_REG).has_value());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "platform/cp932.h"
@@ -173,8 +174,10 @@ TEST_F(PlayerSettingsTest, OwnNamesSetS6) {
 TEST_F(PlayerSettingsTest, ClearCountSurvivesARestart) {
   Store("[DEMO]\nClear=3\nDatePanel=0\n");
   EXPECT_EQ(Read().Clear, 3);  // nothing counted at the fixed location yet
-  EXPECT_EQ(AddClearCount(store, config), 4);
-  EXPECT_EQ(AddClearCount(store, config), 5);
+  ClearCountUpdate first = AddClearCount(store, config);
+  EXPECT_EQ(first.count, 4);
+  EXPECT_TRUE(first.stored.ok()) << first.stored.error();
+  EXPECT_EQ(AddClearCount(store, config).count, 5);
   EXPECT_EQ(testing::ReadFile(dir.path() / "qengine/Software/Velmoore.ini"), "[lumo]\nClear=5\n");
 
   PlayerSettings s = Read();
@@ -182,6 +185,30 @@ TEST_F(PlayerSettingsTest, ClearCountSurvivesARestart) {
   std::vector<std::pair<int, int32_t>> vars;
   for (auto [n, v] : SystemVariablesFromSettings(s)) vars.emplace_back(n, v);
   EXPECT_EQ(vars, (std::vector<std::pair<int, int32_t>>{{6, 0}, {50, 0}, {51, 1}, {100, 5}}));
+}
+
+// A clear count file another editor saved, with a byte-order mark or CR line ends: the count
+// is read from it and counting goes on in the same section.
+TEST_F(PlayerSettingsTest, ClearCountInFilesOfOtherEditors) {
+  struct Case {
+    const char* name;
+    std::string stored;
+    std::string want;
+  };
+  const Case cases[] = {
+      {"mark", "\xEF\xBB\xBF[lumo]\nClear=7\n", "\xEF\xBB\xBF[lumo]\nClear=8\n"},
+      {"CR", "[lumo]\rClear=7\r", "[lumo]\rClear=8\r"},
+      {"mark and CR LF", "\xEF\xBB\xBF[lumo]\r\nClear=7\r\n", "\xEF\xBB\xBF[lumo]\r\nClear=8\r\n"},
+  };
+  const std::filesystem::path file = dir.path() / "qengine/Software/Velmoore.ini";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::TempDir::WriteTo(file, c.stored);
+    EXPECT_EQ(Read().Clear, 7);
+    EXPECT_EQ(AddClearCount(store, config).count, 8);
+    EXPECT_EQ(testing::ReadFile(file), c.want);
+    EXPECT_EQ(Read().Clear, 8);
+  }
 }
 
 TEST_F(PlayerSettingsTest, WritesGoToTheGameSection) {
@@ -192,6 +219,83 @@ TEST_F(PlayerSettingsTest, WritesGoToTheGameSection) {
   EXPECT_FALSE(live.charByChar);
   EXPECT_EQ(live.GMode, 2);
   EXPECT_EQ(Read().PlayerName, Sjis("花子"));
+}
+
+}  // namespace
+}  // namespace qe
+
+namespace qe {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Whether a new file can be made in `folder` (a user such as root ignores permissions).
+bool CanCreateFileIn(const fs::path& folder) {
+  const fs::path probe = folder / "probe";
+  bool created = std::ofstream(probe).good();
+  fs::remove(probe);
+  return created;
+}
+
+// A settings folder that refuses writes: every writer says so and the stored values stay.
+class RefusedSettingsTest : public PlayerSettingsTest {
+ protected:
+  void SetUp() override { Store("[DEMO]\nClear=3\nDelay=0\n"); }
+
+  // `count` is the clear count read before the write.
+  void ExpectRefused(int32_t count) {
+    ClearCountUpdate update = AddClearCount(store, config);
+    EXPECT_EQ(update.count, count + 1);  // the play goes on with the new count
+    ASSERT_FALSE(update.stored.ok());
+    EXPECT_NE(update.stored.error().find("Clear"), std::string::npos) << update.stored.error();
+    EXPECT_NE(update.stored.error().find("Software\\Velmoore"), std::string::npos);
+
+    Status delay = WritePlayerInteger(store, config, "Delay", 1);
+    ASSERT_FALSE(delay.ok());
+    EXPECT_NE(delay.error().find("Delay"), std::string::npos) << delay.error();
+    EXPECT_NE(delay.error().find("Software\\Maker\\Demo [DEMO]"), std::string::npos);
+    Status name = WritePlayerString(store, config, "PlayerName", Sjis("花子"));
+    ASSERT_FALSE(name.ok());
+    EXPECT_NE(name.error().find("PlayerName"), std::string::npos) << name.error();
+  }
+
+  void ExpectNothingChanged() {
+    EXPECT_EQ(testing::ReadFile(software / "Maker/Demo.ini"), "[DEMO]\nClear=3\nDelay=0\n");
+    EXPECT_FALSE(fs::exists(software / "Velmoore.ini"));
+    EXPECT_EQ(Read().Clear, 3);
+  }
+
+  const fs::path software = dir.path() / "qengine/Software";
+};
+
+TEST_F(RefusedSettingsTest, FoldersThatAreFiles) {
+  // Refused whatever the user's rights: the settings files' folders are files.
+  const fs::path aside = dir.path() / "maker";
+  fs::rename(software / "Maker", aside);
+  TempDir::WriteTo(software / "Maker", "");
+  fs::rename(software, dir.path() / "software");
+  TempDir::WriteTo(software, "");
+  ExpectRefused(0);  // nothing can be read either
+  fs::remove(software);
+  fs::rename(dir.path() / "software", software);
+  fs::remove(software / "Maker");
+  fs::rename(aside, software / "Maker");
+  ExpectNothingChanged();
+}
+
+TEST_F(RefusedSettingsTest, ReadOnlyFolders) {
+  constexpr fs::perms kWrite =
+      fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+  for (const fs::path& d : {software, software / "Maker"}) {
+    fs::permissions(d, kWrite, fs::perm_options::remove);
+  }
+  bool refused = !CanCreateFileIn(software);
+  if (refused) ExpectRefused(3);
+  for (const fs::path& d : {software, software / "Maker"}) {
+    fs::permissions(d, fs::perms::owner_write, fs::perm_options::add);
+  }
+  if (!refused) GTEST_SKIP() << "this user writes into read-only folders";
+  ExpectNothingChanged();
 }
 
 }  // namespace

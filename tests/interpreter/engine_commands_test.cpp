@@ -66,6 +66,17 @@ TEST_F(EngineCommandsTest, NewGameClearsTheStoryStateAndAClearedGameCountsOnce) 
             2);
 }
 
+TEST_F(EngineCommandsTest, AClearCountTheSettingsStoreRefusesIsReportedAndStillCounts) {
+  // The settings folder is a file: nothing can be stored below it, whoever runs the test.
+  settings_ = IniSettingsStore(settingsDir_.Write("not-a-folder", "x"));
+  Start("*gameclr\nstop\n\\\n");
+  Run(10);
+  EXPECT_EQ(engine_->vars.S(100), 1);
+  ASSERT_EQ(engine_->errorLog.errors.size(), 1u);
+  EXPECT_NE(engine_->errorLog.errors[0].find("Clear"), std::string::npos)
+      << engine_->errorLog.errors[0];
+}
+
 TEST_F(EngineCommandsTest, WebOpensAddressesAsTheyAreAndDocumentsInTheGameFolder) {
   Start("*web https://example.org/\n*web readme.html\n*web /srv/doc.pdf\n*web docs/a b.txt\n");
   Run(10);

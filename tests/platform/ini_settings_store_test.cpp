@@ -160,9 +160,27 @@ TEST(IniSettingsStore, DamagedFilesGiveDefaultsAndKeepTheirLines) {
   ASSERT_TRUE(key->WriteInteger("DEMO", "Delay", 2));
   ASSERT_TRUE(key->WriteInteger("DEMO", "New", 5));
   std::string expected = damaged;
-  expected.replace(expected.find("Delay=abc\r"), 10, "Delay=2");
-  expected.insert(expected.find("=orphan"), "New=5\n");  // after the section's last value
+  expected.replace(expected.find("Delay=abc"), 9, "Delay=2");  // keeps its CR LF
+  expected.insert(expected.find("=orphan"), "New=5\n");        // after the section's last value
   EXPECT_EQ(ReadFile(dir.path() / "qengine/G.ini"), expected + "\n");
+}
+
+// A settings file kept elsewhere through a link: values are read from its target, a change
+// reaches the target and the link stays.
+TEST(IniSettingsStore, SettingsFilesThatAreLinks) {
+  TempDir dir;
+  dir.Write("dotfiles/Velmoore.ini", "[lumo]\nClear=2\n");
+  fs::create_directories(dir.path() / "qengine/Software");
+  const fs::path link = dir.path() / "qengine/Software/Velmoore.ini";
+  fs::create_symlink("../../dotfiles/Velmoore.ini", link);
+  IniSettingsStore store((dir.path() / "qengine").string());
+  auto key = store.Open("Software\\Velmoore");
+
+  EXPECT_EQ(key->ReadInteger("lumo", "Clear", 0), 2);
+  ASSERT_TRUE(key->WriteInteger("lumo", "Clear", 3));
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(ReadFile(dir.path() / "dotfiles/Velmoore.ini"), "[lumo]\nClear=3\n");
+  EXPECT_EQ(key->ReadInteger("lumo", "Clear", 0), 3);
 }
 
 TEST(IniSettingsStore, RefusesWhatCannotBeStoredSafely) {

@@ -1,0 +1,108 @@
+#include "platform/file_io.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/support/temp_dir.h"
+
+namespace qe {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ReadFile;
+using testing::TempDir;
+
+// Every file left in a folder, by name.
+std::vector<std::string> Names(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const fs::directory_entry& e : fs::directory_iterator(folder)) {
+    names.push_back(e.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// A file kept elsewhere through a link (a player's synced dotfiles): the write reaches it and
+// the link stays, whether the link is relative, absolute or one of a chain.
+TEST(WriteFileAtomically, WritesThroughSymbolicLinks) {
+  struct Case {
+    const char* name;
+    std::function<void(const TempDir&)> link;  // makes "game/file.ini" lead to "kept/file.ini"
+  };
+  const Case cases[] = {
+      {"relative",
+       [](const TempDir& d) {
+         fs::create_symlink("../kept/file.ini", d.path() / "game/file.ini");
+       }},
+      {"absolute",
+       [](const TempDir& d) {
+         fs::create_symlink(d.path() / "kept/file.ini", d.path() / "game/file.ini");
+       }},
+      {"chain",
+       [](const TempDir& d) {
+         fs::create_symlink("file.ini", d.path() / "kept/middle.ini");
+         fs::create_symlink("../kept/middle.ini", d.path() / "game/file.ini");
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    dir.Write("kept/file.ini", "old");
+    fs::create_directories(dir.path() / "game");
+    c.link(dir);
+    std::vector<std::string> kept = Names(dir.path() / "kept");
+
+    std::string error;
+    ASSERT_TRUE(WriteFileAtomically((dir.path() / "game/file.ini").string(), "new", &error))
+        << error;
+    EXPECT_TRUE(fs::is_symlink(dir.path() / "game/file.ini"));
+    EXPECT_EQ(ReadFile(dir.path() / "kept/file.ini"), "new");
+    EXPECT_EQ(ReadFile(dir.path() / "game/file.ini"), "new");
+    EXPECT_EQ(Names(dir.path() / "game"), std::vector<std::string>{"file.ini"});
+    EXPECT_EQ(Names(dir.path() / "kept"), kept);  // no temporary file left behind
+  }
+}
+
+TEST(WriteFileAtomically, LinksToNothingAndLoops) {
+  TempDir dir;
+  // A link to a file not made yet: the file is made where the link says.
+  fs::create_directories(dir.path() / "kept");
+  fs::create_symlink("kept/new.ini", dir.path() / "new.ini");
+  std::string error;
+  ASSERT_TRUE(WriteFileAtomically((dir.path() / "new.ini").string(), "made", &error)) << error;
+  EXPECT_TRUE(fs::is_symlink(dir.path() / "new.ini"));
+  EXPECT_EQ(ReadFile(dir.path() / "kept/new.ini"), "made");
+
+  // Links that lead to each other name no file: refused, and nothing is replaced.
+  fs::create_symlink("b.ini", dir.path() / "a.ini");
+  fs::create_symlink("a.ini", dir.path() / "b.ini");
+  error.clear();
+  EXPECT_FALSE(WriteFileAtomically((dir.path() / "a.ini").string(), "x", &error));
+  EXPECT_NE(error.find("a.ini"), std::string::npos) << error;
+  EXPECT_TRUE(fs::is_symlink(dir.path() / "a.ini"));
+  EXPECT_TRUE(fs::is_symlink(dir.path() / "b.ini"));
+  EXPECT_EQ(Names(dir.path()), (std::vector<std::string>{"a.ini", "b.ini", "kept", "new.ini"}));
+}
+
+TEST(WriteFileAtomically, ReplacedFilesKeepTheirPermissions) {
+  TempDir dir;
+  const fs::path own = dir.path() / "own.ini", fresh = dir.path() / "fresh.ini";
+  dir.Write("own.ini", "old");
+  fs::permissions(own, fs::perms::owner_read | fs::perms::owner_write);
+  fs::create_symlink("own.ini", dir.path() / "link.ini");
+  for (const fs::path& p : {own, dir.path() / "link.ini", fresh}) {
+    std::string error;
+    ASSERT_TRUE(WriteFileAtomically(p.string(), "new", &error)) << error;
+  }
+  EXPECT_EQ(fs::status(own).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(fs::status(fresh).permissions(), fs::perms::owner_read | fs::perms::owner_write |
+                                                 fs::perms::group_read | fs::perms::others_read);
+}
+
+}  // namespace
+}  // namespace qe
