@@ -3,7 +3,7 @@
 #include <cstring>
 #include <functional>
 
-#include "data/escaped_text.h"
+#include "platform/cp932.h"
 #include "platform/cp932_text.h"
 
 namespace qe {
@@ -23,7 +23,7 @@ uint64_t HeaderBytes(ArchiveLayout layout) {
 constexpr size_t kNameShownBytes = 64;
 
 std::string EntryLabel(size_t i, std::string_view name) {
-  std::string shown = EscapedUtf8FromCp932(TruncateSjis(name, kNameShownBytes));
+  std::string shown = Cp932ToPrintableUtf8(TruncateSjis(name, kNameShownBytes));
   if (name.size() > kNameShownBytes) shown += "...";
   return "entry " + std::to_string(i) + " (" + shown + ")";
 }

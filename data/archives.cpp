@@ -1,7 +1,7 @@
 #include "data/archives.h"
 
 #include "data/archive_file.h"
-#include "data/escaped_text.h"
+#include "platform/cp932.h"
 #include "platform/os.h"
 
 namespace qe {
@@ -177,7 +177,7 @@ EntryRef FindSoundEntry(const ArchiveState& state, std::string_view name) {
 Result<size_t> ReadScriptEntry(const ArchiveState& state, const GameFiles& files,
                                std::string_view name, std::span<uint8_t> buffer) {
   EntryRef ref = FindEntry(state, ArchiveFamily::kScript, name);
-  if (!ref) return Error{"no script named " + EscapedUtf8FromCp932(name)};
+  if (!ref) return Error{"no script named " + Cp932ToPrintableUtf8(name)};
   Result<size_t> size = ReadEntryInto(files, *ref.archive, ref.index, buffer);
   if (size) NegateBytes(buffer.first(*size));
   return size;

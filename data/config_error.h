@@ -5,11 +5,9 @@
 #include <string>
 #include <string_view>
 
-namespace qe {
+#include "platform/cp932.h"
 
-// The CP932 text with every byte that would not show in a message box written as \xNN:
-// control characters, DEL, and bytes that do not form a CP932 character.
-std::string ShowInvisibleBytes(std::string_view cp932);
+namespace qe {
 
 class ConfigError : public std::runtime_error {
  public:
@@ -18,7 +16,7 @@ class ConfigError : public std::runtime_error {
   ConfigError(const std::string& key, int lineNumber, std::string_view line,
               const std::string& reason)
       : std::runtime_error("_config line " + std::to_string(lineNumber) + " \"" +
-                           ShowInvisibleBytes(line) + "\": " + key + ": " + reason),
+                           PrintableCp932(line) + "\": " + key + ": " + reason),
         key_(key),
         lineNumber_(lineNumber) {}
   const std::string& key() const { return key_; }

@@ -219,7 +219,7 @@ std::optional<std::string_view> SplitField(std::string_view value, size_t n) {
 }
 
 std::string Quoted(std::string_view text) {
-  return "\"" + ShowInvisibleBytes(text) + "\"";
+  return "\"" + PrintableCp932(text) + "\"";
 }
 
 // Parses one line; `lineNumber` and `line` name it in errors.

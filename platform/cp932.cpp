@@ -165,6 +165,36 @@ std::string PrintableUtf8(std::string_view utf8) {
   return out;
 }
 
+// Converts a text whose controls and malformed bytes are already escaped; a character without
+// a CP932 code is written as the escapes of its UTF-8 bytes.
+static std::string PrintableUtf8ToCp932(std::string_view rest) {
+  std::string out;
+  while (!rest.empty()) {
+    std::string part;
+    size_t bad = 0;
+    if (Utf8ToCp932(rest, &part, &bad)) {
+      out += part;
+      break;
+    }
+    Utf8ToCp932(rest.substr(0, bad), &part);
+    out += part;
+    uint32_t cp = 0;
+    size_t len = Utf8Sequence(rest, bad, &cp);
+    if (len == 0) len = 1;
+    AppendEscapes(rest.substr(bad, len), &out);
+    rest.remove_prefix(bad + len);
+  }
+  return out;
+}
+
+std::string Utf8ToPrintableCp932(std::string_view utf8) {
+  return PrintableUtf8ToCp932(PrintableUtf8(utf8));
+}
+
+std::string PrintableCp932(std::string_view cp932) {
+  return PrintableUtf8ToCp932(Cp932ToPrintableUtf8(cp932));
+}
+
 std::string Sjis(std::string_view utf8) {
   std::string out;
   if (!Utf8ToCp932(utf8, &out)) std::abort();

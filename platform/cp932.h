@@ -24,5 +24,10 @@ std::string Sjis(std::string_view utf8);
 std::string Cp932ToPrintableUtf8(std::string_view cp932);
 // The same for a UTF-8 text, such as a file name from disk.
 std::string PrintableUtf8(std::string_view utf8);
+// The same escapes for texts the engine shows in a message box or the developer error log,
+// which are CP932: from a UTF-8 text (a file path, a reason), where a character without a
+// CP932 code is written as the escapes of its UTF-8 bytes, and from a CP932 text.
+std::string Utf8ToPrintableCp932(std::string_view utf8);
+std::string PrintableCp932(std::string_view cp932);
 
 }  // namespace qe

@@ -2,7 +2,7 @@
 #include "shell/main.h"
 
 #include "data/disc_probe.h"
-#include "data/escaped_text.h"
+#include "platform/cp932.h"
 #include "platform/cp932.h"
 #include "platform/os.h"
 #include "script/system_variables.h"
@@ -19,7 +19,7 @@ constexpr int kWindowWidth = 808;   // outer width with the frame of the window 
 // Archive problems from entry `from` on go to the developer error log.
 void LogArchiveProblems(const ArchiveState& archives, size_t from, DeveloperErrorLog& log) {
   for (size_t i = from; i < archives.problems.size(); ++i) {
-    log.Add(EscapedCp932FromUtf8(archives.problems[i]));
+    log.Add(Utf8ToPrintableCp932(archives.problems[i]));
   }
 }
 
@@ -46,7 +46,7 @@ void TForm1::FormCreate() {
 
 void TForm1::ShowStartupDataError(const std::string& reason) {
   std::string text = Sjis("ゲームデータを読み込めません。");
-  if (!reason.empty()) text += "\n" + EscapedCp932FromUtf8(reason);
+  if (!reason.empty()) text += "\n" + Utf8ToPrintableCp932(reason);
   platform_.boxes.Show(text, "Error!", BoxIcon::kError, BoxButtons::kOk);
   run.quitRequested = 1;
 }

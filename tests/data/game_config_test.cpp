@@ -225,18 +225,18 @@ TEST(ReadGameConfig, MessagesShowInvisibleBytes) {
   const Case cases[] = {
       {"TXW_ALPHA2:\x7f"
        "92",
-       "TXW_ALPHA2", "TXW_ALPHA2:\\x7f92"},
+       "TXW_ALPHA2", "TXW_ALPHA2:\\x7F92"},
       {"TXW_ALPHA:1\t2", "TXW_ALPHA", "TXW_ALPHA:1\\x092"},
-      {"TX_OFS_X:\x1b[31m", "TX_OFS_X", "TX_OFS_X:\\x1b[31m"},
-      {"TX_OFS_X:\xff\xfe", "TX_OFS_X", "TX_OFS_X:\\xff\\xfe"},
-      {"TX_OFS_X:\x80\xa0", "TX_OFS_X", "TX_OFS_X:\\x80\\xa0"},
+      {"TX_OFS_X:\x1b[31m", "TX_OFS_X", "TX_OFS_X:\\x1B[31m"},
+      {"TX_OFS_X:\xff\xfe", "TX_OFS_X", "TX_OFS_X:\\xFF\\xFE"},
+      {"TX_OFS_X:\x80\xa0", "TX_OFS_X", "TX_OFS_X:\\x80\\xA0"},
       // A lead byte without its second byte, before an ASCII control and at the end.
       {"TX_OFS_X:\x82\x0a"
        "1\x82",
-       "TX_OFS_X", "TX_OFS_X:\\x82\\x0a1\\x82"},
+       "TX_OFS_X", "TX_OFS_X:\\x82\\x0A1\\x82"},
       // CP932 characters, double-byte and half-width katakana, show as they are.
       {"TX_OFS_X:\x88\xa2\xb1", "TX_OFS_X", "TX_OFS_X:\x88\xa2\xb1"},
-      {"CFG_AUTO:1,2,3,\x7f", "CFG_AUTO", "CFG_AUTO:1,2,3,\\x7f"},
+      {"CFG_AUTO:1,2,3,\x7f", "CFG_AUTO", "CFG_AUTO:1,2,3,\\x7F"},
   };
   for (const Case& c : cases) {
     std::string message = ErrorOf(c.line, c.key);
@@ -246,7 +246,7 @@ TEST(ReadGameConfig, MessagesShowInvisibleBytes) {
     }
   }
   // The value quoted in the reason is escaped too.
-  EXPECT_NE(ErrorOf("CFG_AUTO:1,2,3,\x7f", "CFG_AUTO").find("field 4 of 4: \"\\x7f\""),
+  EXPECT_NE(ErrorOf("CFG_AUTO:1,2,3,\x7f", "CFG_AUTO").find("field 4 of 4: \"\\x7F\""),
             std::string::npos);
 }
 

@@ -1,11 +1,12 @@
-#include "data/escaped_text.h"
-
+// The escapes that make names and reasons safe to show, for both directions of conversion.
 #include <gtest/gtest.h>
+
+#include "platform/cp932.h"
 
 namespace qe {
 namespace {
 
-TEST(EscapedText, Cp932NamesBecomeReadableUtf8) {
+TEST(PrintableText, Cp932NamesBecomeReadableUtf8) {
   const std::pair<std::string, std::string> cases[] = {
       {"BG01", "BG01"},
       {"\x83\x5C\x83\x74\x83\x67", "ソフト"},  // a second byte 0x5C stays part of its character
@@ -14,12 +15,12 @@ TEST(EscapedText, Cp932NamesBecomeReadableUtf8) {
       {"\x80\xA0\xFD\xFF", "\\x80\\xA0\\xFD\\xFF"},  // no CP932 character
       {"\x83", "\\x83"},                             // lead byte at the end
       {"\x83\x01", "\\x83\\x01"},                    // lead byte before a control byte
-      {std::string("\x85\x40", 2), "\\x85@"},        // a pair without a code
+      {std::string("\x85\x40", 2), "\\x85\\x40"},    // a pair without a code
   };
-  for (const auto& [cp932, utf8] : cases) EXPECT_EQ(EscapedUtf8FromCp932(cp932), utf8) << utf8;
+  for (const auto& [cp932, utf8] : cases) EXPECT_EQ(Cp932ToPrintableUtf8(cp932), utf8) << utf8;
 }
 
-TEST(EscapedText, Utf8BecomesCp932WithWhatHasNoCodeEscaped) {
+TEST(PrintableText, Utf8BecomesCp932WithWhatHasNoCodeEscaped) {
   const std::pair<std::string, std::string> cases[] = {
       {"/game/qe_data.qrb", "/game/qe_data.qrb"},
       {"/ゲーム/a", "/\x83\x51\x81\x5B\x83\x80/a"},
@@ -31,7 +32,18 @@ TEST(EscapedText, Utf8BecomesCp932WithWhatHasNoCodeEscaped) {
       {"end\xE3\x82", "end\\xE3\\x82"},  // cut inside a character
       {"line\nbreak", "line\\x0Abreak"},
   };
-  for (const auto& [utf8, cp932] : cases) EXPECT_EQ(EscapedCp932FromUtf8(utf8), cp932) << utf8;
+  for (const auto& [utf8, cp932] : cases) EXPECT_EQ(Utf8ToPrintableCp932(utf8), cp932) << utf8;
+}
+
+TEST(PrintableText, Cp932TextsForBoxesKeepTheirCharacters) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"TXW_ALPHA2:\x7F" "92", "TXW_ALPHA2:\\x7F92"},
+      {"\x83\x5C\x83\x74\x83\x67", "\x83\x5C\x83\x74\x83\x67"},  // unchanged, 0x5C and all
+      {"a\tb", "a\\x09b"},
+      {"\x80\xA0", "\\x80\\xA0"},
+      {std::string("\x85\x40", 2), "\\x85\\x40"},
+  };
+  for (const auto& [cp932, shown] : cases) EXPECT_EQ(PrintableCp932(cp932), shown) << shown;
 }
 
 }  // namespace
