@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "data/archive_directory.h"
-#include "data/byte_source.h"
+#include "platform/byte_source.h"
 #include "platform/game_files.h"
 
 namespace qe {

@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "data/byte_source.h"
+#include "platform/byte_source.h"
 
 namespace qe {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "data/byte_source.h"
+#include "platform/byte_source.h"
 
 namespace qe {
 

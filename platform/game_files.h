@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "data/byte_source.h"
+#include "platform/byte_source.h"
 #include "platform/result.h"
 
 namespace qe {
