@@ -1,6 +1,8 @@
 #include "platform/file_io.h"
 
 #include <fcntl.h>
+#include <stdio.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -110,6 +112,25 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes, std:
   }
   if (!ok) unlink(temp.c_str());
   return ok;
+}
+
+Result<bool> ExchangePaths(const std::string& a, const std::string& b) {
+  if (renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE) == 0) return true;
+  if (errno == EINVAL || errno == ENOSYS) return false;
+  return Error{std::strerror(errno)};
+}
+
+Result<std::string> CreateUniqueFolder(const std::string& pattern) {
+  std::string name = pattern;
+  if (!mkdtemp(name.data())) return Error{std::strerror(errno)};
+  return name;
+}
+
+uint32_t DefaultFolderMode() {
+  // The mask can only be read by setting it; it is put back at once.
+  const mode_t mask = umask(0);
+  umask(mask);
+  return 0777 & ~mask;
 }
 
 }  // namespace qe

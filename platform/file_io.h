@@ -1,8 +1,11 @@
 // Whole-file reads with a size bound, and atomic replacement for every file the engine or the
-// tools write (temporary file, flush, rename), so a crash never leaves half a file.
+// tools write (temporary file, flush, rename), so a crash never leaves half a file. Also the
+// few folder operations the tools need that the standard library does not offer.
 #pragma once
 #include <cstdint>
 #include <string>
+
+#include "platform/result.h"
 
 namespace qe {
 
@@ -14,5 +17,15 @@ bool ReadWholeFile(const std::string& path, std::string* out, std::string* error
 // symbolic link the file it names is written (the temporary file beside it) and the link
 // stays. A replaced file keeps its permissions.
 bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string* error);
+
+// Exchanges the files or folders at `a` and `b` in one step, so that no moment sees either
+// name missing. True when exchanged; false when the file system cannot exchange (nothing
+// changed, the caller moves them one at a time instead); an Error with the reason otherwise.
+Result<bool> ExchangePaths(const std::string& a, const std::string& b);
+// Creates a new folder from `pattern`, whose last six characters are "XXXXXX" and are replaced
+// to make a name no other file has. Gives the folder's path, or an Error with the reason.
+Result<std::string> CreateUniqueFolder(const std::string& pattern);
+// The permission bits a folder made now would get: 0777 less the process's file mode mask.
+uint32_t DefaultFolderMode();
 
 }  // namespace qe

@@ -104,5 +104,55 @@ TEST(WriteFileAtomically, ReplacedFilesKeepTheirPermissions) {
                                                  fs::perms::group_read | fs::perms::others_read);
 }
 
+// Two folders trade places whole; a name that does not exist changes nothing and says why.
+TEST(ExchangePaths, SwapsTwoFoldersOrFailsWithTheReason) {
+  TempDir dir;
+  dir.Write("a/which", "a");
+  dir.Write("b/which", "b");
+  dir.Write("b/only_b/x", "x");
+  const Result<bool> swapped =
+      ExchangePaths((dir.path() / "a").string(), (dir.path() / "b").string());
+  ASSERT_TRUE(swapped.ok()) << swapped.error();
+  if (!*swapped) GTEST_SKIP() << "this file system cannot exchange";
+  EXPECT_EQ(ReadFile(dir.path() / "a/which"), "b");
+  EXPECT_EQ(ReadFile(dir.path() / "b/which"), "a");
+  EXPECT_TRUE(fs::exists(dir.path() / "a/only_b/x"));
+  EXPECT_FALSE(fs::exists(dir.path() / "b/only_b"));
+
+  const Result<bool> missing =
+      ExchangePaths((dir.path() / "a").string(), (dir.path() / "none").string());
+  EXPECT_FALSE(missing.ok());
+  EXPECT_NE(missing.error().find("No such file"), std::string::npos) << missing.error();
+  EXPECT_EQ(ReadFile(dir.path() / "a/which"), "b");
+  EXPECT_FALSE(fs::exists(dir.path() / "none"));
+}
+
+TEST(CreateUniqueFolder, MakesANewFolderEachTimeOrSaysWhy) {
+  TempDir dir;
+  const std::string pattern = (dir.path() / "work-XXXXXX").string();
+  const Result<std::string> first = CreateUniqueFolder(pattern);
+  const Result<std::string> second = CreateUniqueFolder(pattern);
+  ASSERT_TRUE(first.ok()) << first.error();
+  ASSERT_TRUE(second.ok()) << second.error();
+  EXPECT_NE(*first, *second);
+  EXPECT_TRUE(fs::is_directory(*first));
+  EXPECT_TRUE(fs::is_directory(*second));
+  EXPECT_EQ(fs::path(*first).parent_path(), dir.path());
+
+  const Result<std::string> nowhere =
+      CreateUniqueFolder((dir.path() / "none/work-XXXXXX").string());
+  EXPECT_FALSE(nowhere.ok());
+  EXPECT_FALSE(fs::exists(dir.path() / "none"));
+}
+
+// The mode a folder made by any means gets, as the standard library makes one.
+TEST(DefaultFolderMode, IsTheModeOfANewFolder) {
+  TempDir dir;
+  fs::create_directory(dir.path() / "new");
+  const fs::perms made = fs::status(dir.path() / "new").permissions();
+  EXPECT_EQ(static_cast<fs::perms>(DefaultFolderMode()), made);
+  EXPECT_EQ(DefaultFolderMode(), DefaultFolderMode());  // reading the mask leaves it as it was
+}
+
 }  // namespace
 }  // namespace qe

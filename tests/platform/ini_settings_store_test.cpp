@@ -1,7 +1,6 @@
 #include "platform/ini_settings_store.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -41,12 +40,6 @@ class ScopedEnv {
   std::optional<std::string> old_;
 };
 
-ino_t Inode(const fs::path& path) {
-  struct stat st {};
-  stat(path.c_str(), &st);
-  return st.st_ino;
-}
-
 TEST(IniSettingsStore, WritesTheFileOfTheKeyPathUnderXdgConfigHome) {
   TempDir dir;
   ScopedEnv xdg("XDG_CONFIG_HOME", dir.str().c_str());
@@ -69,12 +62,14 @@ TEST(IniSettingsStore, WritesTheFileOfTheKeyPathUnderXdgConfigHome) {
   EXPECT_EQ(again->ReadString("DEMO", "FontName", ""), " padded ");
   EXPECT_EQ(again->ReadInteger("OTHER", "Delay", 7), 7);
 
-  // An unchanged value leaves the file alone; a change replaces it.
-  ino_t before = Inode(file);
+  // An unchanged value leaves the file alone; a change replaces it. A second name for the file
+  // as it was tells the two apart: it stays the same file only while nothing replaced it.
+  const fs::path before = dir.path() / "before.ini";
+  fs::create_hard_link(file, before);
   ASSERT_TRUE(again->WriteInteger("DEMO", "Delay", 1));
-  EXPECT_EQ(Inode(file), before);
+  EXPECT_TRUE(fs::equivalent(file, before));
   ASSERT_TRUE(again->WriteInteger("DEMO", "Delay", 0));
-  EXPECT_NE(Inode(file), before);
+  EXPECT_FALSE(fs::equivalent(file, before));
   EXPECT_EQ(key->ReadInteger("DEMO", "Delay", 5), 0);  // another open key sees it at once
 }
 

@@ -1,10 +1,10 @@
 #include "platform/open_document.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "tests/support/temp_dir.h"
 
@@ -18,13 +18,15 @@ TEST(OpenDocument, PassesTheAddressAsOneArgument) {
   const std::string opener =
       dir.Write("opener", "#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > \"" + out + ".tmp\"\nmv \"" +
                               out + ".tmp\" \"" + out + "\"\n");
-  chmod(opener.c_str(), 0755);
+  std::filesystem::permissions(opener, std::filesystem::perms(0755));
   const std::string marker = (dir.path() / "x").string();
   const std::string address =
       "http://example.com/?a=1&b=$(touch " + marker + ");touch " + marker + " `id` 'q' \"d\"";
   ASSERT_TRUE(OpenWithDefaultHandler(address, opener));
   // The opener runs detached; wait until it has written what it got.
-  for (int i = 0; i < 500 && !std::filesystem::exists(out); ++i) usleep(10000);
+  for (int i = 0; i < 500 && !std::filesystem::exists(out); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
   EXPECT_EQ(testing::ReadFile(out), "1|" + address + "|");
   EXPECT_FALSE(std::filesystem::exists(marker));
 }

@@ -1,10 +1,5 @@
 // A second qengine started while the first runs ends at once with exit code 1.
-#include <signal.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <thread>
 
@@ -17,25 +12,6 @@
 namespace qe::testing {
 namespace {
 
-// Whether process `pid` holds an flock on `file`, as the kernel lists it in /proc/locks
-// ("1: FLOCK ADVISORY WRITE <pid> <major>:<minor>:<inode> 0 EOF").
-bool HoldsLock(pid_t pid, const std::string& file) {
-  struct stat st {};
-  if (stat(file.c_str(), &st) != 0) return false;
-  const std::string inode = ":" + std::to_string(st.st_ino);
-  std::istringstream locks(ReadFile("/proc/locks"));
-  std::string line;
-  while (std::getline(locks, line)) {
-    std::istringstream fields(line);
-    std::string number, kind, mode, access, holder, device;
-    fields >> number >> kind >> mode >> access >> holder >> device;
-    bool same_file = device.size() > inode.size() &&
-                     device.compare(device.size() - inode.size(), inode.size(), inode) == 0;
-    if (kind == "FLOCK" && holder == std::to_string(pid) && same_file) return true;
-  }
-  return false;
-}
-
 TEST(SingleInstance, SecondProcessExitsWithCodeOneWhileTheFirstRuns) {
   TempDir dir;
   TempDir runtime;
@@ -45,14 +21,14 @@ TEST(SingleInstance, SecondProcessExitsWithCodeOneWhileTheFirstRuns) {
   const std::vector<std::string> env = {"QT_QPA_PLATFORM=offscreen",
                                         "XDG_RUNTIME_DIR=" + runtime.str(),
                                         "XDG_CONFIG_HOME=" + config.str()};
-  const std::string lock = runtime.str() + "/VODIZADAVUVI-" + std::to_string(getuid()) + ".lock";
+  const std::string lock = runtime.str() + "/VODIZADAVUVI-" + std::to_string(UserId()) + ".lock";
 
-  pid_t first = Spawn({program}, env);
+  ProcessId first = Spawn({program}, env);
   ASSERT_GT(first, 0);
   struct EndFirst {
-    pid_t pid;
+    ProcessId pid;
     ~EndFirst() {
-      kill(pid, SIGTERM);
+      Terminate(pid);
       WaitFor(pid, std::chrono::seconds(10));
     }
   } end_first{first};
@@ -60,17 +36,17 @@ TEST(SingleInstance, SecondProcessExitsWithCodeOneWhileTheFirstRuns) {
   auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   bool held = false;
   while (!held && std::chrono::steady_clock::now() < deadline) {
-    held = HoldsLock(first, lock);
+    held = HoldsFileLock(first, lock);
     if (!held) {
       ASSERT_EQ(WaitFor(first, std::chrono::milliseconds(10)), -1) << "the first copy ended early";
     }
   }
   ASSERT_TRUE(held) << "the first copy never took the lock";
 
-  pid_t second = Spawn({program}, env);
+  ProcessId second = Spawn({program}, env);
   ASSERT_GT(second, 0);
   EXPECT_EQ(WaitFor(second, std::chrono::seconds(20)), 1);
-  EXPECT_TRUE(HoldsLock(first, lock)) << "the first copy still runs and holds the lock";
+  EXPECT_TRUE(HoldsFileLock(first, lock)) << "the first copy still runs and holds the lock";
 }
 
 }  // namespace

@@ -2,17 +2,22 @@
 
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <sstream>
 #include <string_view>
 #include <thread>
+
+#include "tests/support/temp_dir.h"
 
 extern char** environ;
 
 namespace qe::testing {
 
-pid_t Spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env) {
+ProcessId Spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env) {
   std::vector<char*> args;
   for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
@@ -33,7 +38,7 @@ pid_t Spawn(const std::vector<std::string>& argv, const std::vector<std::string>
   return pid;
 }
 
-int WaitFor(pid_t pid, std::chrono::milliseconds limit) {
+int WaitFor(ProcessId pid, std::chrono::milliseconds limit) {
   auto end = std::chrono::steady_clock::now() + limit;
   while (std::chrono::steady_clock::now() < end) {
     int status = 0;
@@ -45,7 +50,7 @@ int WaitFor(pid_t pid, std::chrono::milliseconds limit) {
 
 int RunProgram(const std::vector<std::string>& argv, std::chrono::milliseconds limit,
                const std::vector<std::string>& env) {
-  pid_t pid = Spawn(argv, env);
+  ProcessId pid = Spawn(argv, env);
   if (pid < 0) return -1;
   int code = WaitFor(pid, limit);
   if (code == -1) {
@@ -53,6 +58,40 @@ int RunProgram(const std::vector<std::string>& argv, std::chrono::milliseconds l
     WaitFor(pid, std::chrono::seconds(5));
   }
   return code;
+}
+
+void Terminate(ProcessId pid) {
+  kill(pid, SIGTERM);
+}
+
+// /proc/locks has a line per lock: "1: FLOCK ADVISORY WRITE <pid> <major>:<minor>:<inode> 0 EOF".
+bool HoldsFileLock(ProcessId pid, const std::string& file) {
+  struct stat st {};
+  if (stat(file.c_str(), &st) != 0) return false;
+  const std::string inode = ":" + std::to_string(st.st_ino);
+  std::istringstream locks(ReadFile("/proc/locks"));
+  std::string line;
+  while (std::getline(locks, line)) {
+    std::istringstream fields(line);
+    std::string number, kind, mode, access, holder, device;
+    fields >> number >> kind >> mode >> access >> holder >> device;
+    bool same_file = device.size() > inode.size() &&
+                     device.compare(device.size() - inode.size(), inode.size(), inode) == 0;
+    if (kind == "FLOCK" && holder == std::to_string(pid) && same_file) return true;
+  }
+  return false;
+}
+
+int ExitStatusOf(int systemResult) {
+  return WIFEXITED(systemResult) ? WEXITSTATUS(systemResult) : -1;
+}
+
+unsigned UserId() {
+  return getuid();
+}
+
+bool RunningAsRoot() {
+  return geteuid() == 0;
 }
 
 }  // namespace qe::testing

@@ -1,14 +1,14 @@
 // Packing over an existing game folder: the new folder replaces the old one whole, keeps the
 // player's files, drops stale archives, and a failed pack changes nothing.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <map>
 
 #include "data/archives.h"
-#include "platform/game_files.h"
 #include "data/limits.h"
+#include "platform/game_files.h"
+#include "tests/support/process.h"
 #include "tests/support/temp_dir.h"
 #include "tools/lib/packer.h"
 
@@ -138,7 +138,7 @@ TEST(PackReplace, AFailedPackLeavesTheGameFolderAsItWas) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    if (c.needsPermissions && geteuid() == 0) {
+    if (c.needsPermissions && testing::RunningAsRoot()) {
       std::cout << "skipped \"" << c.what << "\": permissions do not stop root\n";
       continue;
     }

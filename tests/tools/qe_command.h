@@ -1,11 +1,10 @@
 // Runs the qe tool as a user would and captures what it prints.
 #pragma once
-#include <sys/wait.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "tests/support/process.h"
 #include "tests/support/temp_dir.h"
 
 namespace qe::testing {
@@ -25,8 +24,7 @@ inline QeResult RunQe(const std::string& args) {
   std::string cmd = std::string(QE_TOOL) + " " + args + " >" + (io.path() / "out").string() +
                     " 2>" + (io.path() / "err").string();
   int rc = std::system(cmd.c_str());
-  return {WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, ReadFile(io.path() / "out"),
-          ReadFile(io.path() / "err")};
+  return {ExitStatusOf(rc), ReadFile(io.path() / "out"), ReadFile(io.path() / "err")};
 }
 
 }  // namespace qe::testing

@@ -1,11 +1,7 @@
 #include "tools/lib/packer_output.h"
 
-#include <fcntl.h>
-#include <stdio.h>
-#include <stdlib.h>
-#include <sys/stat.h>
-
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <set>
 #include <vector>
@@ -84,12 +80,13 @@ class Staging {
     if (!path_.empty()) fs::remove_all(path_, ec);
   }
   bool Create(const fs::path& out, const fs::path& shown, std::string* error) {
-    std::string name = (out.parent_path() / ("." + out.filename().string() + ".qe-pack-XXXXXX"));
-    if (!mkdtemp(name.data())) {
-      return Fail(error,
-                  Shown(shown) + ": cannot create a folder beside it: " + std::strerror(errno));
+    const fs::path pattern =
+        out.parent_path() / ("." + out.filename().string() + ".qe-pack-XXXXXX");
+    Result<std::string> made = CreateUniqueFolder(pattern.string());
+    if (!made) {
+      return Fail(error, Shown(shown) + ": cannot create a folder beside it: " + made.error());
     }
-    path_ = name;
+    path_ = *made;
     return true;
   }
   const fs::path& path() const { return path_; }
@@ -208,27 +205,29 @@ bool SwapIn(Staging& staging, const fs::path& out, bool replacing, const fs::pat
     return Fail(error, Shown(shown) + ": " + what + ": " + std::strerror(errno));
   };
   if (!replacing) {
-    if (rename(staging.path().c_str(), out.c_str()) != 0) {
+    if (std::rename(staging.path().c_str(), out.c_str()) != 0) {
       return failed("cannot put the new game folder in place");
     }
     staging.Forget();
     return true;
   }
-  if (renameat2(AT_FDCWD, staging.path().c_str(), AT_FDCWD, out.c_str(), RENAME_EXCHANGE) == 0) {
-    return true;
+  const Result<bool> exchanged = ExchangePaths(staging.path(), out);
+  if (!exchanged) {
+    return Fail(error,
+                Shown(shown) + ": cannot put the new game folder in place: " + exchanged.error());
   }
-  if (errno != EINVAL && errno != ENOSYS) return failed("cannot put the new game folder in place");
+  if (*exchanged) return true;
   // A file system without exchange: the old folder goes aside for the moment of the swap.
   Staging aside;
   if (!aside.Create(out, shown, error)) return false;
-  if (rename(out.c_str(), aside.path().c_str()) != 0) {
+  if (std::rename(out.c_str(), aside.path().c_str()) != 0) {
     return failed("cannot move the old game folder aside");
   }
-  if (rename(staging.path().c_str(), out.c_str()) != 0) {
+  if (std::rename(staging.path().c_str(), out.c_str()) != 0) {
     const int why = errno;
     const fs::path old = aside.path();
     aside.Forget();  // it holds the old game folder now, which must never be removed here
-    if (rename(old.c_str(), out.c_str()) != 0) {
+    if (std::rename(old.c_str(), out.c_str()) != 0) {
       return Fail(error, Shown(shown) + ": cannot put the new game folder in place (" +
                              std::strerror(why) + "); the old one is now at " + Shown(old));
     }
@@ -237,12 +236,6 @@ bool SwapIn(Staging& staging, const fs::path& out, bool replacing, const fs::pat
   }
   staging.Forget();
   return true;
-}
-
-mode_t DefaultFolderMode() {
-  const mode_t mask = umask(0);
-  umask(mask);
-  return 0777 & ~mask;
 }
 
 }  // namespace
@@ -282,8 +275,8 @@ bool WriteGameFolder(const std::string& outDir, std::span<const PackedFile> file
   if (!staging.Create(out, shown, error)) return false;
   if (!WriteNewFiles(staging.path(), shown, files, error)) return false;
   if (replacing && !CarryOver(out, staging.path(), shown, carried, error)) return false;
-  fs::permissions(staging.path(), replacing ? st.permissions() : fs::perms(DefaultFolderMode()),
-                  ec);
+  fs::permissions(staging.path(),
+                  replacing ? st.permissions() : static_cast<fs::perms>(DefaultFolderMode()), ec);
   if (ec) return Fail(error, Shown(shown) + ": " + ec.message());
   if (!SwapIn(staging, out, replacing, shown, error)) return false;
   parents.Keep();
