@@ -1,9 +1,9 @@
 #include "platform/input.h"
 
+#include <strings.h>
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
-#include <strings.h>
 
 namespace qe {
 
@@ -13,12 +13,12 @@ int KeyCodeFromName(const char* name) {
     int code;
   };
   static constexpr Named kNames[] = {
-      {"Backspace", key::kBack}, {"Tab", key::kTab},       {"Return", key::kReturn},
-      {"Enter", key::kReturn},   {"Shift", key::kShift},   {"Ctrl", key::kControl},
-      {"Control", key::kControl}, {"Escape", key::kEscape}, {"Space", key::kSpace},
-      {"PageUp", key::kPageUp},  {"PageDown", key::kPageDown}, {"End", key::kEnd},
-      {"Home", key::kHome},      {"Left", key::kLeft},     {"Up", key::kUp},
-      {"Right", key::kRight},    {"Down", key::kDown},     {"Delete", key::kDelete},
+      {"Backspace", key::kBack},  {"Tab", key::kTab},           {"Return", key::kReturn},
+      {"Enter", key::kReturn},    {"Shift", key::kShift},       {"Ctrl", key::kControl},
+      {"Control", key::kControl}, {"Escape", key::kEscape},     {"Space", key::kSpace},
+      {"PageUp", key::kPageUp},   {"PageDown", key::kPageDown}, {"End", key::kEnd},
+      {"Home", key::kHome},       {"Left", key::kLeft},         {"Up", key::kUp},
+      {"Right", key::kRight},     {"Down", key::kDown},         {"Delete", key::kDelete},
   };
   for (const Named& n : kNames) {
     if (strcasecmp(n.name, name) == 0) return n.code;

@@ -3,7 +3,6 @@
 
 #include "data/disc_probe.h"
 #include "platform/cp932.h"
-#include "platform/cp932.h"
 #include "platform/os.h"
 #include "script/system_variables.h"
 #include "text/page_layout_from_config.h"

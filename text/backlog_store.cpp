@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "text/message_page.h"
 #include "platform/cp932_text.h"
+#include "text/message_page.h"
 
 namespace qe {
 namespace {
@@ -21,7 +21,9 @@ void KeepInRange(BacklogStore& log) {
 
 }  // namespace
 
-void ClearBacklog(BacklogStore& log) { log = BacklogStore{}; }
+void ClearBacklog(BacklogStore& log) {
+  log = BacklogStore{};
+}
 
 int BacklogPendingBytes(const BacklogStore& log) {
   return log.writePos - log.count * kBacklogLineBytes;

@@ -28,13 +28,13 @@ struct MessagePage {
   PageColours colours{};
   int column = 0;  // byte column of the next character
   int line = 0;
-  bool wide = false;       // wide spacing: three columns per character
-  int charsOnPage = 0;     // characters placed since the page was cleared
-  bool wrapped = false;    // the current line was started by a wrap
-  int colourTag = 0;       // last colour-tag value, kept for the save data only
+  bool wide = false;     // wide spacing: three columns per character
+  int charsOnPage = 0;   // characters placed since the page was cleared
+  bool wrapped = false;  // the current line was started by a wrap
+  int colourTag = 0;     // last colour-tag value, kept for the save data only
   bool windowOpen = false;
-  bool pageEmpty = true;   // no character drawn since the last clear
-  bool novel = false;      // full-screen novel layout
+  bool pageEmpty = true;  // no character drawn since the last clear
+  bool novel = false;     // full-screen novel layout
 };
 
 // Zeroes both pages and resets cursor, wide flag, colour tag, counter and wrapped flag.
@@ -61,7 +61,7 @@ struct PutCharacterResult {
   bool placed = false;          // the character was stored: draw it at `at`
   int line = 0;                 // where it was stored
   int column = 0;
-  ScreenPoint at;               // top-left of its cell on the screen
+  ScreenPoint at;  // top-left of its cell on the screen
 };
 
 // True for the characters that may not start a line (small kana, closing brackets,

@@ -21,7 +21,9 @@ void StoreText(std::array<char, N>& field, std::string_view text) {
 }
 
 // S39 is an ordinary system variable that scripts can set; anything non-zero means provisional.
-int ProvisionalCount(int s39) { return s39 != 0 ? 1 : 0; }
+int ProvisionalCount(int s39) {
+  return s39 != 0 ? 1 : 0;
+}
 
 // History position `step` pages back from the newest; 64-bit so that a counter from a save
 // cannot overflow.
@@ -35,7 +37,9 @@ int64_t SlotOf(int64_t position) {
 
 }  // namespace
 
-int HistorySlot(int n) { return static_cast<int>(SlotOf(n)); }
+int HistorySlot(int n) {
+  return static_cast<int>(SlotOf(n));
+}
 
 void AddPageVoice(PageHistory& history, std::string_view voice) {
   auto& list = history.pageVoices;

@@ -21,9 +21,10 @@ struct LineParser {
 
   bool Count(size_t min, size_t max) {
     if (words.size() - 1 < min || words.size() - 1 > max) {
-      *error = "'" + words[0] + "' takes " +
-               (min == max ? std::to_string(min) : std::to_string(min) + " to " + std::to_string(max)) +
-               " argument(s)";
+      *error =
+          "'" + words[0] + "' takes " +
+          (min == max ? std::to_string(min) : std::to_string(min) + " to " + std::to_string(max)) +
+          " argument(s)";
       return false;
     }
     return true;
@@ -78,9 +79,12 @@ bool ParseCommand(std::vector<std::string> words, EventCommand* cmd, std::string
     cmd->y = static_cast<int>(b);
     if (p.words.size() == 4) {
       const std::string& button = p.words[3];
-      if (button == "left") cmd->button = MouseButton::kLeft;
-      else if (button == "right") cmd->button = MouseButton::kRight;
-      else if (button == "middle") cmd->button = MouseButton::kMiddle;
+      if (button == "left")
+        cmd->button = MouseButton::kLeft;
+      else if (button == "right")
+        cmd->button = MouseButton::kRight;
+      else if (button == "middle")
+        cmd->button = MouseButton::kMiddle;
       else {
         *error = "button must be left, right or middle";
         return false;
@@ -103,11 +107,16 @@ bool ParseCommand(std::vector<std::string> words, EventCommand* cmd, std::string
     cmd->kind = K::kChar;
     if (!p.Count(1, 1)) return false;
     const std::string& c = p.words[1];
-    if (c.size() == 1) cmd->character = c[0];
-    else if (c == "Enter" || c == "Return") cmd->character = '\r';
-    else if (c == "Backspace") cmd->character = '\b';
-    else if (c == "Escape") cmd->character = '\x1b';
-    else if (c == "Space") cmd->character = ' ';
+    if (c.size() == 1)
+      cmd->character = c[0];
+    else if (c == "Enter" || c == "Return")
+      cmd->character = '\r';
+    else if (c == "Backspace")
+      cmd->character = '\b';
+    else if (c == "Escape")
+      cmd->character = '\x1b';
+    else if (c == "Space")
+      cmd->character = ' ';
     else {
       *error = "char takes one character or Enter, Backspace, Escape, Space";
       return false;

@@ -28,18 +28,18 @@ struct EventCommand {
   };
   Kind kind = Kind::kRun;
   int line = 0;
-  int64_t ms = 0;         // run, until-stop
-  int64_t delayMs = -1;   // after MS: input delivered that long after this point
-  int x = 0, y = 0;       // click, move
+  int64_t ms = 0;        // run, until-stop
+  int64_t delayMs = -1;  // after MS: input delivered that long after this point
+  int x = 0, y = 0;      // click, move
   MouseButton button = MouseButton::kLeft;
-  int key = 0;            // key
-  bool down = true;       // key
-  char character = 0;     // char
-  int delta = 0;          // wheel
-  bool ok = true;         // answer
-  std::string path;       // shot, frame, state
-  std::string field;      // set
-  int value = 0;          // set
+  int key = 0;         // key
+  bool down = true;    // key
+  char character = 0;  // char
+  int delta = 0;       // wheel
+  bool ok = true;      // answer
+  std::string path;    // shot, frame, state
+  std::string field;   // set
+  int value = 0;       // set
 
   // Input commands reach the engine's window events; the others drive the host.
   bool IsInput() const;

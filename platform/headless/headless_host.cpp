@@ -134,8 +134,8 @@ bool HeadlessHost::Execute(const EventCommand& command) {
       boxes_.QueueAnswer(command.ok ? BoxAnswer::kOk : BoxAnswer::kCancel);
       return true;
     case K::kShot:
-      if (WritePngFromBgr(command.path, window_.surface(), kSceneWidth, kSceneHeight,
-                          kSceneStride, &error)) {
+      if (WritePngFromBgr(command.path, window_.surface(), kSceneWidth, kSceneHeight, kSceneStride,
+                          &error)) {
         return true;
       }
       break;
@@ -163,7 +163,8 @@ bool HeadlessHost::Execute(const EventCommand& command) {
 }
 
 int HeadlessHost::Run(const std::vector<EventCommand>& commands) {
-  Platform platform{clock_, window_, *this, boxes_, settings_, documents_, SystemGameFiles(), gameDir_};
+  Platform platform{clock_,     window_,           *this,   boxes_, settings_,
+                    documents_, SystemGameFiles(), gameDir_};
   engine_ = std::make_unique<TForm1>(platform);
   driver_ = std::make_unique<RunDriver>(*engine_, boxes_, clock_);
   driver_->afterHandler = [this] { PrintNewErrors(); };

@@ -14,11 +14,9 @@ BoxAnswer ScriptedBoxes::Show(const std::string& text, const std::string& captio
     answer = answers_.front();
     answers_.pop_front();
   }
-  std::fprintf(stderr, "message box [%s] %s%s\n", Cp932ToUtf8(caption).c_str(),
-               Cp932ToUtf8(text).c_str(),
-               buttons == BoxButtons::kOkCancel
-                   ? (answer == BoxAnswer::kOk ? " -> ok" : " -> cancel")
-                   : "");
+  std::fprintf(
+      stderr, "message box [%s] %s%s\n", Cp932ToUtf8(caption).c_str(), Cp932ToUtf8(text).c_str(),
+      buttons == BoxButtons::kOkCancel ? (answer == BoxAnswer::kOk ? " -> ok" : " -> cancel") : "");
   return answer;
 }
 

@@ -47,11 +47,16 @@ class QtPump : public EventPump {
 
 QMessageBox::Icon ToQtIcon(BoxIcon icon) {
   switch (icon) {
-    case BoxIcon::kError: return QMessageBox::Critical;
-    case BoxIcon::kWarning: return QMessageBox::Warning;
-    case BoxIcon::kInformation: return QMessageBox::Information;
-    case BoxIcon::kQuestion: return QMessageBox::Question;
-    default: return QMessageBox::NoIcon;
+    case BoxIcon::kError:
+      return QMessageBox::Critical;
+    case BoxIcon::kWarning:
+      return QMessageBox::Warning;
+    case BoxIcon::kInformation:
+      return QMessageBox::Information;
+    case BoxIcon::kQuestion:
+      return QMessageBox::Question;
+    default:
+      return QMessageBox::NoIcon;
   }
 }
 
@@ -67,11 +72,11 @@ class QtBoxes : public MessageBoxes {
                    Cp932ToUtf8(text).c_str());
       return BoxAnswer::kOk;
     }
-    QMessageBox box(ToQtIcon(icon), QString::fromStdString(Cp932ToUtf8(caption)),
-                    QString::fromStdString(Cp932ToUtf8(text)),
-                    buttons == BoxButtons::kOkCancel ? QMessageBox::Ok | QMessageBox::Cancel
-                                                     : QMessageBox::Ok,
-                    parent_->isVisible() ? parent_ : nullptr);
+    QMessageBox box(
+        ToQtIcon(icon), QString::fromStdString(Cp932ToUtf8(caption)),
+        QString::fromStdString(Cp932ToUtf8(text)),
+        buttons == BoxButtons::kOkCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok,
+        parent_->isVisible() ? parent_ : nullptr);
     return box.exec() == QMessageBox::Ok ? BoxAnswer::kOk : BoxAnswer::kCancel;
   }
 

@@ -19,10 +19,14 @@ namespace {
 
 std::optional<MouseButton> ToButton(Qt::MouseButton button) {
   switch (button) {
-    case Qt::LeftButton: return MouseButton::kLeft;
-    case Qt::RightButton: return MouseButton::kRight;
-    case Qt::MiddleButton: return MouseButton::kMiddle;
-    default: return std::nullopt;
+    case Qt::LeftButton:
+      return MouseButton::kLeft;
+    case Qt::RightButton:
+      return MouseButton::kRight;
+    case Qt::MiddleButton:
+      return MouseButton::kMiddle;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -31,24 +35,41 @@ int ToKeyCode(int qt_key) {
   if (qt_key >= Qt::Key_0 && qt_key <= Qt::Key_9) return '0' + (qt_key - Qt::Key_0);
   if (qt_key >= Qt::Key_F1 && qt_key <= Qt::Key_F12) return key::kF1 + (qt_key - Qt::Key_F1);
   switch (qt_key) {
-    case Qt::Key_Backspace: return key::kBack;
-    case Qt::Key_Tab: return key::kTab;
+    case Qt::Key_Backspace:
+      return key::kBack;
+    case Qt::Key_Tab:
+      return key::kTab;
     case Qt::Key_Return:
-    case Qt::Key_Enter: return key::kReturn;
-    case Qt::Key_Shift: return key::kShift;
-    case Qt::Key_Control: return key::kControl;
-    case Qt::Key_Escape: return key::kEscape;
-    case Qt::Key_Space: return key::kSpace;
-    case Qt::Key_PageUp: return key::kPageUp;
-    case Qt::Key_PageDown: return key::kPageDown;
-    case Qt::Key_End: return key::kEnd;
-    case Qt::Key_Home: return key::kHome;
-    case Qt::Key_Left: return key::kLeft;
-    case Qt::Key_Up: return key::kUp;
-    case Qt::Key_Right: return key::kRight;
-    case Qt::Key_Down: return key::kDown;
-    case Qt::Key_Delete: return key::kDelete;
-    default: return -1;
+    case Qt::Key_Enter:
+      return key::kReturn;
+    case Qt::Key_Shift:
+      return key::kShift;
+    case Qt::Key_Control:
+      return key::kControl;
+    case Qt::Key_Escape:
+      return key::kEscape;
+    case Qt::Key_Space:
+      return key::kSpace;
+    case Qt::Key_PageUp:
+      return key::kPageUp;
+    case Qt::Key_PageDown:
+      return key::kPageDown;
+    case Qt::Key_End:
+      return key::kEnd;
+    case Qt::Key_Home:
+      return key::kHome;
+    case Qt::Key_Left:
+      return key::kLeft;
+    case Qt::Key_Up:
+      return key::kUp;
+    case Qt::Key_Right:
+      return key::kRight;
+    case Qt::Key_Down:
+      return key::kDown;
+    case Qt::Key_Delete:
+      return key::kDelete;
+    default:
+      return -1;
   }
 }
 
@@ -67,10 +88,18 @@ void SceneView::paintEvent(QPaintEvent*) {
   painter.drawImage(rect(), *surface_);
 }
 
-void SceneView::mousePressEvent(QMouseEvent* event) { onInput(event); }
-void SceneView::mouseReleaseEvent(QMouseEvent* event) { onInput(event); }
-void SceneView::mouseMoveEvent(QMouseEvent* event) { onInput(event); }
-void SceneView::wheelEvent(QWheelEvent* event) { onInput(event); }
+void SceneView::mousePressEvent(QMouseEvent* event) {
+  onInput(event);
+}
+void SceneView::mouseReleaseEvent(QMouseEvent* event) {
+  onInput(event);
+}
+void SceneView::mouseMoveEvent(QMouseEvent* event) {
+  onInput(event);
+}
+void SceneView::wheelEvent(QWheelEvent* event) {
+  onInput(event);
+}
 
 QtWindow::QtWindow() : surface_(kSceneWidth, kSceneHeight, QImage::Format_BGR888) {
   surface_.fill(Qt::black);
@@ -152,7 +181,9 @@ void QtWindow::closeEvent(QCloseEvent* event) {
   }
 }
 
-void QtWindow::Present() { view_->update(); }
+void QtWindow::Present() {
+  view_->update();
+}
 
 void QtWindow::PresentRect(int x, int y, int width, int height) {
   view_->update(x, y, width, height);
@@ -162,11 +193,17 @@ void QtWindow::SetCaption(const std::string& caption) {
   setWindowTitle(QString::fromStdString(Cp932ToUtf8(caption)));
 }
 
-void QtWindow::SetClientSize(int width, int height) { setFixedSize(width, height); }
+void QtWindow::SetClientSize(int width, int height) {
+  setFixedSize(width, height);
+}
 
-Point QtWindow::Position() { return {pos().x(), pos().y()}; }
+Point QtWindow::Position() {
+  return {pos().x(), pos().y()};
+}
 
-void QtWindow::Move(int left, int top) { move(left, top); }
+void QtWindow::Move(int left, int top) {
+  move(left, top);
+}
 
 Size QtWindow::ScreenSize() {
   QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();

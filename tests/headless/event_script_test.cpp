@@ -21,10 +21,10 @@ TEST(EventScript, ParsesEveryCommand) {
   using K = EventCommand::Kind;
   std::vector<K> kinds;
   for (const EventCommand& c : *commands) kinds.push_back(c.kind);
-  EXPECT_EQ(kinds, (std::vector<K>{K::kRun, K::kUntilStop, K::kUntilStop, K::kClick, K::kClick,
-                                   K::kMove, K::kKey, K::kKey, K::kChar, K::kChar, K::kWheel,
-                                   K::kClose, K::kAnswer, K::kShot, K::kFrame, K::kState,
-                                   K::kSet, K::kClick}));
+  EXPECT_EQ(kinds,
+            (std::vector<K>{K::kRun, K::kUntilStop, K::kUntilStop, K::kClick, K::kClick, K::kMove,
+                            K::kKey, K::kKey, K::kChar, K::kChar, K::kWheel, K::kClose, K::kAnswer,
+                            K::kShot, K::kFrame, K::kState, K::kSet, K::kClick}));
   const auto& c = *commands;
   EXPECT_EQ(c[1].ms, 10000);  // the default limit
   EXPECT_EQ(c[2].ms, 500);
@@ -42,10 +42,10 @@ TEST(EventScript, ParsesEveryCommand) {
 
 TEST(EventScript, RejectsBadLinesWithTheirNumber) {
   const char* bad[] = {
-      "jump 3",           "run",          "run -5",        "run 10 20",
-      "click 1",          "click 1 2 up", "key Hyper down", "key A sideways",
-      "char ab",          "answer maybe", "after 10 run 5", "after x click 1 2",
-      "set autoSpeed x",  "shot",
+      "jump 3",          "run",          "run -5",         "run 10 20",
+      "click 1",         "click 1 2 up", "key Hyper down", "key A sideways",
+      "char ab",         "answer maybe", "after 10 run 5", "after x click 1 2",
+      "set autoSpeed x", "shot",
   };
   for (const char* line : bad) {
     SCOPED_TRACE(line);
@@ -60,12 +60,13 @@ TEST(HeadlessHost, ScheduledInputArrivesAtItsTime) {
   TempDir dir;
   // "sleep" under 30 ms waits for a click.
   std::string game = BuildGame(dir, {{"main", "@sleep 0\n+\n"}});
-  auto run = RunHeadless(game, "run 40\nstate\nafter 100 click 400 300\nrun 80\nstate\nrun 60\nstate\n");
+  auto run =
+      RunHeadless(game, "run 40\nstate\nafter 100 click 400 300\nrun 80\nstate\nrun 60\nstate\n");
   ASSERT_EQ(run.states.size(), 3u);
   EXPECT_EQ(run.states[0]["sleepTicks"], -1);
   EXPECT_EQ(run.states[1]["sleepTicks"], -1);  // 80 ms later the click is still to come
   EXPECT_EQ(run.states[2]["sleepTicks"], 0);
-  EXPECT_EQ(run.states[2]["waitKind"], 5);     // the script went on to its stop
+  EXPECT_EQ(run.states[2]["waitKind"], 5);  // the script went on to its stop
 }
 
 TEST(HeadlessHost, WritesTheWindowAndTheDisplayFrameAsPng) {

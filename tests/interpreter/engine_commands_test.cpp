@@ -28,8 +28,8 @@ class EngineCommandsTest : public ::testing::Test {
   void Start(const std::string& main_script) {
     game_ = BuildGame(dir_, {{"main", main_script}});
     window_.onCloseRequest = [this] { ++closeRequests_; };
-    engine_ = std::make_unique<TForm1>(Platform{clock_, window_, pump_, boxes_, settings_,
-                                                documents_, SystemGameFiles(), game_});
+    engine_ = std::make_unique<TForm1>(
+        Platform{clock_, window_, pump_, boxes_, settings_, documents_, SystemGameFiles(), game_});
     engine_->FormCreate();
     // Whole lines per step (the Delay setting on), so each tick below ends at a line's end.
     engine_->interp.charByChar = false;

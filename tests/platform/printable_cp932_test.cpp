@@ -37,7 +37,9 @@ TEST(PrintableText, Utf8BecomesCp932WithWhatHasNoCodeEscaped) {
 
 TEST(PrintableText, Cp932TextsForBoxesKeepTheirCharacters) {
   const std::pair<std::string, std::string> cases[] = {
-      {"TXW_ALPHA2:\x7F" "92", "TXW_ALPHA2:\\x7F92"},
+      {"TXW_ALPHA2:\x7F"
+       "92",
+       "TXW_ALPHA2:\\x7F92"},
       {"\x83\x5C\x83\x74\x83\x67", "\x83\x5C\x83\x74\x83\x67"},  // unchanged, 0x5C and all
       {"a\tb", "a\\x09b"},
       {"\x80\xA0", "\\x80\\xA0"},

@@ -16,8 +16,8 @@ HeadlessRun RunHeadless(const std::string& game_dir, const std::string& script,
     if (end == std::string::npos) end = script.size();
     std::string line = script.substr(start, end - start);
     if (line.rfind("state", 0) == 0) {
-      std::string file = (out.path() / ("state" + std::to_string(state_files.size()) + ".json"))
-                             .string();
+      std::string file =
+          (out.path() / ("state" + std::to_string(state_files.size()) + ".json")).string();
       state_files.push_back(file);
       line = "state " + file;
     }

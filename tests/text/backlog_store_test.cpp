@@ -102,11 +102,8 @@ TEST(BacklogStore, CountsFromASaveAreBroughtBackIntoRange) {
     int pending;
   };
   const Case cases[] = {
-      {500, 3, 200, 0},
-      {-4, -100, 0, 0},
-      {3, 3 * 70 + 500, 3, 69},
-      {3, 2 * 70, 3, 0},
-      {7, 7 * 70 + 5, 7, 5},
+      {500, 3, 200, 0},  {-4, -100, 0, 0},      {3, 3 * 70 + 500, 3, 69},
+      {3, 2 * 70, 3, 0}, {7, 7 * 70 + 5, 7, 5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.count << "/" << c.writePos);

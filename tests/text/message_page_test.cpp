@@ -30,8 +30,8 @@ PageLayout TestLayout() {
 }
 
 // Feeds CP932 text the way the interpreter does: each character is logged, then placed.
-std::vector<PutCharacterResult> Feed(MessagePage& page, BacklogStore& log,
-                                     const PageLayout& layout, const std::string& sjis) {
+std::vector<PutCharacterResult> Feed(MessagePage& page, BacklogStore& log, const PageLayout& layout,
+                                     const std::string& sjis) {
   std::vector<PutCharacterResult> results;
   for (size_t i = 0; i < sjis.size();) {
     int n = static_cast<uint8_t>(sjis[i]) >= 0x80 ? 2 : 1;

@@ -13,7 +13,9 @@ void Put(PageChars& chars, int line, int column, const std::string& bytes) {
   for (size_t i = 0; i < bytes.size(); ++i) chars[line][column + i] = uint8_t(bytes[i]);
 }
 
-std::string Bytes(const PageGlyph& g) { return std::string(g.bytes, g.byteCount); }
+std::string Bytes(const PageGlyph& g) {
+  return std::string(g.bytes, g.byteCount);
+}
 
 TEST(PageGlyphs, WalksTheVisibleCellsOfThePage) {
   PageLayout layout;
@@ -36,8 +38,8 @@ TEST(PageGlyphs, WalksTheVisibleCellsOfThePage) {
   Put(chars, 1, 10, Sjis("。"));  // hanging at the wrap column
   Put(chars, 1, 12, "x");         // beyond the hanging cells
   Put(chars, 3, 2, Sjis("い"));
-  Put(chars, 4, 2, Sjis("う"));   // below the lines shown
-  chars[19][99] = 0x82;           // a lead byte without room for its second byte
+  Put(chars, 4, 2, Sjis("う"));  // below the lines shown
+  chars[19][99] = 0x82;          // a lead byte without room for its second byte
 
   auto glyphs = PageGlyphs(chars, &colours, /*novel=*/false, layout);
   ASSERT_EQ(glyphs.size(), 4u);

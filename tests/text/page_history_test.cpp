@@ -99,9 +99,8 @@ TEST(PageHistory, RewindStopsAtTheFirstPageOrFiftyPagesBack) {
     int oldestSlot;
   };
   const Case cases[] = {
-      {0, 0, false, 0, 0},  {1, 0, false, 0, 0},   {1, 1, true, 2, 0},
-      {3, 0, true, 3, 0},   {3, 7, true, 4, 0},    {60, 0, true, 50, 10},
-      {120, 1, true, 50, 21},
+      {0, 0, false, 0, 0}, {1, 0, false, 0, 0},   {1, 1, true, 2, 0},     {3, 0, true, 3, 0},
+      {3, 7, true, 4, 0},  {60, 0, true, 50, 10}, {120, 1, true, 50, 21},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "counter " << c.counter << " s39 " << c.s39);

@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "data/archive_directory.h"
-#include "platform/cp932_text.h"
 #include "platform/cp932.h"
+#include "platform/cp932_text.h"
 
 namespace qe {
 
