@@ -168,8 +168,7 @@ bool EventCommand::IsInput() const {
   }
 }
 
-std::optional<std::vector<EventCommand>> ParseEventScript(const std::string& text,
-                                                          EventScriptError* error) {
+Result<std::vector<EventCommand>> ParseEventScript(const std::string& text) {
   std::vector<EventCommand> commands;
   std::istringstream in(text);
   std::string line;
@@ -184,10 +183,7 @@ std::optional<std::vector<EventCommand>> ParseEventScript(const std::string& tex
     EventCommand cmd;
     cmd.line = number;
     std::string message;
-    if (!ParseCommand(words, &cmd, &message)) {
-      if (error) *error = {number, message};
-      return std::nullopt;
-    }
+    if (!ParseCommand(words, &cmd, &message)) return Error{std::to_string(number) + ": " + message};
     commands.push_back(cmd);
   }
   return commands;
