@@ -41,10 +41,10 @@ int main() {
 
   std::vector<qe::ArchiveEntrySource> entries;
   for (int i = 0; i < kEntries; ++i) entries.push_back({EntryName(i), std::string(32, 'p')});
-  std::string file, error;
-  if (!qe::BuildMediaArchive(entries, &file, &error) ||
-      !qe::WriteFileAtomically(path, file, &error)) {
-    std::fprintf(stderr, "%s\n", error.c_str());
+  qe::Result<std::string> file = qe::BuildMediaArchive(entries);
+  qe::Status written = file ? qe::WriteFileAtomically(path, *file) : qe::Error{file.error()};
+  if (!written) {
+    std::fprintf(stderr, "%s\n", written.error().c_str());
     return 1;
   }
   const size_t width = entries.empty() ? 1 : EntryName(kEntries - 1).size() + 1;

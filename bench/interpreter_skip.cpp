@@ -104,10 +104,11 @@ int main() {
   const Script script = BuildScript();
   std::filesystem::create_directories(root / "source" / "scripts");
   std::filesystem::create_directories(root / "source" / "gra");
-  std::string error;
-  if (!WriteText(root / "source" / "scripts" / "main.s", script.source) ||
-      !qe::PackGameFolder((root / "source").string(), (root / "game").string(), &error)) {
-    std::fprintf(stderr, "cannot build the game: %s\n", error.c_str());
+  qe::Status packed = WriteText(root / "source" / "scripts" / "main.s", script.source)
+                          ? qe::PackGameFolder((root / "source").string(), (root / "game").string())
+                          : qe::Error{"cannot write the script source"};
+  if (!packed) {
+    std::fprintf(stderr, "cannot build the game: %s\n", packed.error().c_str());
     std::filesystem::remove_all(root);
     return 1;
   }

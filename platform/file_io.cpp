@@ -25,72 +25,57 @@ constexpr int kMaxLinks = 40;
 // The file that writing `path` means: `path` itself, or the file its symbolic link (through
 // any chain of links) names, which need not exist yet. Replacing the link instead would cut
 // it off from the file the player keeps elsewhere.
-bool FollowLinks(const std::string& path, std::string* target, std::string* error) {
+Result<std::string> FollowLinks(const std::string& path) {
   namespace fs = std::filesystem;
   fs::path p = path;
   for (int links = 0; links <= kMaxLinks; ++links) {
     std::error_code ec;
-    if (!fs::is_symlink(fs::symlink_status(p, ec))) {
-      *target = p.string();
-      return true;
-    }
+    if (!fs::is_symlink(fs::symlink_status(p, ec))) return p.string();
     fs::path next = fs::read_symlink(p, ec);
-    if (ec) {
-      if (error) *error = path + ": " + ec.message();
-      return false;
-    }
+    if (ec) return Error{path + ": " + ec.message()};
     p = next.is_absolute() ? next : p.parent_path() / next;
   }
-  if (error) *error = path + ": " + std::strerror(ELOOP);
-  return false;
+  return Error{path + ": " + std::strerror(ELOOP)};
 }
 
 }  // namespace
 
-bool ReadWholeFile(const std::string& path, std::string* out, std::string* error,
-                   uint64_t max_bytes) {
+Result<std::string> ReadWholeFile(const std::string& path, uint64_t max_bytes) {
   int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    if (error) *error = ErrnoText(path);
-    return false;
-  }
+  if (fd < 0) return Error{ErrnoText(path)};
   struct stat st {};
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    if (error) *error = path + ": not a regular file";
     close(fd);
-    return false;
+    return Error{path + ": not a regular file"};
   }
   if (static_cast<uint64_t>(st.st_size) > max_bytes) {
-    if (error) *error = path + ": file too large";
     close(fd);
-    return false;
+    return Error{path + ": file too large"};
   }
-  out->resize(static_cast<size_t>(st.st_size));
+  std::string out(static_cast<size_t>(st.st_size), '\0');
   size_t done = 0;
-  while (done < out->size()) {
-    ssize_t n = read(fd, out->data() + done, out->size() - done);
+  while (done < out.size()) {
+    ssize_t n = read(fd, out.data() + done, out.size() - done);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) break;
     done += static_cast<size_t>(n);
   }
   close(fd);
-  out->resize(done);  // a file that shrank while being read gives what was there
-  return true;
+  out.resize(done);  // a file that shrank while being read gives what was there
+  return out;
 }
 
-bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string* error) {
-  std::string target;
-  if (!FollowLinks(path, &target, error)) return false;
+Status WriteFileAtomically(const std::string& path, const std::string& bytes) {
+  Result<std::string> followed = FollowLinks(path);
+  if (!followed) return Error{followed.error()};
+  const std::string& target = *followed;
   // A replaced file keeps its permissions; a new one is readable by all, as others' files are.
   struct stat old {};
   mode_t mode =
       (stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ? old.st_mode & 0777 : 0644;
   std::string temp = target + ".tmp-XXXXXX";
   int fd = mkstemp(temp.data());
-  if (fd < 0) {
-    if (error) *error = ErrnoText(path);
-    return false;
-  }
+  if (fd < 0) return Error{ErrnoText(path)};
   fchmod(fd, mode);  // a folder that keeps no permissions still takes the file
   bool ok = true;
   size_t done = 0;
@@ -104,14 +89,15 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes, std:
     done += static_cast<size_t>(n);
   }
   if (ok && fsync(fd) != 0) ok = false;
-  if (error && !ok) *error = ErrnoText(path);
+  std::string failure = ok ? std::string() : ErrnoText(path);
   close(fd);
   if (ok && rename(temp.c_str(), target.c_str()) != 0) {
-    if (error) *error = ErrnoText(path);
+    failure = ErrnoText(path);
     ok = false;
   }
-  if (!ok) unlink(temp.c_str());
-  return ok;
+  if (ok) return Ok{};
+  unlink(temp.c_str());
+  return Error{failure};
 }
 
 Result<bool> ExchangePaths(const std::string& a, const std::string& b) {

@@ -9,14 +9,13 @@
 
 namespace qe {
 
-// Reads the whole file. Fails (false, *error set) when it cannot be opened or is larger than
-// `max_bytes`.
-bool ReadWholeFile(const std::string& path, std::string* out, std::string* error,
-                   uint64_t max_bytes = UINT64_C(1) << 31);
+// Reads the whole file. An Error when it cannot be opened, is not a regular file or is larger
+// than `max_bytes`.
+Result<std::string> ReadWholeFile(const std::string& path, uint64_t max_bytes = UINT64_C(1) << 31);
 // Writes `bytes` to `path` through a temporary file in the same folder. When `path` is a
 // symbolic link the file it names is written (the temporary file beside it) and the link
 // stays. A replaced file keeps its permissions.
-bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string* error);
+Status WriteFileAtomically(const std::string& path, const std::string& bytes);
 
 // Exchanges the files or folders at `a` and `b` in one step, so that no moment sees either
 // name missing. True when exchanged; false when the file system cannot exchange (nothing

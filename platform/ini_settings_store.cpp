@@ -61,9 +61,9 @@ class IniSettingsKey : public SettingsKey {
       if (ec) return std::nullopt;
       return std::string();
     }
-    std::string text;
-    if (!ReadWholeFile(path_, &text, nullptr, kMaxSettingsFile)) return std::nullopt;
-    return text;
+    Result<std::string> text = ReadWholeFile(path_, kMaxSettingsFile);
+    if (!text) return std::nullopt;
+    return std::move(*text);
   }
 
   std::optional<std::string> Find(const std::string& section, const std::string& name) const {
@@ -83,8 +83,7 @@ class IniSettingsKey : public SettingsKey {
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ec);
     if (ec) return false;
-    return WriteFileAtomically(path_, SetIniValue(*text, utf8Section, utf8Name, utf8Value),
-                               nullptr);
+    return WriteFileAtomically(path_, SetIniValue(*text, utf8Section, utf8Name, utf8Value)).ok();
   }
 
   std::string path_;

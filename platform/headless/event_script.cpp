@@ -17,11 +17,11 @@ bool ParseInt(const std::string& word, int64_t* out) {
 
 struct LineParser {
   std::vector<std::string> words;
-  std::string* error;
+  std::string error;  // why the last check failed
 
   bool Count(size_t min, size_t max) {
     if (words.size() - 1 < min || words.size() - 1 > max) {
-      *error =
+      error =
           "'" + words[0] + "' takes " +
           (min == max ? std::to_string(min) : std::to_string(min) + " to " + std::to_string(max)) +
           " argument(s)";
@@ -31,50 +31,48 @@ struct LineParser {
   }
   bool Int(size_t i, int64_t* out, int64_t lo, int64_t hi) {
     if (!ParseInt(words[i], out) || *out < lo || *out > hi) {
-      *error = "'" + words[i] + "' is not a number from " + std::to_string(lo) + " to " +
-               std::to_string(hi);
+      error = "'" + words[i] + "' is not a number from " + std::to_string(lo) + " to " +
+              std::to_string(hi);
       return false;
     }
     return true;
   }
 };
 
-bool ParseCommand(std::vector<std::string> words, EventCommand* cmd, std::string* error) {
-  LineParser p{std::move(words), error};
+Status ParseCommand(std::vector<std::string> words, EventCommand* cmd) {
+  LineParser p{std::move(words), {}};
   const std::string& name = p.words[0];
   int64_t a = 0, b = 0;
   using K = EventCommand::Kind;
   if (name == "after") {
     if (p.words.size() < 3) {
-      *error = "'after' takes MS and an input command";
-      return false;
+      return Error{"'after' takes MS and an input command"};
     }
-    if (!p.Int(1, &a, 0, INT32_MAX)) return false;
+    if (!p.Int(1, &a, 0, INT32_MAX)) return Error{p.error};
     std::vector<std::string> rest(p.words.begin() + 2, p.words.end());
-    if (!ParseCommand(rest, cmd, error)) return false;
+    if (Status inner = ParseCommand(rest, cmd); !inner) return inner;
     if (!cmd->IsInput()) {
-      *error = "'after' takes an input command (click, move, key, char, wheel, close)";
-      return false;
+      return Error{"'after' takes an input command (click, move, key, char, wheel, close)"};
     }
     cmd->delayMs = a;
-    return true;
+    return Ok{};
   }
   if (name == "run") {
     cmd->kind = K::kRun;
-    if (!p.Count(1, 1) || !p.Int(1, &a, 0, INT32_MAX)) return false;
+    if (!p.Count(1, 1) || !p.Int(1, &a, 0, INT32_MAX)) return Error{p.error};
     cmd->ms = a;
   } else if (name == "until-stop") {
     cmd->kind = K::kUntilStop;
-    if (!p.Count(0, 1)) return false;
+    if (!p.Count(0, 1)) return Error{p.error};
     cmd->ms = kDefaultUntilStopMs;
     if (p.words.size() == 2) {
-      if (!p.Int(1, &a, 0, INT32_MAX)) return false;
+      if (!p.Int(1, &a, 0, INT32_MAX)) return Error{p.error};
       cmd->ms = a;
     }
   } else if (name == "click" || name == "move") {
     cmd->kind = name == "click" ? K::kClick : K::kMove;
-    if (!p.Count(2, name == "click" ? 3 : 2)) return false;
-    if (!p.Int(1, &a, -10000, 10000) || !p.Int(2, &b, -10000, 10000)) return false;
+    if (!p.Count(2, name == "click" ? 3 : 2)) return Error{p.error};
+    if (!p.Int(1, &a, -10000, 10000) || !p.Int(2, &b, -10000, 10000)) return Error{p.error};
     cmd->x = static_cast<int>(a);
     cmd->y = static_cast<int>(b);
     if (p.words.size() == 4) {
@@ -86,26 +84,23 @@ bool ParseCommand(std::vector<std::string> words, EventCommand* cmd, std::string
       else if (button == "middle")
         cmd->button = MouseButton::kMiddle;
       else {
-        *error = "button must be left, right or middle";
-        return false;
+        return Error{"button must be left, right or middle"};
       }
     }
   } else if (name == "key") {
     cmd->kind = K::kKey;
-    if (!p.Count(2, 2)) return false;
+    if (!p.Count(2, 2)) return Error{p.error};
     cmd->key = KeyCodeFromName(p.words[1].c_str());
     if (cmd->key < 0) {
-      *error = "unknown key '" + p.words[1] + "'";
-      return false;
+      return Error{"unknown key '" + p.words[1] + "'"};
     }
     if (p.words[2] != "down" && p.words[2] != "up") {
-      *error = "key state must be down or up";
-      return false;
+      return Error{"key state must be down or up"};
     }
     cmd->down = p.words[2] == "down";
   } else if (name == "char") {
     cmd->kind = K::kChar;
-    if (!p.Count(1, 1)) return false;
+    if (!p.Count(1, 1)) return Error{p.error};
     const std::string& c = p.words[1];
     if (c.size() == 1)
       cmd->character = c[0];
@@ -118,38 +113,35 @@ bool ParseCommand(std::vector<std::string> words, EventCommand* cmd, std::string
     else if (c == "Space")
       cmd->character = ' ';
     else {
-      *error = "char takes one character or Enter, Backspace, Escape, Space";
-      return false;
+      return Error{"char takes one character or Enter, Backspace, Escape, Space"};
     }
   } else if (name == "wheel") {
     cmd->kind = K::kWheel;
-    if (!p.Count(1, 1) || !p.Int(1, &a, -100000, 100000)) return false;
+    if (!p.Count(1, 1) || !p.Int(1, &a, -100000, 100000)) return Error{p.error};
     cmd->delta = static_cast<int>(a);
   } else if (name == "close") {
     cmd->kind = K::kClose;
-    if (!p.Count(0, 0)) return false;
+    if (!p.Count(0, 0)) return Error{p.error};
   } else if (name == "answer") {
     cmd->kind = K::kAnswer;
-    if (!p.Count(1, 1)) return false;
+    if (!p.Count(1, 1)) return Error{p.error};
     if (p.words[1] != "ok" && p.words[1] != "cancel") {
-      *error = "answer must be ok or cancel";
-      return false;
+      return Error{"answer must be ok or cancel"};
     }
     cmd->ok = p.words[1] == "ok";
   } else if (name == "shot" || name == "frame" || name == "state") {
     cmd->kind = name == "shot" ? K::kShot : name == "frame" ? K::kFrame : K::kState;
-    if (!p.Count(1, 1)) return false;
+    if (!p.Count(1, 1)) return Error{p.error};
     cmd->path = p.words[1];
   } else if (name == "set") {
     cmd->kind = K::kSet;
-    if (!p.Count(2, 2) || !p.Int(2, &a, INT32_MIN, INT32_MAX)) return false;
+    if (!p.Count(2, 2) || !p.Int(2, &a, INT32_MIN, INT32_MAX)) return Error{p.error};
     cmd->field = p.words[1];
     cmd->value = static_cast<int>(a);
   } else {
-    *error = "unknown command '" + name + "'";
-    return false;
+    return Error{"unknown command '" + name + "'"};
   }
-  return true;
+  return Ok{};
 }
 
 }  // namespace
@@ -168,8 +160,7 @@ bool EventCommand::IsInput() const {
   }
 }
 
-std::optional<std::vector<EventCommand>> ParseEventScript(const std::string& text,
-                                                          EventScriptError* error) {
+Result<std::vector<EventCommand>> ParseEventScript(const std::string& text) {
   std::vector<EventCommand> commands;
   std::istringstream in(text);
   std::string line;
@@ -183,10 +174,8 @@ std::optional<std::vector<EventCommand>> ParseEventScript(const std::string& tex
     if (words.empty() || words[0][0] == '#') continue;
     EventCommand cmd;
     cmd.line = number;
-    std::string message;
-    if (!ParseCommand(words, &cmd, &message)) {
-      if (error) *error = {number, message};
-      return std::nullopt;
+    if (Status parsed = ParseCommand(words, &cmd); !parsed) {
+      return Error{std::to_string(number) + ": " + parsed.error()};
     }
     commands.push_back(cmd);
   }

@@ -2,11 +2,11 @@
 #pragma once
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/input.h"
+#include "platform/result.h"
 
 namespace qe {
 
@@ -45,13 +45,8 @@ struct EventCommand {
   bool IsInput() const;
 };
 
-struct EventScriptError {
-  int line = 0;
-  std::string message;
-};
-
-// Parses the whole script; on the first bad line returns nothing and fills *error.
-std::optional<std::vector<EventCommand>> ParseEventScript(const std::string& text,
-                                                          EventScriptError* error);
+// Parses the whole script. The first bad line gives an Error whose text starts with its line
+// number: "LINE: message", so a caller prints "FILE:" before it.
+Result<std::vector<EventCommand>> ParseEventScript(const std::string& text);
 
 }  // namespace qe

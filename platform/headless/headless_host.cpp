@@ -133,18 +133,19 @@ bool HeadlessHost::Execute(const EventCommand& command) {
     case K::kAnswer:
       boxes_.QueueAnswer(command.ok ? BoxAnswer::kOk : BoxAnswer::kCancel);
       return true;
-    case K::kShot:
-      if (WritePngFromBgr(command.path, window_.surface(), kSceneWidth, kSceneHeight, kSceneStride,
-                          &error)) {
-        return true;
-      }
+    case K::kShot: {
+      Status written =
+          WritePngFromBgr(command.path, window_.surface(), kSceneWidth, kSceneHeight, kSceneStride);
+      if (written) return true;
+      error = written.error();
       break;
+    }
     case K::kFrame: {
       const Bitmap& display = engine_->frames.display;
-      if (WritePngFromBgr(command.path, display.data(), display.width(), display.height(),
-                          display.stride(), &error)) {
-        return true;
-      }
+      Status written = WritePngFromBgr(command.path, display.data(), display.width(),
+                                       display.height(), display.stride());
+      if (written) return true;
+      error = written.error();
       break;
     }
     case K::kState:

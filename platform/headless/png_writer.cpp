@@ -7,13 +7,10 @@
 
 namespace qe {
 
-bool WritePngFromBgr(const std::string& path, const uint8_t* pixels, int width, int height,
-                     int stride, std::string* error) {
+Status WritePngFromBgr(const std::string& path, const uint8_t* pixels, int width, int height,
+                       int stride) {
   FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) {
-    if (error) *error = path + ": cannot be created";
-    return false;
-  }
+  if (!file) return Error{path + ": cannot be created"};
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   std::vector<uint8_t> row(static_cast<size_t>(width) * 3);
@@ -37,8 +34,8 @@ bool WritePngFromBgr(const std::string& path, const uint8_t* pixels, int width, 
   }
   png_destroy_write_struct(png ? &png : nullptr, info ? &info : nullptr);
   if (std::fclose(file) != 0) ok = false;
-  if (!ok && error) *error = path + ": writing the PNG failed";
-  return ok;
+  if (!ok) return Error{path + ": writing the PNG failed"};
+  return Ok{};
 }
 
 }  // namespace qe

@@ -2,10 +2,12 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/result.h"
+
 namespace qe {
 
 // Writes a picture of blue-green-red pixels as an RGB PNG file.
-bool WritePngFromBgr(const std::string& path, const uint8_t* pixels, int width, int height,
-                     int stride, std::string* error);
+Status WritePngFromBgr(const std::string& path, const uint8_t* pixels, int width, int height,
+                       int stride);
 
 }  // namespace qe

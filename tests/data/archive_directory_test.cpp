@@ -26,9 +26,9 @@ std::span<const uint8_t> Bytes(const std::string& s) {
 }
 
 std::string Media(const std::vector<ArchiveEntrySource>& entries) {
-  std::string out, error;
-  EXPECT_TRUE(BuildMediaArchive(entries, &out, &error)) << error;
-  return out;
+  Result<std::string> out = BuildMediaArchive(entries);
+  EXPECT_TRUE(out) << out.error();
+  return out ? *out : std::string();
 }
 
 struct BadDirectory {

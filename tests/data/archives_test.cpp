@@ -27,15 +27,15 @@ struct MemoryDir {
 };
 
 std::string Media(const std::vector<ArchiveEntrySource>& entries) {
-  std::string out, error;
-  EXPECT_TRUE(BuildMediaArchive(entries, &out, &error)) << error;
-  return out;
+  Result<std::string> out = BuildMediaArchive(entries);
+  EXPECT_TRUE(out) << out.error();
+  return out ? *out : std::string();
 }
 
 std::string Scripts(const std::vector<ArchiveEntrySource>& entries) {
-  std::string out, error;
-  EXPECT_TRUE(BuildScriptArchive(entries, &out, &error)) << error;
-  return out;
+  Result<std::string> out = BuildScriptArchive(entries);
+  EXPECT_TRUE(out) << out.error();
+  return out ? *out : std::string();
 }
 
 std::string ReadRef(const GameFiles& files, const EntryRef& ref) {

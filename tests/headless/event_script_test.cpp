@@ -10,14 +10,12 @@ namespace qe::testing {
 namespace {
 
 TEST(EventScript, ParsesEveryCommand) {
-  EventScriptError error;
-  auto commands = ParseEventScript(
+  Result<std::vector<EventCommand>> commands = ParseEventScript(
       "# comment\n\nrun 100\nuntil-stop\nuntil-stop 500\nclick 10 20\nclick 1 2 right\n"
       "move 5 6\nkey Ctrl down\nkey F5 up\nchar z\nchar Enter\nwheel -120\nclose\n"
       "answer cancel\nshot a.png\nframe b.png\nstate c.json\nset autoSpeed 3\n"
-      "after 30 click 400 300\r\n",
-      &error);
-  ASSERT_TRUE(commands) << error.line << ": " << error.message;
+      "after 30 click 400 300\r\n");
+  ASSERT_TRUE(commands) << commands.error();
   using K = EventCommand::Kind;
   std::vector<K> kinds;
   for (const EventCommand& c : *commands) kinds.push_back(c.kind);
@@ -49,10 +47,11 @@ TEST(EventScript, RejectsBadLinesWithTheirNumber) {
   };
   for (const char* line : bad) {
     SCOPED_TRACE(line);
-    EventScriptError error;
-    EXPECT_FALSE(ParseEventScript(std::string("run 1\n") + line + "\n", &error));
-    EXPECT_EQ(error.line, 2);
-    EXPECT_FALSE(error.message.empty());
+    Result<std::vector<EventCommand>> commands =
+        ParseEventScript(std::string("run 1\n") + line + "\n");
+    ASSERT_FALSE(commands);
+    EXPECT_TRUE(commands.error().starts_with("2: ")) << commands.error();
+    EXPECT_GT(commands.error().size(), 3u);  // a message follows the number
   }
 }
 

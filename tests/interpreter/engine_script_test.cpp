@@ -22,8 +22,8 @@ class EngineScriptTest : public ::testing::Test {
                   "*backto\n*cjmp V001\n{\nzero\n{\none\n{\ntwo\n}\nend\n");
     source_.Write("scripts/sub.s", "skipped\n:IN\nin sub\n");
     source_.Write("gra/.keep", "");
-    std::string error;
-    ASSERT_TRUE(PackGameFolder(source_.str(), game_.str(), &error)) << error;
+    Status packed = PackGameFolder(source_.str(), game_.str());
+    ASSERT_TRUE(packed) << packed.error();
   }
 
   // Steps until the script waits, then the player clicks.

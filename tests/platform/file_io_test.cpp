@@ -27,6 +27,37 @@ std::vector<std::string> Names(const fs::path& folder) {
   return names;
 }
 
+// The whole file, or an Error that names the path and why: missing, not a regular file, or
+// over the bound the caller gives.
+TEST(ReadWholeFile, ReadsWithinTheBoundOrSaysWhy) {
+  TempDir dir;
+  dir.Write("four.bin", std::string("a\0b\n", 4));
+  fs::create_directories(dir.path() / "folder");
+  struct Case {
+    const char* name;
+    uint64_t maxBytes;
+    const char* reason;  // empty when the read succeeds
+  };
+  const Case cases[] = {
+      {"four.bin", 4, ""},
+      {"four.bin", 3, ": file too large"},
+      {"missing.bin", 100, ": No such file or directory"},
+      {"folder", 100, ": not a regular file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " within " + std::to_string(c.maxBytes));
+    const std::string path = (dir.path() / c.name).string();
+    Result<std::string> read = ReadWholeFile(path, c.maxBytes);
+    if (*c.reason == '\0') {
+      ASSERT_TRUE(read) << read.error();
+      EXPECT_EQ(*read, std::string("a\0b\n", 4));
+    } else {
+      ASSERT_FALSE(read);
+      EXPECT_EQ(read.error(), path + c.reason);
+    }
+  }
+}
+
 // A file kept elsewhere through a link (a player's synced dotfiles): the write reaches it and
 // the link stays, whether the link is relative, absolute or one of a chain.
 TEST(WriteFileAtomically, WritesThroughSymbolicLinks) {
@@ -57,9 +88,8 @@ TEST(WriteFileAtomically, WritesThroughSymbolicLinks) {
     c.link(dir);
     std::vector<std::string> kept = Names(dir.path() / "kept");
 
-    std::string error;
-    ASSERT_TRUE(WriteFileAtomically((dir.path() / "game/file.ini").string(), "new", &error))
-        << error;
+    Status written = WriteFileAtomically((dir.path() / "game/file.ini").string(), "new");
+    ASSERT_TRUE(written) << written.error();
     EXPECT_TRUE(fs::is_symlink(dir.path() / "game/file.ini"));
     EXPECT_EQ(ReadFile(dir.path() / "kept/file.ini"), "new");
     EXPECT_EQ(ReadFile(dir.path() / "game/file.ini"), "new");
@@ -73,17 +103,17 @@ TEST(WriteFileAtomically, LinksToNothingAndLoops) {
   // A link to a file not made yet: the file is made where the link says.
   fs::create_directories(dir.path() / "kept");
   fs::create_symlink("kept/new.ini", dir.path() / "new.ini");
-  std::string error;
-  ASSERT_TRUE(WriteFileAtomically((dir.path() / "new.ini").string(), "made", &error)) << error;
+  Status written = WriteFileAtomically((dir.path() / "new.ini").string(), "made");
+  ASSERT_TRUE(written) << written.error();
   EXPECT_TRUE(fs::is_symlink(dir.path() / "new.ini"));
   EXPECT_EQ(ReadFile(dir.path() / "kept/new.ini"), "made");
 
   // Links that lead to each other name no file: refused, and nothing is replaced.
   fs::create_symlink("b.ini", dir.path() / "a.ini");
   fs::create_symlink("a.ini", dir.path() / "b.ini");
-  error.clear();
-  EXPECT_FALSE(WriteFileAtomically((dir.path() / "a.ini").string(), "x", &error));
-  EXPECT_NE(error.find("a.ini"), std::string::npos) << error;
+  written = WriteFileAtomically((dir.path() / "a.ini").string(), "x");
+  EXPECT_FALSE(written);
+  EXPECT_NE(written.error().find("a.ini"), std::string::npos) << written.error();
   EXPECT_TRUE(fs::is_symlink(dir.path() / "a.ini"));
   EXPECT_TRUE(fs::is_symlink(dir.path() / "b.ini"));
   EXPECT_EQ(Names(dir.path()), (std::vector<std::string>{"a.ini", "b.ini", "kept", "new.ini"}));
@@ -96,8 +126,8 @@ TEST(WriteFileAtomically, ReplacedFilesKeepTheirPermissions) {
   fs::permissions(own, fs::perms::owner_read | fs::perms::owner_write);
   fs::create_symlink("own.ini", dir.path() / "link.ini");
   for (const fs::path& p : {own, dir.path() / "link.ini", fresh}) {
-    std::string error;
-    ASSERT_TRUE(WriteFileAtomically(p.string(), "new", &error)) << error;
+    Status written = WriteFileAtomically(p.string(), "new");
+    ASSERT_TRUE(written) << written.error();
   }
   EXPECT_EQ(fs::status(own).permissions(), fs::perms::owner_read | fs::perms::owner_write);
   EXPECT_EQ(fs::status(fresh).permissions(), fs::perms::owner_read | fs::perms::owner_write |

@@ -14,8 +14,8 @@ std::string BuildGame(const TempDir& dir, const std::map<std::string, std::strin
   std::filesystem::create_directories(dir.path() / "source" / "scripts");
   std::filesystem::create_directories(dir.path() / "source" / "gra");
   for (const auto& [name, text] : scripts) dir.Write("source/scripts/" + name + ".s", text);
-  std::string error;
-  EXPECT_TRUE(PackGameFolder(source, game, &error)) << error;
+  Status packed = PackGameFolder(source, game);
+  EXPECT_TRUE(packed) << packed.error();
   return game;
 }
 

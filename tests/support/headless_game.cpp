@@ -24,9 +24,8 @@ HeadlessRun RunHeadless(const std::string& game_dir, const std::string& script,
     rewritten += line + "\n";
     start = end + 1;
   }
-  EventScriptError error;
-  auto commands = ParseEventScript(rewritten, &error);
-  EXPECT_TRUE(commands.has_value()) << "line " << error.line << ": " << error.message;
+  Result<std::vector<EventCommand>> commands = ParseEventScript(rewritten);
+  EXPECT_TRUE(commands.ok()) << "line " << commands.error();
   HeadlessRun result;
   if (!commands) return result;
   // The player's settings of this run alone, unless the test prepared a folder.

@@ -55,8 +55,8 @@ struct PlayedGame {
     src.Write("gra/bg.qpi", "picture");
     src.Write("files/movie.mpg", "movie 1");
     src.Write("files/old.mpg", "old movie");
-    std::string error;
-    EXPECT_TRUE(PackGameFolder(src.str(), out.string(), &error)) << error;
+    Status packed = PackGameFolder(src.str(), out.string());
+    EXPECT_TRUE(packed) << packed.error();
     TempDir::WriteTo(out / "save/save0.dat", "slot 0");
     TempDir::WriteTo(out / "save0.dat", "quick save");
     TempDir::WriteTo(out / "kaiso.dat", "recollection");
@@ -81,8 +81,8 @@ TEST(PackReplace, NewArchivesReplaceOldOnesAndPlayerFilesStay) {
   game.src.Write("scripts/main.s", "second\n");
   game.src.Write("files/movie.mpg", "movie 2");
   fs::remove(game.src.path() / "files/old.mpg");
-  std::string error;
-  ASSERT_TRUE(PackGameFolder(game.src.str(), game.out.string(), &error)) << error;
+  Status packed = PackGameFolder(game.src.str(), game.out.string());
+  ASSERT_TRUE(packed) << packed.error();
 
   EXPECT_EQ(Script(game.out, "main"), "second\0"s);  // no stale qe_data2.qrb overrides it
   EXPECT_FALSE(fs::exists(game.out / "qe_data2.qrb"));
@@ -146,8 +146,9 @@ TEST(PackReplace, AFailedPackLeavesTheGameFolderAsItWas) {
     game.src.Write("scripts2/main.s", "new patch\n");  // what the failed pack would have put
     c.change(game);
     const auto before = Snapshot(game.out);
-    std::string error;
-    EXPECT_FALSE(PackGameFolder(game.src.str(), game.out.string(), &error));
+    Status packed = PackGameFolder(game.src.str(), game.out.string());
+    EXPECT_FALSE(packed);
+    const std::string& error = packed.error();
     EXPECT_NE(error.find(c.expected), std::string::npos) << error;
     EXPECT_EQ(Snapshot(game.out), before);
     EXPECT_EQ(game.Beside(), std::vector<std::string>{"game"});
@@ -160,8 +161,9 @@ TEST(PackReplace, TheGameFolderMayNotLieInTheSourceTree) {
   for (const fs::path& out : {src.path(), src.path() / "files/game", src.path() / "game/.."}) {
     SCOPED_TRACE(out);
     const auto before = Snapshot(src.path());
-    std::string error;
-    EXPECT_FALSE(PackGameFolder(src.str(), out.string(), &error));
+    Status packed = PackGameFolder(src.str(), out.string());
+    EXPECT_FALSE(packed);
+    const std::string& error = packed.error();
     EXPECT_NE(error.find("cannot lie in the source tree"), std::string::npos) << error;
     EXPECT_EQ(Snapshot(src.path()), before);
   }
@@ -173,8 +175,8 @@ TEST(PackReplace, AGameFolderGivenWithATrailingSlashOrThroughALinkIsReplacedInPl
   game.src.Write("scripts/main.s", "second\n");
   for (const std::string& out : {game.out.string() + "/", (game.parent.path() / "link").string()}) {
     SCOPED_TRACE(out);
-    std::string error;
-    ASSERT_TRUE(PackGameFolder(game.src.str(), out, &error)) << error;
+    Status packed = PackGameFolder(game.src.str(), out);
+    ASSERT_TRUE(packed) << packed.error();
     EXPECT_EQ(Script(game.out, "main"), "patch\0"s);
     EXPECT_EQ(ReadFile(game.out / "save0.dat"), "quick save");
     EXPECT_TRUE(fs::is_symlink(game.parent.path() / "link"));
@@ -188,8 +190,8 @@ TEST(PackReplace, ScriptNamesUpToTheLimitPack) {
   TempDir src, out;
   const std::string name(kScriptNameMaxBytes, 's');
   src.Write("scripts/" + name + ".s", "longest\n");
-  std::string error;
-  ASSERT_TRUE(PackGameFolder(src.str(), out.str(), &error)) << error;
+  Status packed = PackGameFolder(src.str(), out.str());
+  ASSERT_TRUE(packed) << packed.error();
   EXPECT_EQ(Script(out.path(), name), "longest\0"s);
 }
 

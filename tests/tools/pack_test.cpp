@@ -40,8 +40,8 @@ void WriteSampleTree(const TempDir& src) {
 TEST(Pack, BuildsAGameFolderTheEngineReads) {
   TempDir src, out;
   WriteSampleTree(src);
-  std::string error;
-  ASSERT_TRUE(PackGameFolder(src.str(), out.str(), &error)) << error;
+  Status packed = PackGameFolder(src.str(), out.str());
+  ASSERT_TRUE(packed) << packed.error();
 
   const GameFiles& files = SystemGameFiles();
   ArchiveState state;
@@ -74,8 +74,8 @@ TEST(Pack, BuildsAGameFolderTheEngineReads) {
 TEST(Pack, ListAndExtractShowWhatWasPacked) {
   TempDir src, out;
   WriteSampleTree(src);
-  std::string error;
-  ASSERT_TRUE(PackGameFolder(src.str(), out.str(), &error)) << error;
+  Status packed = PackGameFolder(src.str(), out.str());
+  ASSERT_TRUE(packed) << packed.error();
 
   Result<ArchiveIndex> opened = OpenArchiveIndex(
       SystemGameFiles(), (out.path() / "qe_gra.qrb").string(), ArchiveLayout::kMedia);
@@ -114,9 +114,10 @@ TEST(Pack, SameInputGivesTheSameBytes) {
   }
   std::sort(files.rbegin(), files.rend());
   for (const auto& [rel, bytes] : files) b.Write(rel, bytes);
-  std::string error;
-  ASSERT_TRUE(PackGameFolder(a.str(), outA.str(), &error)) << error;
-  ASSERT_TRUE(PackGameFolder(b.str(), outB.str(), &error)) << error;
+  for (const auto& [from, to] : {std::pair{&a, &outA}, std::pair{&b, &outB}}) {
+    Status packed = PackGameFolder(from->str(), to->str());
+    ASSERT_TRUE(packed) << packed.error();
+  }
   size_t compared = 0;
   for (const auto& e : fs::recursive_directory_iterator(outA.path())) {
     if (!e.is_regular_file()) continue;
@@ -131,12 +132,14 @@ TEST(Pack, Cp932SourcesFollowTheTreeSetting) {
   TempDir src, out;
   const std::string sjis = "\x83\x5C\x83\x74\x83\x67\n";  // "ソフト"
   src.Write("scripts/main.s", sjis);
-  std::string error;
-  EXPECT_FALSE(PackGameFolder(src.str(), out.str(), &error));  // not UTF-8
-  EXPECT_NE(error.find("main.s:1:1: malformed UTF-8"), std::string::npos) << error;
+  Status packed = PackGameFolder(src.str(), out.str());
+  EXPECT_FALSE(packed);  // not UTF-8
+  EXPECT_NE(packed.error().find("main.s:1:1: malformed UTF-8"), std::string::npos)
+      << packed.error();
 
   src.Write("qe-source.ini", "# tree settings\n[source]\nencoding = CP932\n");
-  ASSERT_TRUE(PackGameFolder(src.str(), out.str(), &error)) << error;
+  packed = PackGameFolder(src.str(), out.str());
+  ASSERT_TRUE(packed) << packed.error();
   ArchiveState state;
   ASSERT_TRUE(OpenScriptArchiveIndex(state, SystemGameFiles(), out.str()).ok());
   std::vector<uint8_t> buffer(kScriptBufferBytes);
@@ -151,6 +154,8 @@ TEST(Pack, ErrorsNameTheFileAndWriteNothing) {
     std::vector<std::pair<std::string, std::string>> files;
     const char* expected;
   };
+  std::string overBuffer;  // 140 lines of 2,001 bytes each once stored
+  for (int i = 0; i < 140; ++i) overBuffer += std::string(2000, 'x') + '\n';
   const Case cases[] = {
       {"character without CP932 code",
        {{"scripts/main.s", "ok\nab😀\n"}},
@@ -165,6 +170,9 @@ TEST(Pack, ErrorsNameTheFileAndWriteNothing) {
       {"script name too long",
        {{"scripts/" + std::string(kScriptNameMaxBytes - 1, 'n') + "\xE3\x81\x82.s", "a"}},
        "at most 29 bytes"},
+      {"script over the script buffer",
+       {{"scripts/main.s", overBuffer}},
+       "scripts/main.s: script is 280140 bytes once converted"},
       {"unknown setting", {{"qe-source.ini", "encodin = utf-8\n"}}, "qe-source.ini:1: unknown key"},
       {"plain file over an archive",
        {{"files/qe_gra.qrb", "x"}},
@@ -176,8 +184,9 @@ TEST(Pack, ErrorsNameTheFileAndWriteNothing) {
     src.Write("gra/bg.qpi", kPicture);  // a good archive that must not be written either
     for (const auto& [rel, bytes] : c.files) src.Write(rel, bytes);
     const fs::path out = parent.path() / "game";
-    std::string error;
-    EXPECT_FALSE(PackGameFolder(src.str(), out.string(), &error));
+    Status packed = PackGameFolder(src.str(), out.string());
+    EXPECT_FALSE(packed);
+    const std::string& error = packed.error();
     EXPECT_NE(error.find(c.expected), std::string::npos) << error;
     EXPECT_TRUE(fs::is_empty(parent.path()));  // neither the game folder nor a staging folder
   }
@@ -199,8 +208,8 @@ TEST(Pack, LinkedPlainFilesAreCopiedUnderTheirOwnName) {
   fs::create_directories(src.path() / "files/movie");
   fs::create_symlink(elsewhere.path() / "movies/op.mpg", src.path() / "files/movie/op.mpg");
   const fs::path out = parent.path() / "game";
-  std::string error;
-  ASSERT_TRUE(PackGameFolder(src.str(), out.string(), &error)) << error;
+  Status packed = PackGameFolder(src.str(), out.string());
+  ASSERT_TRUE(packed) << packed.error();
   EXPECT_EQ(ReadFile(out / "movie/op.mpg"), "opening");
   EXPECT_FALSE(fs::is_symlink(out / "movie/op.mpg"));
   EXPECT_EQ(ReadFile(elsewhere.path() / "movies/op.mpg"), "opening");

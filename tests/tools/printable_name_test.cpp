@@ -86,9 +86,9 @@ TEST(PrintableName, ListAndExtractEscapeStoredNames) {
   TempDir dir;
   const std::vector<ArchiveEntrySource> entries = {
       {"a\nb", "1"}, {"\x1B[2J", "22"}, {"\x83\x5C", "333"}, {"\x85\x40", "4444"}};
-  std::string archive;
-  ASSERT_TRUE(BuildMediaArchive(entries, &archive, nullptr));
-  const fs::path file = dir.Write("qe_gra.qrb", archive);
+  Result<std::string> archive = BuildMediaArchive(entries);
+  ASSERT_TRUE(archive) << archive.error();
+  const fs::path file = dir.Write("qe_gra.qrb", *archive);
 
   QeResult list = RunQe("list " + Quote(file));
   EXPECT_EQ(list.status, 0) << list.err;
@@ -108,7 +108,7 @@ TEST(PrintableName, ListAndExtractEscapeStoredNames) {
   EXPECT_TRUE(Printable(missing.err)) << missing.err;
 
   // A directory that does not fit its file names the entry it rejects.
-  dir.Write("short.qrb", archive.substr(0, archive.size() - 1));
+  dir.Write("short.qrb", archive->substr(0, archive->size() - 1));
   QeResult bad = RunQe("list " + Quote(dir.path() / "short.qrb"));
   EXPECT_NE(bad.status, 0);
   EXPECT_NE(bad.err.find("entry 3 (\\x85\\x40)"), std::string::npos) << bad.err;
@@ -135,8 +135,9 @@ TEST(PrintableName, PackErrorsShowFileAndEntryNamesEscaped) {
     SCOPED_TRACE(c.what);
     TempDir src, parent;
     for (const auto& [rel, bytes] : c.files) src.Write(rel, bytes);
-    std::string error;
-    EXPECT_FALSE(PackGameFolder(src.str(), (parent.path() / "game").string(), &error));
+    Status packed = PackGameFolder(src.str(), (parent.path() / "game").string());
+    EXPECT_FALSE(packed);
+    const std::string& error = packed.error();
     EXPECT_NE(error.find(c.expected), std::string::npos) << error;
     EXPECT_TRUE(Printable(error)) << error;
   }

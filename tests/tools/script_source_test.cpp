@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 namespace qe {
 namespace {
 
@@ -27,10 +29,9 @@ TEST(ScriptSource, ConvertsLinesToNulTerminatedCp932) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    std::string out;
-    SourceError error;
-    ASSERT_TRUE(ConvertScriptSource(c.source, c.encoding, &out, &error)) << error.message;
-    EXPECT_EQ(out, c.expected);
+    Result<std::string> out = ConvertScriptSource(c.source, c.encoding);
+    ASSERT_TRUE(out) << out.error();
+    EXPECT_EQ(*out, c.expected);
   }
 }
 
@@ -65,13 +66,17 @@ TEST(ScriptSource, ErrorsNameLineAndColumn) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    std::string out = "untouched";
-    SourceError error;
-    EXPECT_FALSE(ConvertScriptSource(c.source, c.encoding, &out, &error));
-    EXPECT_EQ(error.line, c.line);
-    EXPECT_EQ(error.column, c.column);
-    EXPECT_NE(error.message.find(c.message), std::string::npos) << error.message;
-    EXPECT_EQ(out, "untouched");
+    Result<std::string> out = ConvertScriptSource(c.source, c.encoding);
+    ASSERT_FALSE(out);
+    const std::string& text = out.error();
+    // A fault on a line starts with its place; one of the whole script with no digit at all.
+    if (c.line > 0) {
+      const std::string place = std::to_string(c.line) + ":" + std::to_string(c.column) + ": ";
+      EXPECT_TRUE(text.starts_with(place)) << text;
+    } else {
+      EXPECT_TRUE(!text.empty() && !std::isdigit(static_cast<unsigned char>(text[0]))) << text;
+    }
+    EXPECT_NE(text.find(c.message), std::string::npos) << text;
   }
 }
 

@@ -1,11 +1,11 @@
 // Reading archives for the authors: listing a directory and taking one entry out.
 #pragma once
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "data/archive_directory.h"
+#include "platform/result.h"
 
 namespace qe {
 
@@ -18,12 +18,12 @@ struct ListedEntry {
   uint32_t size = 0;
 };
 
-bool ListArchive(const std::string& path, ArchiveLayout layout, std::vector<ListedEntry>* entries,
-                 std::string* error);
+// The archive's directory, in stored order.
+Result<std::vector<ListedEntry>> ListArchive(const std::string& path, ArchiveLayout layout);
 
 // Takes entry `name` (any letter case; CP932) out of the archive. Script entries come out
 // restored; with `utf8` they come out as source text (UTF-8, one line per LF).
-bool ExtractEntry(const std::string& path, ArchiveLayout layout, const std::string& name, bool utf8,
-                  std::string* bytes, std::string* error);
+Result<std::string> ExtractEntry(const std::string& path, ArchiveLayout layout,
+                                 const std::string& name, bool utf8);
 
 }  // namespace qe

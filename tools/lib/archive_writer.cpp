@@ -14,20 +14,15 @@ void PutU32(std::string* out, size_t at, uint64_t value) {
   for (int i = 0; i < 4; ++i) (*out)[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
 }
 
-bool Fail(std::string* error, std::string what) {
-  if (error) *error = std::move(what);
-  return false;
-}
-
 // Lays out header, directory and entry bytes; `nameField` is the width of each name field.
-bool Build(ArchiveLayout layout, std::span<const ArchiveEntrySource> entries, uint64_t nameField,
-           std::string* out, std::string* error) {
+Result<std::string> Build(ArchiveLayout layout, std::span<const ArchiveEntrySource> entries,
+                          uint64_t nameField) {
   const uint64_t header = layout == ArchiveLayout::kScript ? kScriptHeaderBytes : kMediaHeaderBytes;
   const uint64_t entryBytes = nameField + 8;
   uint64_t total = header + entries.size() * entryBytes;
   for (const auto& e : entries) total += e.bytes.size();
   if (entries.size() > UINT32_MAX || total > UINT32_MAX) {
-    return Fail(error, "the archive would exceed 4 GiB, the limit of its 32-bit offsets");
+    return Error{"the archive would exceed 4 GiB, the limit of its 32-bit offsets"};
   }
   std::string file(total, '\0');
   PutU32(&file, 0, entries.size());
@@ -42,46 +37,41 @@ bool Build(ArchiveLayout layout, std::span<const ArchiveEntrySource> entries, ui
     std::copy(e.bytes.begin(), e.bytes.end(), file.begin() + data);
     data += e.bytes.size();
   }
-  *out = std::move(file);
-  return true;
+  return file;
 }
 
-bool CheckName(const ArchiveEntrySource& e, std::string* error) {
-  if (e.name.find('\0') != std::string::npos) {
-    return Fail(error, "entry name contains a NUL byte");
-  }
-  return true;
+Status CheckName(const ArchiveEntrySource& e) {
+  if (e.name.find('\0') != std::string::npos) return Error{"entry name contains a NUL byte"};
+  return Ok{};
 }
 
 }  // namespace
 
-bool BuildScriptArchive(std::span<const ArchiveEntrySource> entries, std::string* out,
-                        std::string* error) {
+Result<std::string> BuildScriptArchive(std::span<const ArchiveEntrySource> entries) {
   std::vector<ArchiveEntrySource> negated(entries.begin(), entries.end());
   for (auto& e : negated) {
-    if (!CheckName(e, error)) return false;
+    if (Status name = CheckName(e); !name) return Error{name.error()};
     if (e.name.size() >= kScriptNameField) {
-      return Fail(error, "script name \"" + Cp932ToPrintableUtf8(e.name) + "\" is longer than " +
-                             std::to_string(kScriptNameField - 1) + " bytes");
+      return Error{"script name \"" + Cp932ToPrintableUtf8(e.name) + "\" is longer than " +
+                   std::to_string(kScriptNameField - 1) + " bytes"};
     }
     if (e.bytes.size() > kScriptBufferBytes) {
-      return Fail(error, "script \"" + Cp932ToPrintableUtf8(e.name) + "\" has " +
-                             std::to_string(e.bytes.size()) + " bytes; the script buffer holds " +
-                             std::to_string(kScriptBufferBytes));
+      return Error{"script \"" + Cp932ToPrintableUtf8(e.name) + "\" has " +
+                   std::to_string(e.bytes.size()) + " bytes; the script buffer holds " +
+                   std::to_string(kScriptBufferBytes)};
     }
     for (char& c : e.bytes) c = static_cast<char>(-static_cast<unsigned char>(c));
   }
-  return Build(ArchiveLayout::kScript, negated, kScriptNameField, out, error);
+  return Build(ArchiveLayout::kScript, negated, kScriptNameField);
 }
 
-bool BuildMediaArchive(std::span<const ArchiveEntrySource> entries, std::string* out,
-                       std::string* error) {
+Result<std::string> BuildMediaArchive(std::span<const ArchiveEntrySource> entries) {
   uint64_t longest = 0;
   for (const auto& e : entries) {
-    if (!CheckName(e, error)) return false;
+    if (Status name = CheckName(e); !name) return Error{name.error()};
     longest = std::max<uint64_t>(longest, e.name.size());
   }
-  return Build(ArchiveLayout::kMedia, entries, longest + 1, out, error);
+  return Build(ArchiveLayout::kMedia, entries, longest + 1);
 }
 
 }  // namespace qe

@@ -4,6 +4,8 @@
 #include <span>
 #include <string>
 
+#include "platform/result.h"
+
 namespace qe {
 
 struct ArchiveEntrySource {
@@ -13,10 +15,8 @@ struct ArchiveEntrySource {
 
 // Script layout: fixed 64-byte directory entries (names up to 55 bytes), entries negated,
 // each at most the 262,144-byte script buffer.
-bool BuildScriptArchive(std::span<const ArchiveEntrySource> entries, std::string* out,
-                        std::string* error);
+Result<std::string> BuildScriptArchive(std::span<const ArchiveEntrySource> entries);
 // Media layout: the name width is one more than the longest name, so every name keeps its NUL.
-bool BuildMediaArchive(std::span<const ArchiveEntrySource> entries, std::string* out,
-                       std::string* error);
+Result<std::string> BuildMediaArchive(std::span<const ArchiveEntrySource> entries);
 
 }  // namespace qe

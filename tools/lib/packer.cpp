@@ -42,11 +42,6 @@ constexpr ArchiveFolder kArchiveFolders[] = {
 };
 constexpr const char* kPlainFilesFolder = "files";
 
-bool Fail(std::string* error, std::string what) {
-  if (error) *error = std::move(what);
-  return false;
-}
-
 // A path from disk as a message shows it: a file name may hold any bytes but "/" and NUL.
 std::string Shown(const fs::path& p) {
   return PrintableUtf8(p.string());
@@ -66,14 +61,13 @@ std::string Lower(std::string s) {
   return s;
 }
 
-bool ReadSourceSettings(const fs::path& file, SourceEncoding* encoding, std::string* error) {
-  *encoding = SourceEncoding::kUtf8;
-  if (!fs::exists(file)) return true;
-  std::string text;
-  if (!ReadWholeFile(file.string(), &text, error, 1 << 20)) {
-    *error = PrintableUtf8(*error);
-    return false;
-  }
+// The source encoding the settings file names; UTF-8 when there is no such file.
+Result<SourceEncoding> ReadSourceSettings(const fs::path& file) {
+  SourceEncoding encoding = SourceEncoding::kUtf8;
+  if (!fs::exists(file)) return encoding;
+  Result<std::string> read = ReadWholeFile(file.string(), 1 << 20);
+  if (!read) return Error{PrintableUtf8(read.error())};
+  const std::string& text = *read;
   size_t lineNo = 0;
   for (size_t pos = 0; pos <= text.size(); ++lineNo) {
     size_t end = std::min(text.find('\n', pos), text.size());
@@ -82,19 +76,19 @@ bool ReadSourceSettings(const fs::path& file, SourceEncoding* encoding, std::str
     const std::string where = Shown(file) + ":" + std::to_string(lineNo + 1) + ": ";
     if (line.empty() || line[0] == '#' || line[0] == ';' || line[0] == '[') continue;
     size_t eq = line.find('=');
-    if (eq == std::string::npos) return Fail(error, where + "expected key = value");
+    if (eq == std::string::npos) return Error{where + "expected key = value"};
     std::string key = Lower(Trim(line.substr(0, eq)));
     std::string value = Lower(Trim(line.substr(eq + 1)));
-    if (key != "encoding") return Fail(error, where + "unknown key \"" + key + "\"");
+    if (key != "encoding") return Error{where + "unknown key \"" + key + "\""};
     if (value == "utf-8" || value == "utf8") {
-      *encoding = SourceEncoding::kUtf8;
+      encoding = SourceEncoding::kUtf8;
     } else if (value == "cp932" || value == "shift_jis") {
-      *encoding = SourceEncoding::kCp932;
+      encoding = SourceEncoding::kCp932;
     } else {
-      return Fail(error, where + "encoding must be utf-8 or cp932");
+      return Error{where + "encoding must be utf-8 or cp932"};
     }
   }
-  return true;
+  return encoding;
 }
 
 bool Hidden(const fs::path& p) {
@@ -121,8 +115,8 @@ struct PendingArchive {
   std::string bytes;
 };
 
-bool BuildArchive(const fs::path& dir, const ArchiveFolder& target, SourceEncoding encoding,
-                  PendingArchive* out, std::string* error) {
+Result<PendingArchive> BuildArchive(const fs::path& dir, const ArchiveFolder& target,
+                                    SourceEncoding encoding) {
   const bool scripts = target.family == ArchiveFamily::kScript;
   std::vector<ArchiveEntrySource> entries;
   std::map<std::string, fs::path> byUpperName;
@@ -131,47 +125,35 @@ bool BuildArchive(const fs::path& dir, const ArchiveFolder& target, SourceEncodi
     std::string name;
     size_t bad = 0;
     if (!Utf8ToCp932(file.stem().string(), &name, &bad)) {
-      return Fail(error, Shown(file) + ": the file name has no CP932 form");
+      return Error{Shown(file) + ": the file name has no CP932 form"};
     }
     if (scripts && name.size() > kScriptNameMaxBytes) {
-      return Fail(error, Shown(file) + ": script names are at most " +
-                             std::to_string(kScriptNameMaxBytes) + " bytes");
+      return Error{Shown(file) + ": script names are at most " +
+                   std::to_string(kScriptNameMaxBytes) + " bytes"};
     }
     auto [it, fresh] = byUpperName.emplace(UpperSjis(name), file);
     if (!fresh) {
-      return Fail(error, Shown(file) + ": same entry name \"" + Cp932ToPrintableUtf8(name) +
-                             "\" as " + Shown(it->second));
+      return Error{Shown(file) + ": same entry name \"" + Cp932ToPrintableUtf8(name) + "\" as " +
+                   Shown(it->second)};
     }
-    std::string bytes;
-    if (!ReadWholeFile(file.string(), &bytes, error)) {
-      *error = PrintableUtf8(*error);
-      return false;
-    }
+    Result<std::string> bytes = ReadWholeFile(file.string());
+    if (!bytes) return Error{PrintableUtf8(bytes.error())};
     if (scripts) {
-      std::string text;
-      SourceError where;
-      if (!ConvertScriptSource(bytes, encoding, &text, &where)) {
-        std::string place = Shown(file);
-        if (where.line > 0) {
-          place += ':';
-          place += std::to_string(where.line);
-          place += ':';
-          place += std::to_string(where.column);
-        }
-        return Fail(error, place + ": " + where.message);
+      bytes = ConvertScriptSource(*bytes, encoding);
+      if (!bytes) {
+        // A fault on a line starts with "LINE:COLUMN: ", one of the whole script with no digit.
+        const std::string& why = bytes.error();
+        const bool onLine = !why.empty() && why[0] >= '0' && why[0] <= '9';
+        return Error{Shown(file) + (onLine ? ":" : ": ") + why};
       }
-      bytes = std::move(text);
     }
-    entries.push_back({std::move(name), std::move(bytes)});
+    entries.push_back({std::move(name), std::move(*bytes)});
   }
   std::sort(entries.begin(), entries.end(),
             [](const auto& a, const auto& b) { return UpperSjis(a.name) < UpperSjis(b.name); });
-  out->fileName = ArchiveFileName(target.family, target.slot);
-  std::string archiveError;
-  bool ok = scripts ? BuildScriptArchive(entries, &out->bytes, &archiveError)
-                    : BuildMediaArchive(entries, &out->bytes, &archiveError);
-  if (!ok) return Fail(error, Shown(dir) + ": " + archiveError);
-  return true;
+  Result<std::string> archive = scripts ? BuildScriptArchive(entries) : BuildMediaArchive(entries);
+  if (!archive) return Error{Shown(dir) + ": " + archive.error()};
+  return PendingArchive{ArchiveFileName(target.family, target.slot), std::move(*archive)};
 }
 
 const ArchiveFolder* FindArchiveFolder(const std::string& name) {
@@ -189,15 +171,15 @@ bool Within(const fs::path& inner, const fs::path& outer) {
 
 }  // namespace
 
-bool PackGameFolder(const std::string& sourceDir, const std::string& outDir, std::string* error) {
+Status PackGameFolder(const std::string& sourceDir, const std::string& outDir) {
   try {
     const fs::path src(sourceDir);
-    if (!fs::is_directory(src)) return Fail(error, Shown(src) + ": not a folder");
+    if (!fs::is_directory(src)) return Error{Shown(src) + ": not a folder"};
     if (Within(outDir, src)) {
-      return Fail(error, Shown(outDir) + ": the game folder cannot lie in the source tree");
+      return Error{Shown(outDir) + ": the game folder cannot lie in the source tree"};
     }
-    SourceEncoding encoding;
-    if (!ReadSourceSettings(src / kSourceSettingsFile, &encoding, error)) return false;
+    Result<SourceEncoding> encoding = ReadSourceSettings(src / kSourceSettingsFile);
+    if (!encoding) return Error{encoding.error()};
 
     std::vector<fs::path> topLevel;
     for (const auto& e : fs::directory_iterator(src)) {
@@ -214,33 +196,31 @@ bool PackGameFolder(const std::string& sourceDir, const std::string& outDir, std
           copies.push_back({file.lexically_relative(dir), "", file});  // links not resolved
         }
       } else if (const ArchiveFolder* target = FindArchiveFolder(name)) {
-        PendingArchive built;
-        if (!BuildArchive(dir, *target, encoding, &built, error)) return false;
-        archives.push_back({built.fileName, std::move(built.bytes), {}});
+        Result<PendingArchive> built = BuildArchive(dir, *target, *encoding);
+        if (!built) return Error{built.error()};
+        archives.push_back({built->fileName, std::move(built->bytes), {}});
       } else {
-        return Fail(error,
-                    Shown(dir) + ": not a folder of a source tree (see docs/source-tree.md)");
+        return Error{Shown(dir) + ": not a folder of a source tree (see docs/source-tree.md)"};
       }
     }
     for (const PackedFile& copy : copies) {
       const fs::path& top = *copy.relative.begin();
       for (const PackedFile& a : archives) {
         if (copy.relative == a.relative) {
-          return Fail(error,
-                      Shown(copy.source) + ": would overwrite the archive " + a.relative.string());
+          return Error{Shown(copy.source) + ": would overwrite the archive " + a.relative.string()};
         }
         if (top == a.relative) {
-          return Fail(error, Shown(copy.source) + ": would put a folder where the archive " +
-                                 a.relative.string() + " goes");
+          return Error{Shown(copy.source) + ": would put a folder where the archive " +
+                       a.relative.string() + " goes"};
         }
       }
     }
     std::vector<PackedFile> files = std::move(archives);
     files.insert(files.end(), std::make_move_iterator(copies.begin()),
                  std::make_move_iterator(copies.end()));
-    return WriteGameFolder(outDir, files, error);
+    return WriteGameFolder(outDir, files);
   } catch (const fs::filesystem_error& e) {
-    return Fail(error, PrintableUtf8(e.what()));
+    return Error{PrintableUtf8(e.what())};
   }
 }
 

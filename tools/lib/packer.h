@@ -3,6 +3,8 @@
 #pragma once
 #include <string>
 
+#include "platform/result.h"
+
 namespace qe {
 
 // The settings file at the root of a source tree.
@@ -11,8 +13,8 @@ constexpr const char* kSourceSettingsFile = "qe-source.ini";
 // Packs `sourceDir` into the game folder `outDir` (created when missing). The new folder is
 // built beside the old one and replaces it whole, keeping what the old one holds that the
 // pack does not make, except stale archives (rule in docs/source-tree.md). On failure
-// `outDir` stays exactly as it was and *error names the file, for scripts with line and
+// `outDir` stays exactly as it was and the Error names the file, for scripts with line and
 // column; names in it are shown escaped (PrintableUtf8).
-bool PackGameFolder(const std::string& sourceDir, const std::string& outDir, std::string* error);
+Status PackGameFolder(const std::string& sourceDir, const std::string& outDir);
 
 }  // namespace qe

@@ -21,11 +21,6 @@ constexpr ArchiveFamily kFamilies[] = {
     ArchiveFamily::kEffect, ArchiveFamily::kVoice, ArchiveFamily::kMusic, ArchiveFamily::kAnim,
 };
 
-bool Fail(std::string* error, std::string what) {
-  if (error) *error = std::move(what);
-  return false;
-}
-
 std::string Shown(const fs::path& p) {
   return PrintableUtf8(p.string());
 }
@@ -50,7 +45,7 @@ class NewParents {
     std::error_code ec;
     for (auto it = made_.rbegin(); it != made_.rend(); ++it) fs::remove(*it, ec);
   }
-  bool Create(const fs::path& dir, const fs::path& shown, std::string* error) {
+  Status Create(const fs::path& dir, const fs::path& shown) {
     std::vector<fs::path> missing;
     std::error_code ec;
     for (fs::path p = dir; !fs::exists(p, ec) && p.has_relative_path(); p = p.parent_path()) {
@@ -58,11 +53,11 @@ class NewParents {
     }
     for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
       if (!fs::create_directory(*it, ec)) {
-        return Fail(error, Shown(shown) + ": cannot create its parent folder: " + ec.message());
+        return Error{Shown(shown) + ": cannot create its parent folder: " + ec.message()};
       }
       made_.push_back(*it);
     }
-    return true;
+    return Ok{};
   }
   void Keep() { made_.clear(); }
 
@@ -79,15 +74,15 @@ class Staging {
     std::error_code ec;
     if (!path_.empty()) fs::remove_all(path_, ec);
   }
-  bool Create(const fs::path& out, const fs::path& shown, std::string* error) {
+  Status Create(const fs::path& out, const fs::path& shown) {
     const fs::path pattern =
         out.parent_path() / ("." + out.filename().string() + ".qe-pack-XXXXXX");
     Result<std::string> made = CreateUniqueFolder(pattern.string());
     if (!made) {
-      return Fail(error, Shown(shown) + ": cannot create a folder beside it: " + made.error());
+      return Error{Shown(shown) + ": cannot create a folder beside it: " + made.error()};
     }
     path_ = *made;
-    return true;
+    return Ok{};
   }
   const fs::path& path() const { return path_; }
   void Forget() { path_.clear(); }
@@ -99,8 +94,8 @@ class Staging {
 // Decides what of the old game folder `old` the new one keeps: everything but the engine's
 // archive files at its top and the files the pack writes. A folder where the pack writes a
 // file, or a file where it needs a folder, would be lost: that fails instead.
-bool PlanCarryOver(const fs::path& old, const fs::path& shown, std::span<const PackedFile> files,
-                   std::vector<CarriedEntry>* carried, std::string* error) {
+Status PlanCarryOver(const fs::path& old, const fs::path& shown, std::span<const PackedFile> files,
+                     std::vector<CarriedEntry>* carried) {
   std::set<fs::path> newFiles, newFolders;
   for (const PackedFile& f : files) {
     newFiles.insert(f.relative);
@@ -118,15 +113,15 @@ bool PlanCarryOver(const fs::path& old, const fs::path& shown, std::span<const P
     if (it.depth() == 0 && !folder && IsArchiveFileName(rel.string())) continue;
     if (newFiles.contains(rel)) {
       if (folder) {
-        return Fail(error, Shown(shown / rel) +
-                               ": is a folder where the pack writes a file; move it away first");
+        return Error{Shown(shown / rel) +
+                     ": is a folder where the pack writes a file; move it away first"};
       }
       continue;
     }
     if (newFolders.contains(rel)) {
       if (!folder) {
-        return Fail(error, Shown(shown / rel) +
-                               ": is a file where the pack writes a folder; move it away first");
+        return Error{Shown(shown / rel) +
+                     ": is a file where the pack writes a folder; move it away first"};
       }
       continue;  // its entries are looked at one by one
     }
@@ -135,37 +130,38 @@ bool PlanCarryOver(const fs::path& old, const fs::path& shown, std::span<const P
       carried->push_back({rel, type, st.permissions()});
     }
   }
-  if (ec) return Fail(error, Shown(shown) + ": cannot read the old game folder: " + ec.message());
-  return true;
+  if (ec) return Error{Shown(shown) + ": cannot read the old game folder: " + ec.message()};
+  return Ok{};
 }
 
-bool WriteNewFiles(const fs::path& staging, const fs::path& shown,
-                   std::span<const PackedFile> files, std::string* error) {
+Status WriteNewFiles(const fs::path& staging, const fs::path& shown,
+                     std::span<const PackedFile> files) {
   for (const PackedFile& f : files) {
     const fs::path to = staging / f.relative;
     std::error_code ec;
     fs::create_directories(to.parent_path(), ec);
     if (ec) {
-      return Fail(error, Shown(shown / f.relative.parent_path()) +
-                             ": cannot create the folder: " + ec.message());
+      return Error{Shown(shown / f.relative.parent_path()) +
+                   ": cannot create the folder: " + ec.message()};
     }
     std::string copied;
     if (!f.source.empty()) {
-      std::string why;
-      if (!ReadWholeFile(f.source.string(), &copied, &why)) {
-        return Fail(error, Shown(f.source) + ": cannot read: " + ReasonOf(why, f.source));
+      Result<std::string> read = ReadWholeFile(f.source.string());
+      if (!read) {
+        return Error{Shown(f.source) + ": cannot read: " + ReasonOf(read.error(), f.source)};
       }
+      copied = std::move(*read);
     }
-    std::string why;
-    if (!WriteFileAtomically(to.string(), f.source.empty() ? f.bytes : copied, &why)) {
-      return Fail(error, Shown(shown / f.relative) + ": cannot write: " + ReasonOf(why, to));
+    Status written = WriteFileAtomically(to.string(), f.source.empty() ? f.bytes : copied);
+    if (!written) {
+      return Error{Shown(shown / f.relative) + ": cannot write: " + ReasonOf(written.error(), to)};
     }
   }
-  return true;
+  return Ok{};
 }
 
-bool CarryOver(const fs::path& old, const fs::path& staging, const fs::path& shown,
-               const std::vector<CarriedEntry>& carried, std::string* error) {
+Status CarryOver(const fs::path& old, const fs::path& staging, const fs::path& shown,
+                 const std::vector<CarriedEntry>& carried) {
   std::vector<const CarriedEntry*> folders;
   for (const CarriedEntry& c : carried) {
     const fs::path from = old / c.relative;
@@ -184,42 +180,40 @@ bool CarryOver(const fs::path& old, const fs::path& staging, const fs::path& sho
         fs::copy_file(from, to, ec);
       }
     }
-    if (ec) return Fail(error, Shown(shown / c.relative) + ": cannot carry over: " + ec.message());
+    if (ec) return Error{Shown(shown / c.relative) + ": cannot carry over: " + ec.message()};
   }
   // Permissions last: a read-only folder must take its entries first.
   for (auto it = folders.rbegin(); it != folders.rend(); ++it) {
     std::error_code ec;
     fs::permissions(staging / (*it)->relative, (*it)->perms, ec);
     if (ec) {
-      return Fail(error, Shown(shown / (*it)->relative) + ": cannot carry over: " + ec.message());
+      return Error{Shown(shown / (*it)->relative) + ": cannot carry over: " + ec.message()};
     }
   }
-  return true;
+  return Ok{};
 }
 
 // Puts the staging folder in place of `out`. When `out` exists the two are exchanged in one
 // step, so the staging folder then holds the old game folder and goes with it.
-bool SwapIn(Staging& staging, const fs::path& out, bool replacing, const fs::path& shown,
-            std::string* error) {
+Status SwapIn(Staging& staging, const fs::path& out, bool replacing, const fs::path& shown) {
   auto failed = [&](const char* what) {
-    return Fail(error, Shown(shown) + ": " + what + ": " + std::strerror(errno));
+    return Error{Shown(shown) + ": " + what + ": " + std::strerror(errno)};
   };
   if (!replacing) {
     if (std::rename(staging.path().c_str(), out.c_str()) != 0) {
       return failed("cannot put the new game folder in place");
     }
     staging.Forget();
-    return true;
+    return Ok{};
   }
   const Result<bool> exchanged = ExchangePaths(staging.path(), out);
   if (!exchanged) {
-    return Fail(error,
-                Shown(shown) + ": cannot put the new game folder in place: " + exchanged.error());
+    return Error{Shown(shown) + ": cannot put the new game folder in place: " + exchanged.error()};
   }
-  if (*exchanged) return true;
+  if (*exchanged) return Ok{};
   // A file system without exchange: the old folder goes aside for the moment of the swap.
   Staging aside;
-  if (!aside.Create(out, shown, error)) return false;
+  if (Status done = aside.Create(out, shown); !done) return done;
   if (std::rename(out.c_str(), aside.path().c_str()) != 0) {
     return failed("cannot move the old game folder aside");
   }
@@ -228,14 +222,14 @@ bool SwapIn(Staging& staging, const fs::path& out, bool replacing, const fs::pat
     const fs::path old = aside.path();
     aside.Forget();  // it holds the old game folder now, which must never be removed here
     if (std::rename(old.c_str(), out.c_str()) != 0) {
-      return Fail(error, Shown(shown) + ": cannot put the new game folder in place (" +
-                             std::strerror(why) + "); the old one is now at " + Shown(old));
+      return Error{Shown(shown) + ": cannot put the new game folder in place (" +
+                   std::strerror(why) + "); the old one is now at " + Shown(old)};
     }
     errno = why;
     return failed("cannot put the new game folder in place");
   }
   staging.Forget();
-  return true;
+  return Ok{};
 }
 
 }  // namespace
@@ -250,37 +244,40 @@ bool IsArchiveFileName(const std::string& name) {
   return false;
 }
 
-bool WriteGameFolder(const std::string& outDir, std::span<const PackedFile> files,
-                     std::string* error) {
+Status WriteGameFolder(const std::string& outDir, std::span<const PackedFile> files) {
   const fs::path shown(outDir);
   std::error_code ec;
   fs::path out = fs::absolute(shown, ec).lexically_normal();
-  if (ec) return Fail(error, Shown(shown) + ": " + ec.message());
+  if (ec) return Error{Shown(shown) + ": " + ec.message()};
   if (!out.has_filename()) out = out.parent_path();
-  if (!out.has_relative_path()) return Fail(error, Shown(shown) + ": cannot replace this folder");
+  if (!out.has_relative_path()) return Error{Shown(shown) + ": cannot replace this folder"};
   if (fs::is_symlink(out, ec)) {
     out = fs::canonical(out, ec);  // the folder the link names is replaced, the link stays
-    if (ec) return Fail(error, Shown(shown) + ": " + ec.message());
+    if (ec) return Error{Shown(shown) + ": " + ec.message()};
   }
   const fs::file_status st = fs::status(out, ec);
   const bool replacing = fs::exists(st);
-  if (replacing && !fs::is_directory(st)) return Fail(error, Shown(shown) + ": not a folder");
+  if (replacing && !fs::is_directory(st)) return Error{Shown(shown) + ": not a folder"};
 
   std::vector<CarriedEntry> carried;
-  if (replacing && !PlanCarryOver(out, shown, files, &carried, error)) return false;
+  if (replacing) {
+    if (Status done = PlanCarryOver(out, shown, files, &carried); !done) return done;
+  }
 
   NewParents parents;
-  if (!parents.Create(out.parent_path(), shown, error)) return false;
+  if (Status done = parents.Create(out.parent_path(), shown); !done) return done;
   Staging staging;
-  if (!staging.Create(out, shown, error)) return false;
-  if (!WriteNewFiles(staging.path(), shown, files, error)) return false;
-  if (replacing && !CarryOver(out, staging.path(), shown, carried, error)) return false;
+  if (Status done = staging.Create(out, shown); !done) return done;
+  if (Status done = WriteNewFiles(staging.path(), shown, files); !done) return done;
+  if (replacing) {
+    if (Status done = CarryOver(out, staging.path(), shown, carried); !done) return done;
+  }
   fs::permissions(staging.path(),
                   replacing ? st.permissions() : static_cast<fs::perms>(DefaultFolderMode()), ec);
-  if (ec) return Fail(error, Shown(shown) + ": " + ec.message());
-  if (!SwapIn(staging, out, replacing, shown, error)) return false;
+  if (ec) return Error{Shown(shown) + ": " + ec.message()};
+  if (Status done = SwapIn(staging, out, replacing, shown); !done) return done;
   parents.Keep();
-  return true;
+  return Ok{};
 }
 
 }  // namespace qe

@@ -8,6 +8,8 @@
 #include <span>
 #include <string>
 
+#include "platform/result.h"
+
 namespace qe {
 
 // One file of the new game folder.
@@ -18,11 +20,10 @@ struct PackedFile {
 };
 
 // Replaces the game folder `outDir` (created when missing, with its parents) by `files` plus
-// what is carried over from the old folder. On failure *error says why, `outDir` is as before
+// what is carried over from the old folder. On failure an Error says why, `outDir` is as before
 // and no staging folder is left behind. `files` must not put a file where another puts a
 // folder.
-bool WriteGameFolder(const std::string& outDir, std::span<const PackedFile> files,
-                     std::string* error);
+Status WriteGameFolder(const std::string& outDir, std::span<const PackedFile> files);
 
 // Whether a file at the top of a game folder named `name` is one of the engine's archive files
 // ("qe_data.qrb", "qe_gra2.qrb", ...), which a pack makes afresh or removes.

@@ -60,9 +60,8 @@ size_t Cp932Column(std::string_view line, size_t byteOffset) {
   return column;
 }
 
-bool Fail(SourceError* error, size_t line, size_t column, std::string message) {
-  if (error) *error = SourceError{line, column, std::move(message)};
-  return false;
+Error LineError(size_t line, size_t column, const std::string& message) {
+  return Error{std::to_string(line) + ":" + std::to_string(column) + ": " + message};
 }
 
 std::string Hex(uint32_t cp) {
@@ -71,14 +70,14 @@ std::string Hex(uint32_t cp) {
   return buf;
 }
 
-bool ConvertLine(std::string_view line, SourceEncoding encoding, size_t lineNo, std::string* cp932,
-                 SourceError* error) {
+Status ConvertLine(std::string_view line, SourceEncoding encoding, size_t lineNo,
+                   std::string* cp932) {
   for (size_t i = 0; i < line.size(); ++i) {
     if (line[i] == '\0' || line[i] == '\r') {
       size_t column =
           encoding == SourceEncoding::kUtf8 ? Utf8Column(line, i) : Cp932Column(line, i);
-      return Fail(
-          error, lineNo, column,
+      return LineError(
+          lineNo, column,
           line[i] == '\0' ? "NUL byte in a script line" : "carriage return without a line feed");
     }
   }
@@ -88,29 +87,27 @@ bool ConvertLine(std::string_view line, SourceEncoding encoding, size_t lineNo, 
       uint32_t cp = 0;
       std::string what = DecodeUtf8(line, bad, &cp) ? "character " + Hex(cp) + " has no CP932 code"
                                                     : "malformed UTF-8";
-      return Fail(error, lineNo, Utf8Column(line, bad), what);
+      return LineError(lineNo, Utf8Column(line, bad), what);
     }
   } else {
     for (size_t i = 0; i < line.size();) {
       size_t len = Cp932CharLength(line, i);
-      if (len == 0)
-        return Fail(error, lineNo, Cp932Column(line, i), "malformed CP932 byte sequence");
+      if (len == 0) return LineError(lineNo, Cp932Column(line, i), "malformed CP932 byte sequence");
       i += len;
     }
     cp932->assign(line);
   }
   if (cp932->size() > kMaxScriptLineBytes) {
-    return Fail(error, lineNo, Cp932Column(*cp932, kMaxScriptLineBytes),
-                "line is " + std::to_string(cp932->size()) + " bytes in CP932; at most " +
-                    std::to_string(kMaxScriptLineBytes) + " fit");
+    return LineError(lineNo, Cp932Column(*cp932, kMaxScriptLineBytes),
+                     "line is " + std::to_string(cp932->size()) + " bytes in CP932; at most " +
+                         std::to_string(kMaxScriptLineBytes) + " fit");
   }
-  return true;
+  return Ok{};
 }
 
 }  // namespace
 
-bool ConvertScriptSource(std::string_view source, SourceEncoding encoding, std::string* out,
-                         SourceError* error) {
+Result<std::string> ConvertScriptSource(std::string_view source, SourceEncoding encoding) {
   if (encoding == SourceEncoding::kUtf8 && source.starts_with("\xEF\xBB\xBF"))
     source.remove_prefix(3);
   std::string result;
@@ -122,18 +119,17 @@ bool ConvertScriptSource(std::string_view source, SourceEncoding encoding, std::
     std::string_view line = source.substr(0, end);
     source.remove_prefix(end == std::string_view::npos ? source.size() : end + 1);
     if (line.ends_with('\r')) line.remove_suffix(1);
-    if (!ConvertLine(line, encoding, lineNo, &cp932, error)) return false;
+    Status converted = ConvertLine(line, encoding, lineNo, &cp932);
+    if (!converted) return Error{converted.error()};
     result += cp932;
     result += '\0';
   }
   if (result.size() > kScriptBufferBytes) {
-    return Fail(error, 0, 0,
-                "script is " + std::to_string(result.size()) +
-                    " bytes once converted; the script buffer holds " +
-                    std::to_string(kScriptBufferBytes));
+    return Error{"script is " + std::to_string(result.size()) +
+                 " bytes once converted; the script buffer holds " +
+                 std::to_string(kScriptBufferBytes)};
   }
-  *out = std::move(result);
-  return true;
+  return result;
 }
 
 }  // namespace qe

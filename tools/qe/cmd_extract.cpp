@@ -29,20 +29,22 @@ void AddExtractCommand(CLI::App& app) {
                 "convert CP932 text to UTF-8 (scripts come out as source lines)");
   AddLayoutFlags(cmd, &args->layout);
   cmd->callback([args] {
-    std::string name;
-    std::string bytes;
-    std::string error;
-    bool ok = Utf8ToCp932(args->name, &name);
-    if (!ok) error = "\"" + PrintableUtf8(args->name) + "\": the entry name has no CP932 form";
-    ok = ok && ExtractEntry(args->archive, args->layout.For(args->archive), name, args->utf8,
-                            &bytes, &error);
-    if (ok && !args->out.empty()) ok = WriteFileAtomically(args->out, bytes, &error);
-    if (!ok) {
+    auto fail = [](const std::string& error) {
       std::cerr << "qe extract: " << error << '\n';
       throw CLI::RuntimeError(1);
+    };
+    std::string name;
+    if (!Utf8ToCp932(args->name, &name)) {
+      fail("\"" + PrintableUtf8(args->name) + "\": the entry name has no CP932 form");
     }
-    if (args->out.empty())
-      std::cout.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    Result<std::string> bytes =
+        ExtractEntry(args->archive, args->layout.For(args->archive), name, args->utf8);
+    if (!bytes) fail(bytes.error());
+    if (args->out.empty()) {
+      std::cout.write(bytes->data(), static_cast<std::streamsize>(bytes->size()));
+    } else if (Status written = WriteFileAtomically(args->out, *bytes); !written) {
+      fail(written.error());
+    }
   });
 }
 

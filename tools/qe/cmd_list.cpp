@@ -13,13 +13,12 @@ void AddListCommand(CLI::App& app) {
   cmd->add_option("ARCHIVE", *archive, "archive file")->required();
   AddLayoutFlags(cmd, flags.get());
   cmd->callback([archive, flags] {
-    std::vector<ListedEntry> entries;
-    std::string error;
-    if (!ListArchive(*archive, flags->For(*archive), &entries, &error)) {
-      std::cerr << "qe list: " << error << '\n';
+    Result<std::vector<ListedEntry>> entries = ListArchive(*archive, flags->For(*archive));
+    if (!entries) {
+      std::cerr << "qe list: " << entries.error() << '\n';
       throw CLI::RuntimeError(1);
     }
-    for (const auto& e : entries) {
+    for (const auto& e : *entries) {
       std::cout << Cp932ToPrintableUtf8(e.name) << '\t' << e.offset << '\t' << e.size << '\n';
     }
   });

@@ -12,9 +12,8 @@ void AddPackCommand(CLI::App& app) {
   cmd->add_option("SRC", *src, "source tree (see docs/source-tree.md)")->required();
   cmd->add_option("OUT", *out, "game folder to write")->required();
   cmd->callback([src, out] {
-    std::string error;
-    if (!PackGameFolder(*src, *out, &error)) {
-      std::cerr << "qe pack: " << error << '\n';
+    if (Status packed = PackGameFolder(*src, *out); !packed) {
+      std::cerr << "qe pack: " << packed.error() << '\n';
       throw CLI::RuntimeError(1);
     }
   });

@@ -52,17 +52,15 @@ void RegisterRunCommand(CLI::App& app) {
                   "Folder of the player's settings files (default: a fresh temporary folder)")
       ->check(CLI::ExistingDirectory);
   cmd->callback([] {
-    std::string text, error;
-    if (!ReadWholeFile(events, &text, &error, 16u << 20)) {
-      std::fprintf(stderr, "qe run: %s\n", error.c_str());
+    Result<std::string> text = ReadWholeFile(events, 16u << 20);
+    if (!text) {
+      std::fprintf(stderr, "qe run: %s\n", text.error().c_str());
       exitCode = 2;
       return;
     }
-    EventScriptError parse_error;
-    auto commands = ParseEventScript(text, &parse_error);
+    Result<std::vector<EventCommand>> commands = ParseEventScript(*text);
     if (!commands) {
-      std::fprintf(stderr, "%s:%d: %s\n", events.c_str(), parse_error.line,
-                   parse_error.message.c_str());
+      std::fprintf(stderr, "%s:%s\n", events.c_str(), commands.error().c_str());
       exitCode = 2;
       return;
     }
