@@ -1,14 +1,15 @@
 # One library per engine folder, with the folders it may use declared beside it.
 #
-#   qe_subsystem(NAME DEPENDS folder... [ENGINE file.cpp...])
+#   qe_subsystem(NAME DEPENDS folder... [ENGINE file.cpp...] [LIBRARIES target...])
 #
 # The folder's pure code (state structs, free functions over bytes) becomes the library
 # qe_NAME, linked only against the libraries of the folders it DEPENDS on. The files listed as
 # ENGINE define member functions of the engine object TForm1 (they include shell/main.h);
 # they are built into the engine object's library qe_engine instead, which may use every
-# folder. scripts/check-layers (run by every build) holds the includes to the same rules.
+# folder. LIBRARIES are outside libraries the folder's code uses (codecs). cmake/check_layers.cmake
+# (run by every build) holds the includes to the same rules.
 function(qe_subsystem name)
-  cmake_parse_arguments(ARG "" "" "DEPENDS;ENGINE" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPENDS;ENGINE;LIBRARIES" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   set(engine_sources)
   foreach(file IN LISTS ARG_ENGINE)
@@ -19,7 +20,7 @@ function(qe_subsystem name)
     list(REMOVE_ITEM sources ${path})
     list(APPEND engine_sources ${path})
   endforeach()
-  set(libraries)
+  set(libraries ${ARG_LIBRARIES})
   foreach(dep IN LISTS ARG_DEPENDS)
     list(APPEND libraries qe_${dep})
   endforeach()
