@@ -2,6 +2,7 @@
 #include "shell/main.h"
 
 #include "data/disc_probe.h"
+#include "gfx/blend_dispatch.h"
 #include "platform/cp932.h"
 #include "platform/os.h"
 #include "script/system_variables.h"
@@ -53,7 +54,8 @@ void TForm1::ShowStartupDataError(const std::string& reason) {
 // The start-up sequence. Steps whose subsystem is not part of the engine yet are named in
 // place so the order stays readable; they are filled in as those subsystems arrive.
 void TForm1::EngineInit() {
-  // 1. Blend path selection: arrives with the blend primitives.
+  // 1. Blend path: the fastest loops this processor runs; every path gives the same bytes.
+  SelectBlendPath(BestBlendPath());
   // 2.
   random.Seed(static_cast<uint32_t>(platform_.clock.WallSeconds()));
   // 3.
