@@ -18,33 +18,43 @@ void Store32(uint8_t* p, __m256i v) {
   _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v);
 }
 
-// Unpacking and packing both work within each 128-bit lane, so the bytes come back in order.
-__m256i Mix32(__m256i p, __m256i q, __m256i wp, __m256i wq) {
-  const __m256i zero = _mm256_setzero_si256();
-  __m256i lo = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(p, zero), wp),
-                                _mm256_mullo_epi16(_mm256_unpacklo_epi8(q, zero), wq));
-  __m256i hi = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(p, zero), wp),
-                                _mm256_mullo_epi16(_mm256_unpackhi_epi8(q, zero), wq));
-  return _mm256_packus_epi16(_mm256_srli_epi16(lo, 8), _mm256_srli_epi16(hi, 8));
+// The even and odd bytes are worked in the halves of 16-bit lanes as in the SSE2 loops.
+__m256i Even(__m256i v) {
+  return _mm256_and_si256(v, _mm256_set1_epi16(0x00ff));
+}
+__m256i Odd(__m256i v) {
+  return _mm256_srli_epi16(v, 8);
+}
+__m256i Join(__m256i evenSums, __m256i oddSums) {
+  return _mm256_or_si256(_mm256_srli_epi16(evenSums, 8),
+                         _mm256_andnot_si256(_mm256_set1_epi16(0x00ff), oddSums));
+}
+
+__m256i MixSums(__m256i p, __m256i q, __m256i w) {
+  return _mm256_add_epi16(_mm256_slli_epi16(q, 8), _mm256_mullo_epi16(_mm256_sub_epi16(p, q), w));
+}
+
+__m256i MaskSums(__m256i a, __m256i b, __m256i m) {
+  return _mm256_add_epi16(_mm256_sub_epi16(_mm256_slli_epi16(a, 8), a),
+                          _mm256_mullo_epi16(_mm256_sub_epi16(b, a), m));
+}
+
+__m256i Mix32(__m256i p, __m256i q, __m256i w) {
+  return Join(MixSums(Even(p), Even(q), w), MixSums(Odd(p), Odd(q), w));
 }
 
 __m256i MaskMix32(__m256i a, __m256i b, __m256i m) {
-  const __m256i zero = _mm256_setzero_si256();
-  const __m256i inverse = _mm256_xor_si256(m, _mm256_set1_epi8(-1));
-  __m256i lo = _mm256_add_epi16(
-      _mm256_mullo_epi16(_mm256_unpacklo_epi8(a, zero), _mm256_unpacklo_epi8(inverse, zero)),
-      _mm256_mullo_epi16(_mm256_unpacklo_epi8(b, zero), _mm256_unpacklo_epi8(m, zero)));
-  __m256i hi = _mm256_add_epi16(
-      _mm256_mullo_epi16(_mm256_unpackhi_epi8(a, zero), _mm256_unpackhi_epi8(inverse, zero)),
-      _mm256_mullo_epi16(_mm256_unpackhi_epi8(b, zero), _mm256_unpackhi_epi8(m, zero)));
-  return _mm256_packus_epi16(_mm256_srli_epi16(lo, 8), _mm256_srli_epi16(hi, 8));
+  return Join(MaskSums(Even(a), Even(b), Even(m)), MaskSums(Odd(a), Odd(b), Odd(m)));
+}
+
+__m256i Scale32(__m256i src, __m256i v) {
+  return Join(_mm256_mullo_epi16(Even(src), v), _mm256_mullo_epi16(Odd(src), v));
 }
 
 void Mix(const uint8_t* p, const uint8_t* q, uint8_t* out, size_t bytes, int w) {
-  const __m256i wp = _mm256_set1_epi16(static_cast<short>(w));
-  const __m256i wq = _mm256_set1_epi16(static_cast<short>(256 - w));
+  const __m256i weight = _mm256_set1_epi16(static_cast<short>(w));
   size_t i = 0;
-  for (; i + 32 <= bytes; i += 32) Store32(out + i, Mix32(Load32(p + i), Load32(q + i), wp, wq));
+  for (; i + 32 <= bytes; i += 32) Store32(out + i, Mix32(Load32(p + i), Load32(q + i), weight));
   Sse2BlendKernels()->mix(p + i, q + i, out + i, bytes - i, w);
 }
 
@@ -80,14 +90,8 @@ void MaskSpan(const uint8_t* a, const uint8_t* b, const uint8_t* m, uint8_t* out
 
 void Scale(const uint8_t* src, uint8_t* out, size_t bytes, int v) {
   const __m256i factor = _mm256_set1_epi16(static_cast<short>(v));
-  const __m256i zero = _mm256_setzero_si256();
   size_t i = 0;
-  for (; i + 32 <= bytes; i += 32) {
-    const __m256i s = Load32(src + i);
-    __m256i lo = _mm256_mullo_epi16(_mm256_unpacklo_epi8(s, zero), factor);
-    __m256i hi = _mm256_mullo_epi16(_mm256_unpackhi_epi8(s, zero), factor);
-    Store32(out + i, _mm256_packus_epi16(_mm256_srli_epi16(lo, 8), _mm256_srli_epi16(hi, 8)));
-  }
+  for (; i + 32 <= bytes; i += 32) Store32(out + i, Scale32(Load32(src + i), factor));
   Sse2BlendKernels()->scale(src + i, out + i, bytes - i, v);
 }
 

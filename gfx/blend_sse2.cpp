@@ -1,6 +1,6 @@
 // The SSE2 loops: 16 bytes a step with the products in 16-bit lanes, then one 8-byte step,
 // then the reference loop for the last few bytes. Every sum of two products is at most
-// 65 280, so the 16-bit lanes hold it exactly and the results match the reference.
+// 65 280, so a 16-bit lane holds it exactly and the results match the reference.
 #include "gfx/blend_kernels.h"
 
 #if defined(__SSE2__)
@@ -23,43 +23,53 @@ void Store8(uint8_t* p, __m128i v) {
   _mm_storel_epi64(reinterpret_cast<__m128i*>(p), v);
 }
 
-// (p x wp + q x wq) >> 8 per byte, the weights in every 16-bit lane.
-__m128i Mix16(__m128i p, __m128i q, __m128i wp, __m128i wq) {
-  const __m128i zero = _mm_setzero_si128();
-  __m128i lo = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(p, zero), wp),
-                             _mm_mullo_epi16(_mm_unpacklo_epi8(q, zero), wq));
-  __m128i hi = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(p, zero), wp),
-                             _mm_mullo_epi16(_mm_unpackhi_epi8(q, zero), wq));
-  return _mm_packus_epi16(_mm_srli_epi16(lo, 8), _mm_srli_epi16(hi, 8));
+// The bytes are worked in two halves without any shuffling: the even bytes in the low half of
+// each 16-bit lane and the odd bytes (shifted down) likewise. The high byte of a lane's sum
+// is the result: the even half shifts it down, the odd half keeps it where it is.
+__m128i LowBytes() {
+  return _mm_set1_epi16(0x00ff);
+}
+__m128i Even(__m128i v) {
+  return _mm_and_si128(v, LowBytes());
+}
+__m128i Odd(__m128i v) {
+  return _mm_srli_epi16(v, 8);
+}
+__m128i Join(__m128i evenSums, __m128i oddSums) {
+  return _mm_or_si128(_mm_srli_epi16(evenSums, 8), _mm_andnot_si128(LowBytes(), oddSums));
 }
 
-// (a x (255 - m) + b x m) >> 8 per byte.
+// p x w + q x (256 - w) in 16-bit lanes, worked out as (q << 8) + (p - q) x w: one product
+// instead of two. The terms are taken modulo 2^16, and since the true sum lies within 0 to
+// 65 280 the lane ends up holding it exactly.
+__m128i MixSums(__m128i p, __m128i q, __m128i w) {
+  return _mm_add_epi16(_mm_slli_epi16(q, 8), _mm_mullo_epi16(_mm_sub_epi16(p, q), w));
+}
+
+// a x (255 - m) + b x m as (a << 8) - a + (b - a) x m in the same way (0 to 65 025).
+__m128i MaskSums(__m128i a, __m128i b, __m128i m) {
+  return _mm_add_epi16(_mm_sub_epi16(_mm_slli_epi16(a, 8), a),
+                       _mm_mullo_epi16(_mm_sub_epi16(b, a), m));
+}
+
+__m128i Mix16(__m128i p, __m128i q, __m128i w) {
+  return Join(MixSums(Even(p), Even(q), w), MixSums(Odd(p), Odd(q), w));
+}
+
 __m128i MaskMix16(__m128i a, __m128i b, __m128i m) {
-  const __m128i zero = _mm_setzero_si128();
-  const __m128i inverse = _mm_xor_si128(m, _mm_set1_epi8(-1));
-  __m128i lo =
-      _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(inverse, zero)),
-                    _mm_mullo_epi16(_mm_unpacklo_epi8(b, zero), _mm_unpacklo_epi8(m, zero)));
-  __m128i hi =
-      _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(inverse, zero)),
-                    _mm_mullo_epi16(_mm_unpackhi_epi8(b, zero), _mm_unpackhi_epi8(m, zero)));
-  return _mm_packus_epi16(_mm_srli_epi16(lo, 8), _mm_srli_epi16(hi, 8));
+  return Join(MaskSums(Even(a), Even(b), Even(m)), MaskSums(Odd(a), Odd(b), Odd(m)));
 }
 
 __m128i Scale16(__m128i src, __m128i v) {
-  const __m128i zero = _mm_setzero_si128();
-  __m128i lo = _mm_mullo_epi16(_mm_unpacklo_epi8(src, zero), v);
-  __m128i hi = _mm_mullo_epi16(_mm_unpackhi_epi8(src, zero), v);
-  return _mm_packus_epi16(_mm_srli_epi16(lo, 8), _mm_srli_epi16(hi, 8));
+  return Join(_mm_mullo_epi16(Even(src), v), _mm_mullo_epi16(Odd(src), v));
 }
 
 void Mix(const uint8_t* p, const uint8_t* q, uint8_t* out, size_t bytes, int w) {
-  const __m128i wp = _mm_set1_epi16(static_cast<short>(w));
-  const __m128i wq = _mm_set1_epi16(static_cast<short>(256 - w));
+  const __m128i weight = _mm_set1_epi16(static_cast<short>(w));
   size_t i = 0;
-  for (; i + 16 <= bytes; i += 16) Store16(out + i, Mix16(Load16(p + i), Load16(q + i), wp, wq));
+  for (; i + 16 <= bytes; i += 16) Store16(out + i, Mix16(Load16(p + i), Load16(q + i), weight));
   if (i + 8 <= bytes) {
-    Store8(out + i, Mix16(Load8(p + i), Load8(q + i), wp, wq));
+    Store8(out + i, Mix16(Load8(p + i), Load8(q + i), weight));
     i += 8;
   }
   ScalarBlendKernels().mix(p + i, q + i, out + i, bytes - i, w);
