@@ -30,17 +30,17 @@ __m256i Join(__m256i evenSums, __m256i oddSums) {
                          _mm256_andnot_si256(_mm256_set1_epi16(0x00ff), oddSums));
 }
 
-__m256i MixSums(__m256i p, __m256i q, __m256i w) {
-  return _mm256_add_epi16(_mm256_slli_epi16(q, 8), _mm256_mullo_epi16(_mm256_sub_epi16(p, q), w));
-}
-
 __m256i MaskSums(__m256i a, __m256i b, __m256i m) {
   return _mm256_add_epi16(_mm256_sub_epi16(_mm256_slli_epi16(a, 8), a),
                           _mm256_mullo_epi16(_mm256_sub_epi16(b, a), m));
 }
 
-__m256i Mix32(__m256i p, __m256i q, __m256i w) {
-  return Join(MixSums(Even(p), Even(q), w), MixSums(Odd(p), Odd(q), w));
+__m256i Mix32(__m256i p, __m256i q, __m256i w2) {
+  const __m256i even = _mm256_add_epi16(
+      Even(q), _mm256_mulhi_epi16(_mm256_slli_epi16(_mm256_sub_epi16(Even(p), Even(q)), 7), w2));
+  const __m256i odd = _mm256_add_epi16(
+      Odd(q), _mm256_mulhi_epi16(_mm256_slli_epi16(_mm256_sub_epi16(Odd(p), Odd(q)), 7), w2));
+  return _mm256_or_si256(even, _mm256_slli_epi16(odd, 8));
 }
 
 __m256i MaskMix32(__m256i a, __m256i b, __m256i m) {
@@ -52,7 +52,7 @@ __m256i Scale32(__m256i src, __m256i v) {
 }
 
 void Mix(const uint8_t* p, const uint8_t* q, uint8_t* out, size_t bytes, int w) {
-  const __m256i weight = _mm256_set1_epi16(static_cast<short>(w));
+  const __m256i weight = _mm256_set1_epi16(static_cast<short>(w * 2));
   size_t i = 0;
   for (; i + 32 <= bytes; i += 32) Store32(out + i, Mix32(Load32(p + i), Load32(q + i), weight));
   Sse2BlendKernels()->mix(p + i, q + i, out + i, bytes - i, w);

@@ -39,21 +39,22 @@ __m128i Join(__m128i evenSums, __m128i oddSums) {
   return _mm_or_si128(_mm_srli_epi16(evenSums, 8), _mm_andnot_si128(LowBytes(), oddSums));
 }
 
-// p x w + q x (256 - w) in 16-bit lanes, worked out as (q << 8) + (p - q) x w: one product
-// instead of two. The terms are taken modulo 2^16, and since the true sum lies within 0 to
-// 65 280 the lane ends up holding it exactly.
-__m128i MixSums(__m128i p, __m128i q, __m128i w) {
-  return _mm_add_epi16(_mm_slli_epi16(q, 8), _mm_mullo_epi16(_mm_sub_epi16(p, q), w));
-}
-
-// a x (255 - m) + b x m as (a << 8) - a + (b - a) x m in the same way (0 to 65 025).
+// a x (255 - m) + b x m as (a << 8) - a + (b - a) x m: one product instead of two. The
+// terms are taken modulo 2^16, and since the true sum lies within 0 to 65 025 the lane ends up
+// holding it exactly.
 __m128i MaskSums(__m128i a, __m128i b, __m128i m) {
   return _mm_add_epi16(_mm_sub_epi16(_mm_slli_epi16(a, 8), a),
                        _mm_mullo_epi16(_mm_sub_epi16(b, a), m));
 }
 
-__m128i Mix16(__m128i p, __m128i q, __m128i w) {
-  return Join(MixSums(Even(p), Even(q), w), MixSums(Odd(p), Odd(q), w));
+// (q x 256 + (p - q) x w) >> 8 is q + floor((p - q) x w / 256), and the signed high half of
+// ((p - q) << 7) x (w << 1) is that floor exactly; both factors fit in 16 signed bits.
+__m128i Mix16(__m128i p, __m128i q, __m128i w2) {
+  const __m128i even = _mm_add_epi16(
+      Even(q), _mm_mulhi_epi16(_mm_slli_epi16(_mm_sub_epi16(Even(p), Even(q)), 7), w2));
+  const __m128i odd =
+      _mm_add_epi16(Odd(q), _mm_mulhi_epi16(_mm_slli_epi16(_mm_sub_epi16(Odd(p), Odd(q)), 7), w2));
+  return _mm_or_si128(even, _mm_slli_epi16(odd, 8));
 }
 
 __m128i MaskMix16(__m128i a, __m128i b, __m128i m) {
@@ -65,7 +66,7 @@ __m128i Scale16(__m128i src, __m128i v) {
 }
 
 void Mix(const uint8_t* p, const uint8_t* q, uint8_t* out, size_t bytes, int w) {
-  const __m128i weight = _mm_set1_epi16(static_cast<short>(w));
+  const __m128i weight = _mm_set1_epi16(static_cast<short>(w * 2));
   size_t i = 0;
   for (; i + 16 <= bytes; i += 16) Store16(out + i, Mix16(Load16(p + i), Load16(q + i), weight));
   if (i + 8 <= bytes) {
