@@ -4,7 +4,8 @@
 #   (directly or through them).
 # - The engine object (shell/ and the engine files of each folder) includes engine folders
 #   only, never a host, the tools or the tests.
-# - The authoring library (tools/lib/) uses game data and the platform layer, not the engine.
+# - The authoring library (tools/lib/) uses game data, the sound codecs and the platform layer,
+#   not the engine.
 # - No file outside platform/ includes a system header for files or sockets; the tests'
 #   process helpers (tests/support/) are the one exception.
 cmake_minimum_required(VERSION 3.25)
@@ -81,7 +82,7 @@ foreach(file IN LISTS shell_files)
   check_file(${file} "${engine_folders}")
 endforeach()
 
-reachable(data tools_allowed)
+reachable(sound tools_allowed)  # game data, the sound codecs and the platform layer
 list(APPEND tools_allowed tools/lib)
 file(GLOB tool_files RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/tools/lib/*.cpp ${SOURCE_DIR}/tools/lib/*.h)
 foreach(file IN LISTS tool_files)

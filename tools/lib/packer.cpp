@@ -12,6 +12,7 @@
 #include "platform/cp932_text.h"
 #include "platform/file_io.h"
 #include "tools/lib/archive_writer.h"
+#include "tools/lib/audio_codec.h"
 #include "tools/lib/packer_output.h"
 #include "tools/lib/script_source.h"
 
@@ -146,6 +147,9 @@ Result<PendingArchive> BuildArchive(const fs::path& dir, const ArchiveFolder& ta
         const bool onLine = !why.empty() && why[0] >= '0' && why[0] <= '9';
         return Error{Shown(file) + (onLine ? ":" : ": ") + why};
       }
+    } else {
+      bytes = PackSoundSource(target.family, Lower(file.extension().string()), std::move(*bytes));
+      if (!bytes) return Error{Shown(file) + ": " + bytes.error()};
     }
     entries.push_back({std::move(name), std::move(*bytes)});
   }
