@@ -1,9 +1,10 @@
 // What a host hands the engine: one object per machine concern, owned by the host and alive
-// for the whole run. Later subsystems add their interfaces here (audio device, glyph
-// rasteriser, settings store, dialogs, movie player).
+// for the whole run. Later subsystems add their interfaces here (glyph rasteriser, dialogs,
+// movie player).
 #pragma once
 #include <string>
 
+#include "platform/audio_device.h"
 #include "platform/clock.h"
 #include "platform/document_opener.h"
 #include "platform/event_pump.h"
@@ -22,6 +23,7 @@ struct Platform {
   SettingsStore& settings;
   DocumentOpener& documents;
   GameFiles& files;
+  AudioDevice& audio;
   // The game folder: every data file is opened relative to it.
   std::string gameDir;
 };

@@ -27,6 +27,7 @@ void HeadlessHost::PrintNewErrors() {
 }
 
 void HeadlessHost::Pump() {
+  AdvanceAudio();
   if (closed()) return;
   while (!input_.empty() && input_.front().at <= clock_.NowMs()) {
     EventCommand input = input_.front().command;
@@ -74,6 +75,7 @@ void HeadlessHost::LoopOnce() {
   driver_->Idle();
   // An idle tick always sleeps; should one ever return at once, time still moves.
   if (clock_.NowMs() == before) clock_.AdvanceTo(before + 1);
+  AdvanceAudio();
 }
 
 void HeadlessHost::RunFor(int64_t ms) {
@@ -164,8 +166,27 @@ bool HeadlessHost::Execute(const EventCommand& command) {
 }
 
 int HeadlessHost::Run(const std::vector<EventCommand>& commands) {
-  Platform platform{clock_,     window_,           *this,   boxes_, settings_,
-                    documents_, SystemGameFiles(), gameDir_};
+  if (!audioOut_.empty()) {
+    Status recording = audio_.StartRecording(audioOut_);
+    if (!recording) {
+      std::fprintf(stderr, "audio out: %s\n", recording.error().c_str());
+      return 2;
+    }
+  }
+  int code = RunCommands(commands);
+  // The mix ends at the run's last virtual millisecond.
+  AdvanceAudio();
+  Status finished = audio_.FinishRecording();
+  if (!finished) {
+    std::fprintf(stderr, "audio out: %s\n", finished.error().c_str());
+    return 2;
+  }
+  return code;
+}
+
+int HeadlessHost::RunCommands(const std::vector<EventCommand>& commands) {
+  Platform platform{clock_,     window_,           *this,  boxes_,  settings_,
+                    documents_, SystemGameFiles(), audio_, gameDir_};
   engine_ = std::make_unique<TForm1>(platform);
   driver_ = std::make_unique<RunDriver>(*engine_, boxes_, clock_);
   driver_->afterHandler = [this] { PrintNewErrors(); };

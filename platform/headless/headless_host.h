@@ -11,6 +11,7 @@
 #include "platform/document_opener.h"
 #include "platform/event_pump.h"
 #include "platform/headless/event_script.h"
+#include "platform/headless/headless_audio.h"
 #include "platform/headless/headless_window.h"
 #include "platform/headless/scripted_boxes.h"
 #include "platform/headless/virtual_clock.h"
@@ -30,6 +31,8 @@ class HeadlessHost : public EventPump {
   // Creates the engine (its start-up runs here), then runs the commands in order. Returns the
   // process exit code: the engine's, or 2 when a command fails (a file cannot be written).
   int Run(const std::vector<EventCommand>& commands);
+  // Before Run: the mix of the whole run is written to a WAV file at `path`.
+  void RecordAudioTo(std::string path) { audioOut_ = std::move(path); }
 
   // Delivers the input that is due and the timer tick, when due, to the engine.
   void Pump() override;
@@ -37,6 +40,7 @@ class HeadlessHost : public EventPump {
   TForm1& engine() { return *engine_; }
   VirtualClock& clock() { return clock_; }
   HeadlessWindow& window() { return window_; }
+  HeadlessAudio& audio() { return audio_; }
   bool closed() const { return driver_ && driver_->closing(); }
 
  private:
@@ -51,6 +55,9 @@ class HeadlessHost : public EventPump {
   bool WaitsForPlayer();
   void Deliver(const EventCommand& input);
   void PrintNewErrors();
+  // Renders the audio of the virtual time passed since the last call.
+  void AdvanceAudio() { audio_.AdvanceTo(clock_.NowMs()); }
+  int RunCommands(const std::vector<EventCommand>& commands);
   bool WriteState(const std::string& path);
   bool Execute(const EventCommand& command);
 
@@ -60,6 +67,9 @@ class HeadlessHost : public EventPump {
   ScriptedBoxes boxes_;
   IniSettingsStore settings_;
   RecordingDocumentOpener documents_;
+  // Declared before the engine, which releases its buffers first.
+  HeadlessAudio audio_;
+  std::string audioOut_;
   std::unique_ptr<TForm1> engine_;
   std::unique_ptr<RunDriver> driver_;
   std::deque<PendingInput> input_;

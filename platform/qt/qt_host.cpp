@@ -13,6 +13,7 @@
 #include "platform/os.h"
 #include "platform/qt/qt_window.h"
 #include "platform/run_driver.h"
+#include "platform/sdl/sdl_audio.h"
 #include "shell/main.h"
 
 namespace qe {
@@ -101,7 +102,9 @@ int RunQtHost(int, char** argv, const std::string& game_dir) {
   QtBoxes boxes(&window);
   IniSettingsStore settings;
   DesktopDocumentOpener documents;
-  Platform platform{clock, window, pump, boxes, settings, documents, SystemGameFiles(), game_dir};
+  SdlAudioDevice audio;
+  Platform platform{clock, window,  pump, boxes, settings, documents, SystemGameFiles(),
+                    audio, game_dir};
   TForm1 engine(platform);
   RunDriver driver(engine, boxes, clock);
 

@@ -1,7 +1,7 @@
 // An engine object on a small packed game, driven tick by tick without a host loop: for tests
 // of a subsystem's commands and state. The platform pieces are the headless host's (virtual
-// clock, window, scripted boxes, recording document opener) with a settings folder of the
-// test's own.
+// clock, window, scripted boxes, recording document opener, audio device) with a settings
+// folder of the test's own.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/document_opener.h"
+#include "platform/headless/headless_audio.h"
 #include "platform/headless/headless_window.h"
 #include "platform/headless/scripted_boxes.h"
 #include "platform/headless/virtual_clock.h"
@@ -38,6 +39,8 @@ class EngineFixture : public ::testing::Test {
   ScriptedBoxes boxes_;
   IniSettingsStore settings_{settingsDir_.str()};
   RecordingDocumentOpener documents_;
+  // Plays nothing until a test advances it: audio_.AdvanceTo(clock_.NowMs()).
+  HeadlessAudio audio_;
   int closeRequests_ = 0;
 
  private:

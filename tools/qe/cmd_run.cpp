@@ -1,4 +1,4 @@
-// qe run GAME --events FILE: runs a game in the headless host.
+// qe run GAME --events FILE [--audio-out OUT.wav]: runs a game in the headless host.
 #include <stdlib.h>
 
 #include <cstdio>
@@ -44,6 +44,7 @@ void RegisterRunCommand(CLI::App& app) {
   static std::string game;
   static std::string events;
   static std::string settings;
+  static std::string audioOut;
   cmd->add_option("GAME", game, "Game folder")->required()->check(CLI::ExistingDirectory);
   cmd->add_option("--events", events, "Event script (see docs/event-script.md)")
       ->required()
@@ -51,6 +52,7 @@ void RegisterRunCommand(CLI::App& app) {
   cmd->add_option("--settings", settings,
                   "Folder of the player's settings files (default: a fresh temporary folder)")
       ->check(CLI::ExistingDirectory);
+  cmd->add_option("--audio-out", audioOut, "Write the mixed audio of the run to this WAV file");
   cmd->callback([] {
     Result<std::string> text = ReadWholeFile(events, 16u << 20);
     if (!text) {
@@ -74,6 +76,7 @@ void RegisterRunCommand(CLI::App& app) {
       }
     }
     HeadlessHost host(game, own ? own->path() : settings);
+    if (!audioOut.empty()) host.RecordAudioTo(audioOut);
     exitCode = host.Run(*commands);
   });
 }
