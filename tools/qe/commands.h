@@ -8,6 +8,7 @@ namespace qe {
 void AddPackCommand(CLI::App& app);
 void AddListCommand(CLI::App& app);
 void AddExtractCommand(CLI::App& app);
+void AddImageCommand(CLI::App& app);
 
 namespace cli {
 

@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
   qe::AddPackCommand(app);
   qe::AddListCommand(app);
   qe::AddExtractCommand(app);
+  qe::AddImageCommand(app);
   qe::cli::RegisterRunCommand(app);
   qe::cli::RegisterPlayCommand(app);
   CLI11_PARSE(app, argc, argv);
