@@ -29,7 +29,7 @@ void WriteSampleTree(const TempDir& src) {
   src.Write("scripts/main.s.bak", "old");
   src.Write("scripts2/MAIN.S", "patched\n");
   src.Write("gra/bg.qpi", kPicture);
-  src.Write("gra/sub/ev 01.png", "ev");
+  src.Write("gra/sub/ev 01.qpi", "ev");
   src.Write("gra/.gitkeep", "");
   src.Write("bgm/track01.wady", "music");
   src.Write("files/movie.mpg", "movie");
@@ -164,7 +164,7 @@ TEST(Pack, ErrorsNameTheFileAndWriteNothing) {
        {{"scripts/Main.s", "a"}, {"scripts/sub/main.s", "b"}},
        "same entry name"},
       {"names equal but for extension",
-       {{"gra/bg.png", "a"}, {"gra/bg.qpi", "b"}},
+       {{"gra/bg.pic", "a"}, {"gra/bg.qpi", "b"}},
        "same entry name"},
       {"unknown folder", {{"scirpts/main.s", "a"}}, "scirpts: not a folder of a source tree"},
       {"script name too long",

@@ -13,6 +13,7 @@
 #include "platform/file_io.h"
 #include "tools/lib/archive_writer.h"
 #include "tools/lib/audio_codec.h"
+#include "tools/lib/image_codec_input.h"
 #include "tools/lib/packer_output.h"
 #include "tools/lib/script_source.h"
 
@@ -111,6 +112,22 @@ std::vector<fs::path> FilesBelow(const fs::path& dir) {
   return files;
 }
 
+// PNG and BMP files of the packed-picture folders become packed pictures; a file of the JPEG
+// folder named as a JPEG must be one. Everything else is stored as it is.
+Status ConvertPicture(ArchiveFamily family, const fs::path& file, std::string& bytes) {
+  const std::string extension = Lower(file.extension().string());
+  const auto view = std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+  if (family == ArchiveFamily::kImage && IsConvertedPictureExtension(extension)) {
+    Result<std::string> packed = PackPictureFile(view);
+    if (!packed) return Error{packed.error()};
+    bytes = std::move(*packed);
+  } else if (family == ArchiveFamily::kJpeg && (extension == ".jpg" || extension == ".jpeg") &&
+             !IsJpegFile(view)) {
+    return Error{"not a JPEG file"};
+  }
+  return Ok{};
+}
+
 struct PendingArchive {
   std::string fileName;
   std::string bytes;
@@ -150,6 +167,9 @@ Result<PendingArchive> BuildArchive(const fs::path& dir, const ArchiveFolder& ta
     } else {
       bytes = PackSoundSource(target.family, Lower(file.extension().string()), std::move(*bytes));
       if (!bytes) return Error{Shown(file) + ": " + bytes.error()};
+    }
+    if (Status converted = ConvertPicture(target.family, file, *bytes); !converted) {
+      return Error{Shown(file) + ": " + converted.error()};
     }
     entries.push_back({std::move(name), std::move(*bytes)});
   }

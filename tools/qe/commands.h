@@ -9,6 +9,7 @@ void AddPackCommand(CLI::App& app);
 void AddListCommand(CLI::App& app);
 void AddExtractCommand(CLI::App& app);
 void AddAudioCommand(CLI::App& app);
+void AddImageCommand(CLI::App& app);
 
 namespace cli {
 

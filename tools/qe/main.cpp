@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
   qe::AddListCommand(app);
   qe::AddExtractCommand(app);
   qe::AddAudioCommand(app);
+  qe::AddImageCommand(app);
   qe::cli::RegisterRunCommand(app);
   qe::cli::RegisterPlayCommand(app);
   CLI11_PARSE(app, argc, argv);
