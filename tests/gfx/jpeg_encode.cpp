@@ -19,8 +19,9 @@ std::vector<uint8_t> EncodeJpeg(const Bitmap& picture, const JpegOptions& option
   jpeg_mem_dest(&info, &out, &outSize);
   info.image_width = static_cast<JDIMENSION>(picture.width());
   info.image_height = static_cast<JDIMENSION>(picture.height());
-  info.input_components = options.grey ? 1 : 3;
-  info.in_color_space = options.grey ? JCS_GRAYSCALE : JCS_EXT_BGR;
+  const bool grey = options.grey || options.everyBitItsOwnScan;
+  info.input_components = grey ? 1 : 3;
+  info.in_color_space = grey ? JCS_GRAYSCALE : JCS_EXT_BGR;
   jpeg_set_defaults(&info);
   jpeg_set_quality(&info, options.quality, TRUE);
   for (int c = 0; c < info.num_components; ++c) {
@@ -28,13 +29,23 @@ std::vector<uint8_t> EncodeJpeg(const Bitmap& picture, const JpegOptions& option
     info.comp_info[c].v_samp_factor = 1;
   }
   if (options.progressive) jpeg_simple_progression(&info);
+  std::vector<jpeg_scan_info> scans;
+  if (options.everyBitItsOwnScan) {
+    scans.push_back({1, {0}, 0, 0, 0, 0});
+    for (int k = 1; k < DCTSIZE2; ++k) {
+      scans.push_back({1, {0}, k, k, 0, 8});
+      for (int bit = 8; bit > 0; --bit) scans.push_back({1, {0}, k, k, bit, bit - 1});
+    }
+    info.scan_info = scans.data();
+    info.num_scans = static_cast<int>(scans.size());
+  }
   jpeg_start_compress(&info, TRUE);
-  std::vector<uint8_t> grey(static_cast<size_t>(picture.width()));
+  std::vector<uint8_t> greyRow(static_cast<size_t>(picture.width()));
   while (info.next_scanline < info.image_height) {
     const uint8_t* row = picture.Row(static_cast<int>(info.next_scanline));
-    if (options.grey) {
-      for (int x = 0; x < picture.width(); ++x) grey[x] = row[x * 3 + 1];
-      row = grey.data();
+    if (grey) {
+      for (int x = 0; x < picture.width(); ++x) greyRow[x] = row[x * 3 + 1];
+      row = greyRow.data();
     }
     JSAMPROW rows[1] = {const_cast<uint8_t*>(row)};
     jpeg_write_scanlines(&info, rows, 1);

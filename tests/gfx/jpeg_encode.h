@@ -11,6 +11,9 @@ struct JpegOptions {
   int quality = 95;
   bool progressive = false;
   bool grey = false;  // one grey channel, from the picture's green bytes
+  // Progressive grey with one scan for the DC coefficients and nine for each AC coefficient
+  // (the first at a ninth of its precision, then one refinement per bit): 568 scans.
+  bool everyBitItsOwnScan = false;
 };
 
 // Compresses `picture` (no chroma subsampling, so flat colours survive).

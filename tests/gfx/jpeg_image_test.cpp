@@ -179,6 +179,17 @@ TEST(DecodeJpeg, DamagedPicturesThrowOrDecodeToTheirStatedSize) {
   }
 }
 
+TEST(DecodeJpeg, RefusesAPictureOfTooManyScans) {
+  Bitmap bitmap;
+  try {
+    DecodeJpeg(EncodeJpeg(BlockPicture(16, 16), {.everyBitItsOwnScan = true}), bitmap);
+    FAIL() << "decoded";
+  } catch (const JpegError& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "JPEG picture: more than " + std::to_string(kJpegMaxScans) + " scans");
+  }
+}
+
 // Every cut of a small picture, and many pictures with a few bytes changed at random (a fixed
 // seed): each either decodes or throws JpegError, and nothing reads or writes out of bounds
 // (the sanitizers watch).
