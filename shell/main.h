@@ -86,6 +86,14 @@ class TForm1 : public EngineEvents {
   // Loads a script by name into the main (1) or auxiliary (2) buffer; 1 when loaded.
   int LoadScript(const std::string& name, int target);
 
+  // --- pictures (gfx/) ---
+  // Decodes the picture `name` (any letter case) into `bitmap`, which takes its size: the JPEG
+  // archive first, then the packed-image archives from the last. False, the bitmap untouched,
+  // when no archive holds the name; a picture found but unreadable throws (the error display).
+  bool LoadImage(std::string_view name, Bitmap& bitmap);
+  // True when LoadImage would find `name`.
+  bool ImageExists(std::string_view name);
+
   // --- interpreter (script/) ---
   InterpreterState interp;
   // The handlers of the commands each subsystem owns; installed when the engine is created.
