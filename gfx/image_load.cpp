@@ -42,8 +42,11 @@ bool TForm1::LoadImage(std::string_view name, Bitmap& bitmap) {
   // A packed picture's header says how much to read, so the entry's size is not needed.
   Result<std::unique_ptr<ByteSource>> source = platform_.files.Open(entry.archive->path);
   if (!source) throw std::runtime_error(PictureProblem(name, Utf8ToPrintableCp932(source.error())));
-  Status decoded = DecodePackedImage(**source, entry.archive->offsets[entry.index], bitmap);
+  Result<PackedImageDecode> decoded =
+      DecodePackedImage(**source, entry.archive->offsets[entry.index], bitmap);
   if (!decoded) throw std::runtime_error(PictureProblem(name, decoded.error()));
+  // A damaged picture shows what decoded; the authors find the reason in the error log.
+  if (!decoded->complete) errorLog.Add(PictureProblem(name, decoded->stop));
   return true;
 }
 
