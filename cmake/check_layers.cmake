@@ -83,7 +83,9 @@ foreach(file IN LISTS shell_files)
 endforeach()
 
 reachable(sound tools_allowed)  # game data, the sound codecs and the platform layer
-list(APPEND tools_allowed tools/lib)
+reachable(gfx picture_folders)  # and the picture codecs
+list(APPEND tools_allowed ${picture_folders} tools/lib)
+list(REMOVE_DUPLICATES tools_allowed)
 file(GLOB tool_files RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/tools/lib/*.cpp ${SOURCE_DIR}/tools/lib/*.h)
 foreach(file IN LISTS tool_files)
   check_file(${file} "${tools_allowed}")

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "gfx/jpeg_image.h"
-#include "tests/gfx/jpeg_encode.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/jpeg_encode.h"
 
 namespace qe {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/gfx/jpeg_encode.h"
+#include "tests/support/jpeg_encode.h"
 
 namespace qe {
 namespace {

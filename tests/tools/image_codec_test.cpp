@@ -11,13 +11,14 @@
 
 #include "data/memory_byte_source.h"
 #include "gfx/bitmap.h"
+#include "gfx/jpeg_image.h"
 #include "gfx/packed_image.h"
+#include "tests/support/jpeg_encode.h"
+#include "tools/lib/image_codec_input.h"
 
 namespace qe {
 namespace {
 
-static_assert(kPictureMaxSide == kBitmapLimit.side && kPictureMaxBytes == kBitmapLimit.bytes,
-              "the tools write no picture the engine refuses");
 static_assert(kRunLengthStage == kPackedImageRunLength &&
               kDifferenceStage == kPackedImageDifferences);
 
@@ -147,6 +148,34 @@ TEST(EncodePackedImage, RefusesSizesTheEngineCannotHold) {
           << width << " x " << height;
     }
   }
+}
+
+}  // namespace
+}  // namespace qe
+
+namespace qe {
+namespace {
+
+// A JPEG file packs to the pixels the engine's own JPEG decoder gives.
+TEST(ReadPictureFile, AJpegFileGivesTheEnginesDecodedPixels) {
+  const Bitmap picture = testing::BlockPicture(19, 10);  // rows of 57 bytes: no padding
+  const std::vector<uint8_t> jpeg = testing::EncodeJpeg(picture);
+  Bitmap expected;
+  DecodeJpeg(jpeg, expected);
+  Result<BgrPicture> read = ReadPictureFile(jpeg);
+  ASSERT_TRUE(read) << read.error();
+  ASSERT_EQ(read->width, 19);
+  ASSERT_EQ(read->height, 10);
+  for (int y = 0; y < 10; ++y) {
+    SCOPED_TRACE(y);
+    EXPECT_EQ(std::memcmp(read->pixels.data() + y * 57, expected.Row(y), 57), 0);
+  }
+  Result<std::string> packed = PackPictureFile(jpeg);
+  ASSERT_TRUE(packed) << packed.error();
+  MemoryByteSource source(std::move(*packed));
+  Bitmap decoded;
+  ASSERT_TRUE(DecodePackedImage(source, 0, decoded));
+  for (int y = 0; y < 10; ++y) EXPECT_EQ(std::memcmp(decoded.Row(y), expected.Row(y), 57), 0);
 }
 
 }  // namespace

@@ -103,7 +103,7 @@ TEST(ImageCommand, StoresJpegFilesAsTheyAreAndRefusesOthers) {
     const char* error;
   } const cases[] = {
       {"--jpeg with a PNG", "encode --jpeg " + Quote(dir.path() / "fake.jpg"), "not a JPEG file"},
-      {"a JPEG without --jpeg", "encode " + Quote(dir.path() / "photo.jpg"), "JPEG"},
+      {"a damaged JPEG", "encode " + Quote(dir.path() / "photo.jpg"), "JPEG picture"},
       {"not a picture", "encode " + Quote(dir.path() / "garbage.png"), "not a PNG or BMP"},
       {"a missing file", "encode " + Quote(dir.path() / "missing.png"), "missing.png"},
       {"a packed header cut short", "decode " + Quote(dir.path() / "cut.qpi"),

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "gfx/bitmap.h"
+
 #include "platform/result.h"
 
 namespace qe {
@@ -19,10 +21,9 @@ struct BgrPicture {
   std::vector<uint8_t> pixels;
 };
 
-// The largest picture the tools write: the engine's bitmap limit (kBitmapLimit in
-// gfx/bitmap.h, which the authoring library may not include; a test holds the two equal).
-inline constexpr int64_t kPictureMaxSide = 16384;
-inline constexpr int64_t kPictureMaxBytes = int64_t{256} << 20;  // of rows padded to 4 bytes
+// The largest picture the tools write is the largest the engine loads (kBitmapLimit).
+inline constexpr int64_t kPictureMaxSide = kBitmapLimit.side;
+inline constexpr int64_t kPictureMaxBytes = kBitmapLimit.bytes;  // of rows padded to 4 bytes
 
 // What keeps a width x height picture from being written, or nullptr when it may be.
 const char* PictureSizeProblem(int64_t width, int64_t height);

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "gfx/bitmap.h"
+#include "gfx/jpeg_image.h"
 #include "tools/lib/bmp_reader.h"
 #include "tools/lib/png_reader.h"
 
@@ -23,6 +25,23 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
   return true;
 }
 
+// A JPEG file decoded as the engine decodes it, its rows without padding.
+Result<BgrPicture> ReadJpeg(std::span<const uint8_t> bytes) {
+  Bitmap bitmap;
+  try {
+    DecodeJpeg(bytes, bitmap);
+  } catch (const JpegError& e) {
+    return Error{e.what()};
+  }
+  BgrPicture picture{bitmap.width(), bitmap.height(), {}};
+  const size_t row = static_cast<size_t>(picture.width) * 3;
+  picture.pixels.resize(row * static_cast<size_t>(picture.height));
+  for (int y = 0; y < picture.height; ++y) {
+    std::memcpy(picture.pixels.data() + row * static_cast<size_t>(y), bitmap.Row(y), row);
+  }
+  return picture;
+}
+
 }  // namespace
 
 bool IsJpegFile(std::span<const uint8_t> bytes) {
@@ -36,9 +55,7 @@ bool IsConvertedPictureExtension(std::string_view extension) {
 Result<BgrPicture> ReadPictureFile(std::span<const uint8_t> bytes) {
   if (StartsWith(bytes, "\x89PNG\r\n\x1A\n")) return ReadPng(bytes);
   if (StartsWith(bytes, "BM")) return ReadBmp(bytes);
-  if (IsJpegFile(bytes)) {
-    return Error{"a JPEG file is not converted; JPEG pictures are stored as they are"};
-  }
+  if (IsJpegFile(bytes)) return ReadJpeg(bytes);
   return Error{"not a PNG or BMP file"};
 }
 

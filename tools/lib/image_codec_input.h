@@ -17,8 +17,8 @@ bool IsJpegFile(std::span<const uint8_t> bytes);
 // case) is converted to a packed picture; files with other extensions are stored as they are.
 bool IsConvertedPictureExtension(std::string_view extension);
 
-// The pixels of a PNG or BMP file, told apart by their signatures. A JPEG file is refused:
-// JPEG pictures are stored as they are, in the JPEG archive.
+// The pixels of a PNG, BMP or JPEG file, told apart by their signatures. (The pack stores JPEG
+// pictures as they are, in the JPEG archive; `qe image encode` packs one on request.)
 Result<BgrPicture> ReadPictureFile(std::span<const uint8_t> bytes);
 
 // The packed picture of a PNG or BMP file.

@@ -1,4 +1,4 @@
-#include "tests/gfx/jpeg_encode.h"
+#include "tests/support/jpeg_encode.h"
 
 #include <gtest/gtest.h>
 
