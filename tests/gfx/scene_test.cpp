@@ -158,8 +158,8 @@ TEST_F(SceneTest, OverlayOrderAndVisibility) {
   }
   // Below the sprites, the overlay shows where no sprite is.
   layout_ = {};
-  settings_ = {.overlayShown = true, .overlayOrder = 0, .overlayX = 0, .overlayY = 0,
-               .overlayOpacity = 128};
+  settings_ = {
+      .overlayShown = true, .overlayOrder = 0, .overlayX = 0, .overlayY = 0, .overlayOpacity = 128};
   Compose();
   EXPECT_EQ(At(0, 0), over_background);
 }
@@ -175,12 +175,18 @@ TEST_F(SceneTest, OverlayWithItsOwnMaskAndClippedOverlays) {
     }
   }
   layout_ = {};
-  settings_ = {.overlayShown = true, .overlayOrder = 1, .overlayX = 790, .overlayY = 585,
+  settings_ = {.overlayShown = true,
+               .overlayOrder = 1,
+               .overlayX = 790,
+               .overlayY = 585,
                .overlayOpacity = 0};
   Compose();
   EXPECT_EQ(At(790, 585), Covered(30));
   EXPECT_EQ(At(799, 594), Covered(30));
-  EXPECT_EQ(At(799, 595), kBackground);  // mask 0 in the lower rows
+  // Mask 0 in the lower rows: the whole groups of 8 pixels stay untouched, the two pixels
+  // after them go through the formula.
+  EXPECT_EQ(At(790, 595), kBackground);
+  EXPECT_EQ(At(799, 595), Covered(kBackground));
   EXPECT_EQ(At(789, 585), kBackground);
   // Constant opacity past the top-left corner: the part inside is blended.
   Solid(frames_.overlayImage, kSpriteW, kSpriteH, 30);
@@ -237,8 +243,8 @@ TEST(FramePacing, SpeedRowsAndFrameBoundaries) {
   struct Row {
     int s16, step, period, delay;
   };
-  for (const Row& r : {Row{0, 4, 8, 20}, Row{3, 32, 12, 3}, Row{16, 1, 20, 140},
-                       Row{17, 4, 8, 20}, Row{-1, 4, 8, 20}}) {
+  for (const Row& r : {Row{0, 4, 8, 20}, Row{3, 32, 12, 3}, Row{16, 1, 20, 140}, Row{17, 4, 8, 20},
+                       Row{-1, 4, 8, 20}}) {
     SCOPED_TRACE(r.s16);
     const TransitionSpeed s = TransitionSpeedRow(r.s16);
     EXPECT_EQ(std::tuple(s.step, s.period, s.delay), std::tuple(r.step, r.period, r.delay));

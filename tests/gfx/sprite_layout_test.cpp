@@ -82,14 +82,15 @@ TEST(SpriteCache, SlotsStartUnnamedAndAreTakenRoundRobin) {
 
 TEST(SpriteSets, ReadsDefinitionsUntilEnd) {
   std::vector<std::string> list;
-  const char* lines[] = {"; comment", "", ":hero", "b01", "acc,10,-20", ":other", "b02", ":end",
-                         ":late", "b03"};
+  const char* lines[] = {"; comment", "",    ":hero", "b01",   "acc,10,-20",
+                         ":other",    "b02", ":end",  ":late", "b03"};
   bool open = true;
   for (const char* line : lines) {
     if (!open) break;
     open = AddSpriteSetLine(list, line);
   }
-  EXPECT_EQ(list, (std::vector<std::string>{":HERO", "B01", "ACC,10,-20", ":OTHER", "B02", ":END"}));
+  EXPECT_EQ(list,
+            (std::vector<std::string>{":HERO", "B01", "ACC,10,-20", ":OTHER", "B02", ":END"}));
   const std::vector<CompositePart> hero = FindCompositeParts(list, "hero");
   ASSERT_EQ(hero.size(), 2u);
   EXPECT_EQ(hero[0].name, "B01");
@@ -116,8 +117,8 @@ TEST(LayerArgs, SplitsNamesSidesAndTransitions) {
     int transition;
   };
   const Case cases[] = {
-      {"A01", "A01", 0, -1},   {"A01,5", "A01", 0, 5},       {"A01 5", "A01", 0, 5},
-      {"A01,3,7", "A01", 0, 7}, {"B01,L", "B01", 'L', -1},  {"B01,r,0", "B01", 'R', 0},
+      {"A01", "A01", 0, -1},        {"A01,5", "A01", 0, 5},    {"A01 5", "A01", 0, 5},
+      {"A01,3,7", "A01", 0, 7},     {"B01,L", "B01", 'L', -1}, {"B01,r,0", "B01", 'R', 0},
       {"  S0g0 , 2", "S0g0", 0, 2}, {"", "", 0, -1},
   };
   for (const Case& c : cases) {
@@ -134,8 +135,8 @@ TEST(LayerArgs, ColourCodes) {
     const char* code;
     int red, green, blue;
   };
-  const Case cases[] = {{"S000", 0, 0, 0},     {"Sggg", 255, 255, 255}, {"S9aF", 144, 160, 240},
-                        {"SG0z", 255, 0, 0},   {"S1", 16, 0, 0},        {"S", 0, 0, 0}};
+  const Case cases[] = {{"S000", 0, 0, 0},   {"Sggg", 255, 255, 255}, {"S9aF", 144, 160, 240},
+                        {"SG0z", 255, 0, 0}, {"S1", 16, 0, 0},        {"S", 0, 0, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
     const SolidColour colour = ColourFromCode(c.code);
