@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "platform/game_files.h"
+#include "platform/null_audio.h"
 #include "shell/state_dump.h"
 #include "sound/ogg_decode.h"
 #include "sound/sound_rules.h"
@@ -217,6 +219,39 @@ TEST_F(SoundChannelsTest, TheStateDumpShowsTheChannels) {
   EXPECT_EQ(dump["channels"][2]["playing"], true);
   EXPECT_EQ(dump["channels"][0]["playing"], false);
   EXPECT_EQ(dump["requestedTrack"], 0);
+}
+
+}  // namespace
+}  // namespace qe::testing
+
+namespace qe::testing {
+namespace {
+
+class IdlePump : public EventPump {
+ public:
+  void Pump() override {}
+};
+
+TEST_F(SoundChannelsTest, WithoutAnAudioOutputEverySoundIsSilentlyNothing) {
+  Place("se0", "S_HIT", EffectEntry(2000));
+  Place("bgm", "M01", MusicEntry(Tone(12000, 245), 0, 2205));
+  Start("\\\n");  // builds the game; the engine below runs it without an output
+  NullAudioDevice none;
+  IdlePump pump;
+  TForm1 e(Platform{clock_, window_, pump, boxes_, settings_, documents_, SystemGameFiles(), none,
+                    game_});
+  e.FormCreate();
+  e.AppIdle();
+  e.PlaySoundDirect("S_HIT");
+  e.PlayMusic(1);
+  e.Timer1Timer();
+  EXPECT_FALSE(e.sound.available);
+  for (const auto& c : e.sound.channels) EXPECT_EQ(c, nullptr);
+  EXPECT_FALSE(e.IsVoiceOrEffectPlaying());
+  EXPECT_TRUE(boxes_.shown().empty());
+  // wait_v_end does not wait without a wave output.
+  EXPECT_EQ(e.ExecuteCommand(static_cast<int>(Command::kWaitVEnd), "*wait_v_end"), 1);
+  EXPECT_EQ(e.run.voiceWait, 0);
 }
 
 }  // namespace
