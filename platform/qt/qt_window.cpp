@@ -104,6 +104,13 @@ void SceneView::wheelEvent(QWheelEvent* event) {
 QtWindow::QtWindow() : surface_(kSceneWidth, kSceneHeight, QImage::Format_BGR888) {
   surface_.fill(Qt::black);
   setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
+  // The game counts as active while any of its windows (the main window or a dialog) is.
+  connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
+          [this](Qt::ApplicationState state) {
+            if (!toEngine) return;
+            const bool active = state == Qt::ApplicationActive;
+            toEngine([active](EngineEvents& e) { active ? e.FormActivate() : e.FormDeactivate(); });
+          });
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
