@@ -13,7 +13,7 @@ namespace qe::testing {
 namespace {
 
 // More stops than the demo has: clicks past its end find no stop and change nothing.
-constexpr int kStops = 8;
+constexpr int kStops = 24;
 
 bool Contains(const nlohmann::json& lines, const std::string& text) {
   return std::any_of(lines.begin(), lines.end(), [&](const nlohmann::json& line) {
