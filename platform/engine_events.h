@@ -19,6 +19,10 @@ class EngineEvents {
   // Whether the window may close.
   virtual bool FormCloseQuery() = 0;
   virtual void FormDestroy() = 0;
+  // The main window became the active window, or lost that to another one. A window counts
+  // as active until told otherwise.
+  virtual void FormActivate() {}
+  virtual void FormDeactivate() {}
 
   virtual void PBMouseDown(MouseButton button, int x, int y) = 0;
   virtual void PBMouseUp(MouseButton button, int x, int y) = 0;

@@ -50,8 +50,11 @@ class EngineInterpreterHost : public InterpreterHost {
     qe::RecordPage(e_.pageHistory, e_.page.chars, scene, e_.run.waitKind == 2,
                    e_.vars.S(sysvar::kProvisionalPage));
   }
-  // Playing the voice arrives with the sound channels; the page keeps its voices already.
-  void PlayVoiceTag(std::string_view name) override { AddPageVoice(e_.pageHistory, name); }
+  void PlayVoiceTag(std::string_view name) override {
+    e_.PlaySound(name);
+    AddPageVoice(e_.pageHistory, name);
+    e_.sound.lastVoice = std::string(name);
+  }
 
   void ReturnAtTopLevel() override {
     // Returning to the CG viewer (returnTarget 1) or to the next recollection scene (2)

@@ -5,6 +5,8 @@
 namespace qe::sysvar {
 
 constexpr int kSaveAccess = 0;       // 0 save and load, 1 load only, 2 or 3 neither
+constexpr int kRequestedTrack = 3;   // the music track asked for last
+constexpr int kPlayingTrack = 5;     // the music track started last (0: none)
 constexpr int kNamesChosen = 6;      // the player has entered names of their own
 constexpr int kBacktoLine = 10;      // line start that `backto` returns to
 constexpr int kOverlayOpacity = 23;  // 0 the overlay's own mask, 1-256 constant opacity
@@ -18,6 +20,7 @@ constexpr int kNovelMode = 150;
 constexpr int kRecordState = 151;
 constexpr int kRecordChoice = 152;
 constexpr int kRecordCount = 153;
+constexpr int kPlayOnce = 57;  // music: 0 loops, 1 plays once, 2 has passed its end
 constexpr int kLineEnd = 154;  // cleared by the line-end inline tag
 
 }  // namespace qe::sysvar

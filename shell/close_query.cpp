@@ -25,8 +25,8 @@ bool TForm1::FormCloseQuery() {
 }
 
 void TForm1::FormDestroy() {
-  // Stopping the music and leaving full screen arrive with the sound channels and the
-  // screen modes.
+  PlayMusic(0);
+  // Leaving full screen arrives with the screen modes.
 }
 
 }  // namespace qe

@@ -57,14 +57,17 @@ TForm1::TickFlow TForm1::ScriptModeTick(int64_t t0) {
 
 void TForm1::Timer1Timer() {
   ++run.timerTicks;
-  // Music streaming, the movie countdown, the watch list and the comic-symbol blink arrive
+  StreamTick();
+  // The movie countdown, the watch list and the comic-symbol blink arrive
   // with their subsystems; recollection mode runs its timer step here in mode 8.
   if (run.idleMode != 0 || run.logViewOpen || run.modalActive) return;
   if (run.choiceMode == 0 || run.systemBoxOpen) {
+    if (!IsVoiceOrEffectPlaying()) run.voiceWait = 0;
     if (run.waitTicks > 0) {
       --run.waitTicks;
       return;
     }
+    AdvanceDeferredMusic();
     if (run.waitKind != 0) {
       if (AutoSpeedInUse(autoSpeed()) != 0) {
         if (run.autoWaitTicks > 0) --run.autoWaitTicks;

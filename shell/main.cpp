@@ -32,6 +32,7 @@ TForm1::TForm1(const Platform& platform) : platform_(platform) {
 void TForm1::RegisterCommands() {
   RegisterShellCommands();
   RegisterTextCommands();
+  RegisterSoundCommands();
 }
 
 void TForm1::ShowErrorBox(const std::string& text) {
@@ -62,7 +63,8 @@ void TForm1::EngineInit() {
   vars.ClearSavedSystemVariables();
   // 4. The game folder is platform_.gameDir; files are opened relative to it (no chdir, so
   //    the process's working directory stays the user's).
-  // 5. Wave-output device presence: arrives with the sound channels.
+  // 5.
+  sound.waveOutput = platform_.audio.available();
   // 6. The script archive must exist.
   if (!platform_.files.IsFile(JoinPath(platform_.gameDir, "qe_data.qrb"))) ShowStartupDataError();
   // 7. The two script buffers are part of `scripts`.
@@ -176,7 +178,7 @@ void TForm1::StartFirstScript() {
   // Full screen and the text drawing state arrive with the screen modes and the glyphs.
   scripts.currentName = "main";
   LoadScript("main", kMainScript);
-  // The sound system starts here once it exists.
+  InitSound();
 }
 
 void TForm1::ResetInterpreterWait() {

@@ -19,6 +19,8 @@
 #include "script/script_store.h"
 #include "script/variables.h"
 #include "shell/run_state.h"
+#include "sound/pcm_sound.h"
+#include "sound/sound_state.h"
 #include "text/backlog_store.h"
 #include "text/message_page.h"
 #include "text/page_history.h"
@@ -56,6 +58,9 @@ class TForm1 : public EngineEvents {
   void UpdateMenuState();
   // Re-reads and applies the settings that take effect at once.
   void ApplySettings();
+  // The game window became the active window, or another one did.
+  void FormActivate() override;
+  void FormDeactivate() override;
 
   // The caption of the standard error display and of the application.
   const std::string& ApplicationTitle() const override { return applicationTitle_; }
@@ -77,6 +82,7 @@ class TForm1 : public EngineEvents {
   PageLayout pageLayout;
   BacklogStore backlog;
   PageHistory pageHistory;
+  SoundState sound;
 
   // --- message window (text/) ---
   // Clears the page and opens the window for the next page of text.
@@ -94,6 +100,38 @@ class TForm1 : public EngineEvents {
   // True when LoadImage would find `name`.
   bool ImageExists(std::string_view name);
 
+  // --- sound channels (sound/) ---
+  // Starts the sound system on the first script tick; without an audio output sound stays
+  // unavailable and every operation below does nothing.
+  void InitSound();
+  // Plays a voice or an effect by name; nothing while skipping.
+  void PlaySound(std::string_view name);
+  // The same without the skip test.
+  void PlaySoundDirect(std::string_view name);
+  // Whether any voice, wave or effect archive holds `name`.
+  bool SoundExists(std::string_view name) const;
+  void StopVoice();
+  void StopLoopEffect();
+  void StopMusic();
+  void StopAllChannels();
+  bool IsVoiceOrEffectPlaying() const;
+  // n > 0 plays track n, 0 stops the music, n < 0 fades it out by -n per timer tick.
+  void PlayMusic(int32_t n);
+  void RestartMusic();
+  void ApplyVolumes();
+  void MuteMaster();
+  void UnmuteMaster();
+  // The music streaming step of every timer tick.
+  void StreamTick();
+  // The timer step of a music request that waits for the window to become active.
+  void AdvanceDeferredMusic();
+  // Animation sounds: a one-shot entry of the animation archive, or one streamed like music
+  // from its offset in the first animation archive.
+  void PlayAnimSound(std::string_view entry);
+  void StartAnimStream(uint64_t offset);
+  void StopAnimSound();
+  void StopAnimStream();
+
   // --- interpreter (script/) ---
   InterpreterState interp;
   // The handlers of the commands each subsystem owns; installed when the engine is created.
@@ -110,6 +148,7 @@ class TForm1 : public EngineEvents {
   void RegisterCommands();
   void RegisterShellCommands();
   void RegisterTextCommands();
+  void RegisterSoundCommands();
   // The standard error display: a box with the text, captioned with the application title.
   void ShowErrorBox(const std::string& text);
   void EngineInit();
@@ -123,6 +162,12 @@ class TForm1 : public EngineEvents {
   void ShowStartupDataError(const std::string& reason = {});
   void SetStartupSystemVariables();
   void ReadSettingsAndPlaceWindow();
+  // Sound helpers (sound/).
+  void StartMusic(int32_t n);
+  void StartStream(const ArchiveIndex& archive, uint32_t index);
+  bool StartChannel(int channel, const PcmSound& sound, int volume, bool loop);
+  void ReleaseChannel(int channel);
+  bool SoundWindowActive(std::string_view name) const;
 
   Platform platform_;
   std::string applicationTitle_ = "qengine";

@@ -1,6 +1,7 @@
 #include "shell/state_dump.h"
 
 #include "platform/cp932.h"
+#include "script/system_variables.h"
 #include "script/variables_dump.h"
 #include "shell/main.h"
 
@@ -74,6 +75,16 @@ nlohmann::json DumpEngineState(TForm1& engine) {
   }
   out["script"]["callDepth"] = calls.depth();
   out["script"]["callStack"] = stack;
+  nlohmann::json channels = nlohmann::json::array();
+  for (const std::unique_ptr<AudioBuffer>& c : engine.sound.channels) {
+    channels.push_back({{"playing", c && c->playing()}, {"volume", c ? c->volume() : 0}});
+  }
+  out["sound"] = {{"requestedTrack", engine.vars.S(sysvar::kRequestedTrack)},
+                  {"playingTrack", engine.vars.S(sysvar::kPlayingTrack)},
+                  {"playOnce", engine.vars.S(sysvar::kPlayOnce)},
+                  {"loopEffect", Cp932ToUtf8(engine.sound.loopEffect)},
+                  {"lastVoice", Cp932ToUtf8(engine.sound.lastVoice)},
+                  {"channels", channels}};
   return out;
 }
 

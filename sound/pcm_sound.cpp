@@ -2,8 +2,8 @@
 
 namespace qe {
 
-PcmFormat Pcm16Format(uint16_t channels, uint32_t rate) {
-  PcmFormat f;
+WaveFormat Pcm16Format(uint16_t channels, uint32_t rate) {
+  WaveFormat f;
   f.formatTag = 1;
   f.channels = channels;
   f.sampleRate = rate;

@@ -7,7 +7,7 @@
 namespace qe {
 
 // The PCM format record handed to the output device (16 bytes in a "WADY" header).
-struct PcmFormat {
+struct WaveFormat {
   uint16_t formatTag = 1;  // 1 = PCM
   uint16_t channels = 1;
   uint32_t sampleRate = 0;
@@ -17,10 +17,10 @@ struct PcmFormat {
 };
 
 // The record of 16-bit PCM with `channels` channels at `rate` frames a second.
-PcmFormat Pcm16Format(uint16_t channels, uint32_t rate);
+WaveFormat Pcm16Format(uint16_t channels, uint32_t rate);
 
 struct PcmSound {
-  PcmFormat format;
+  WaveFormat format;
   std::vector<uint8_t> pcm;  // 16-bit signed little-endian samples
 };
 

@@ -49,7 +49,7 @@ Result<WadyHeader> ReadWadyHeader(std::span<const uint8_t> entry) {
   h.format.bytesPerSecond = U32(entry, 40);
   h.format.blockAlign = U16(entry, 44);
   h.format.bitsPerSample = U16(entry, 46);
-  const PcmFormat& f = h.format;
+  const WaveFormat& f = h.format;
   if (f.formatTag != 1 || f.bitsPerSample != 16 || f.channels < 1 || f.channels > 2 ||
       f.sampleRate == 0 || f.sampleRate > kMaxSampleRate) {
     return Error{"sound entry whose format is not 16-bit PCM of one or two channels"};

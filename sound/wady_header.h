@@ -22,7 +22,7 @@ struct WadyHeader {
   uint32_t loopStart = 0;    // loop start, counted from the data start
   int16_t loopLeft = 0;      // running values of the byte-delta decoder at the loop start
   int16_t loopRight = 0;
-  PcmFormat format;
+  WaveFormat format;
 
   bool Stereo() const { return channels != 1; }
 };

@@ -78,7 +78,7 @@ std::string WriteWav(const WavAudio& audio) {
   Put32(&out, 36 + dataBytes);
   out += "WAVEfmt ";
   Put32(&out, 16);
-  const PcmFormat f = Pcm16Format(audio.channels, audio.rate);
+  const WaveFormat f = Pcm16Format(audio.channels, audio.rate);
   Put16(&out, f.formatTag);
   Put16(&out, f.channels);
   Put32(&out, f.sampleRate);
