@@ -33,6 +33,7 @@ void TForm1::RegisterCommands() {
   RegisterShellCommands();
   RegisterTextCommands();
   RegisterSoundCommands();
+  RegisterGfxCommands();
 }
 
 void TForm1::ShowErrorBox(const std::string& text) {
@@ -83,8 +84,10 @@ void TForm1::EngineInit() {
   ReadSettingsAndPlaceWindow();
   // 11. Game font: arrives with the glyph renderer. The scene view starts black.
   std::fill_n(platform_.window.Surface(), kSceneStride * kSceneHeight, uint8_t{0});
-  // 12. Off-screen frames.
+  // 12. Off-screen frames (BlackFrame among them), the sprite cache and the layer state. The
+  //     message-window frames arrive with the message window.
   frames.Create();
+  gfx = GfxState{};
   // 13. The first image archive missing or damaged is told as at step 6 and 8.
   {
     std::string disc_dir = DiscDirectoryFromSetting(settings.CDDir);
@@ -130,8 +133,9 @@ void TForm1::EngineInit() {
   vars.SetName(1, settings.PlayerName2);
   // 24.
   run.startPending = 1;
-  // 25. Script objects, CG and scene lists, choice trees, recollection list, sprite sets,
-  //    title-unique screens: arrive with their subsystems.
+  // 25. Script objects, CG and scene lists, choice trees and the recollection list arrive
+  //    with their subsystems; then the sprite sets; the title-unique screens arrive later.
+  LoadSpriteSets();
 }
 
 void TForm1::ReadSettingsAndPlaceWindow() {

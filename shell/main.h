@@ -10,6 +10,7 @@
 #include "data/player_settings.h"
 #include "devtools/error_log.h"
 #include "gfx/frames.h"
+#include "gfx/gfx_state.h"
 #include "platform/engine_events.h"
 #include "platform/input.h"
 #include "platform/platform.h"
@@ -131,6 +132,31 @@ class TForm1 : public EngineEvents {
   void StartAnimStream(uint64_t offset);
   void StopAnimSound();
   void StopAnimStream();
+  // --- layers, compositor and transitions (gfx/) ---
+  GfxState gfx;
+  // Reads a sprite layout and loads its missing sprites; returns its transition number.
+  int SetSpriteLayout(std::string_view text);
+  // Recomposes the layers and shows the new frame with transition `t` (0: no update).
+  void UpdateScreen(int t);
+  void ComposeScene();
+  void ApplySceneFilter();
+  // The display frame from the scene and the message window.
+  void ComposeFrameWithWindow();
+  void DrawCompositeSprite(const std::string& name, int x, int y);
+  void LoadSpriteSets();
+  // Animates from the previous frame to the display frame; ends with the display frame on the
+  // window (kind 0 and kinds above 22 draw nothing).
+  void RunTransition(int kind);
+  void CrossfadeTransition(int step, int period);
+  void StartFrameClock();
+  // Pumps, then sleeps to the next frame boundary; returns the periods that passed.
+  int WaitFrame(int period);
+  // Sleeps until the clock reaches `tick`, then pumps.
+  void WaitUntil(int64_t tick);
+  // Copies an 800x600 picture to the window and presents it.
+  void ShowFrame(const Bitmap& frame);
+  // The scene changed: the message window must rebuild its background from it.
+  void MarkSceneChanged();
 
   // --- interpreter (script/) ---
   InterpreterState interp;
@@ -149,6 +175,13 @@ class TForm1 : public EngineEvents {
   void RegisterShellCommands();
   void RegisterTextCommands();
   void RegisterSoundCommands();
+  void RegisterGfxCommands();
+  // Loads sprite `name` (and its mask) into cache slot `slot`.
+  void LoadSpriteIntoSlot(const std::string& name, int slot);
+  // gra, grb and bg on their argument (the layer change and its screen update).
+  void LayerCommand(Command command, std::string_view argument);
+  // After gra's effect: a close asked for during it is answered now. 1 when one was pending.
+  int SettleEffectInterrupt();
   // The standard error display: a box with the text, captioned with the application title.
   void ShowErrorBox(const std::string& text);
   void EngineInit();

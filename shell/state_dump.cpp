@@ -73,6 +73,13 @@ nlohmann::json DumpEngineState(TForm1& engine) {
     stack.push_back(
         {{"name", Cp932ToUtf8(calls.frame(i).script)}, {"pos", calls.frame(i).return_pos}});
   }
+  const LayerState& layers = engine.gfx.layers;
+  nlohmann::json positions = nlohmann::json::array();
+  for (const std::string& name : layers.layout.names) positions.push_back(Cp932ToUtf8(name));
+  out["layers"] = {{"background", Cp932ToUtf8(layers.backgroundName)},
+                   {"layout", Cp932ToUtf8(layers.layout.text)},
+                   {"overlay", Cp932ToUtf8(layers.overlayName)},
+                   {"positions", positions}};
   out["script"]["callDepth"] = calls.depth();
   out["script"]["callStack"] = stack;
   nlohmann::json channels = nlohmann::json::array();

@@ -1,0 +1,75 @@
+// Composition of the screen: the scene from the layers, the display frame from the scene and
+// the message window, and the screen update that shows it with a transition.
+#include "gfx/scene.h"
+#include "script/system_variables.h"
+#include "shell/main.h"
+
+namespace qe {
+
+namespace {
+
+constexpr int kIdleModeSceneRewind = 9;
+constexpr int kUpdateAfterNovelBackground = 6;
+
+}  // namespace
+
+void TForm1::MarkSceneChanged() {
+  gfx.layers.windowBackgroundStale = true;
+}
+
+void TForm1::ComposeScene() {
+  SceneSettings s;
+  s.overlayShown = vars.S(35) == 1;
+  s.overlayOrder = vars.S(20);
+  s.overlayX = vars.S(21);
+  s.overlayY = vars.S(22);
+  s.overlayOpacity = vars.S(sysvar::kOverlayOpacity);
+  s.swap = vars.S(24) != 0;
+  s.pastScreen = run.idleMode == kIdleModeSceneRewind;
+  for (int i = 0; i < 10; ++i) {
+    s.centreX[i] = vars.S(sysvar::kSpriteLayoutFirst + i);
+    s.topY[i] = vars.S(sysvar::kSpriteLayoutFirst + 10 + i);
+  }
+  qe::ComposeScene(
+      frames, gfx.layers.layout, s, gfx.weight,
+      [this](const std::string& name, int x, int y) { DrawCompositeSprite(name, x, y); });
+  MarkSceneChanged();
+}
+
+void TForm1::ApplySceneFilter() {
+  qe::ApplySceneFilter(frames.scene, vars.S(11), vars.S(13));
+}
+
+void TForm1::ComposeFrameWithWindow() {
+  // 1. The scene is the display frame's base. In novel mode with the window shown the dimmed
+  //    frame takes its place, and the saved window areas of background-animation frames are
+  //    restored: both arrive with the message window and the frame animations.
+  CopyFrame(frames.scene, frames.display);
+  // 2. ComposeWindowBackground (the window's background from the scene; the dimmed frame in
+  //    novel mode) and 3. ShowWindow (the window picture at TXW_OFS_X/Y, the quick buttons and
+  //    the text): arrive with the message window.
+  // 4. The day plate of script mode (S4, novel mode off): arrives with the title-unique
+  //    screens.
+}
+
+void TForm1::UpdateScreen(int t) {
+  if (t == 0) return;
+  run.modalActive = 1;
+  CopyFrame(frames.display, frames.previous);
+  ComposeScene();
+  ApplySceneFilter();
+  // In novel mode a changed background may first be shown on its own.
+  const int novelBackground = vars.S(9);
+  if (vars.S(sysvar::kNovelMode) == 1 &&
+      (novelBackground == 2 || (novelBackground == 1 && gfx.layers.backgroundChanged))) {
+    CopyFrame(frames.scene, frames.display);
+    RunTransition(t);
+    CopyFrame(frames.display, frames.previous);
+    if (novelBackground == 1) gfx.layers.backgroundChanged = false;
+    t = kUpdateAfterNovelBackground;
+  }
+  ComposeFrameWithWindow();
+  RunTransition(t);
+}
+
+}  // namespace qe
