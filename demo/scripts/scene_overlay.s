@@ -1,15 +1,17 @@
-; The overlay above the sprites, with its own mask and then half transparent; the scene filters.
+; The overlay above the sprites, first with its own mask, then a banner at half opacity; then
+; the scene filters.
 !S020=1;S023=0
 *ovr OSIGN,1,520,40
 >案内
 重ね絵：お知らせの札 OSIGN（右半分がマスク）
 \
 !S023=128
-*ovr OSIGN,1,520,40
+*ovr OBANNER,1,200,300
 >案内
-重ね絵：半透明のお知らせの札（S023=128）
+重ね絵：半透明の帯 OBANNER（S023=128）
 \
 *ovr OFF,1
+!S023=0
 *spr BYOTA,#MISAKI,1
 !S011=1;S013=8
 *spr BYOTA,#MISAKI,1
