@@ -62,7 +62,8 @@ VOLUME2:-500
 VOLUME3:-1000
 VOLUME4:0
 
-; Sprites hold picture and mask side by side.
+; Sprites hold picture and mask side by side (BYOTA). Composite parts always take a separate
+; mask named with "M" in place of the first character (BMISAKI and MMISAKI, see _sprset).
 TACHI_TYPE:1
 
 ; Every archive lies beside the program.

@@ -1,5 +1,5 @@
-; The demo game's first script: text, a call into another script, variables, a condition
-; and a label jump.
+; The demo game's first script: text, a call into another script, variables, a condition,
+; a label jump, then the scenes of pictures and sounds.
 >案内
 ようこそ、qengine のデモへ。
 あなたの名前は＄０＄１さんですね。
@@ -15,6 +15,12 @@
 :counted
 条件が成り立ったので、ラベルへ移りました。
 \
+; Pictures and sounds.
+@call scene_bg
+@call scene_chars
+@call scene_overlay
+@call scene_sound
+>案内
 @go finale
 この行は読み飛ばされます。
 :finale

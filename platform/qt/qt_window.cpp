@@ -75,7 +75,7 @@ int ToKeyCode(int qt_key) {
 
 }  // namespace
 
-SceneView::SceneView(QImage* surface, QWidget* parent) : QWidget(parent), surface_(surface) {
+SceneView::SceneView(const QImage* shown, QWidget* parent) : QWidget(parent), shown_(shown) {
   setFixedSize(kSceneWidth, kSceneHeight);
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -85,7 +85,7 @@ void SceneView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   // The logical 800x600 rectangle covers the whole view whatever the device pixel ratio.
   painter.setRenderHint(QPainter::SmoothPixmapTransform, devicePixelRatioF() != 1.0);
-  painter.drawImage(rect(), *surface_);
+  painter.drawImage(rect(), *shown_);
 }
 
 void SceneView::mousePressEvent(QMouseEvent* event) {
@@ -101,8 +101,11 @@ void SceneView::wheelEvent(QWheelEvent* event) {
   onInput(event);
 }
 
-QtWindow::QtWindow() : surface_(kSceneWidth, kSceneHeight, QImage::Format_BGR888) {
+QtWindow::QtWindow()
+    : surface_(kSceneWidth, kSceneHeight, QImage::Format_BGR888),
+      shown_(kSceneWidth, kSceneHeight, QImage::Format_RGB32) {
   surface_.fill(Qt::black);
+  shown_.fill(Qt::black);
   setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
   // The game counts as active while any of its windows (the main window or a dialog) is.
   connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
@@ -133,7 +136,7 @@ QtWindow::QtWindow() : surface_(kSceneWidth, kSceneHeight, QImage::Format_BGR888
   }
   strip_layout->addStretch(1);
   layout->addWidget(strip);
-  view_ = new SceneView(&surface_, this);
+  view_ = new SceneView(&shown_, this);
   view_->onInput = [this](QEvent* event) { RouteViewInput(event); };
   layout->addWidget(view_);
   setFocusPolicy(Qt::StrongFocus);
@@ -188,12 +191,23 @@ void QtWindow::closeEvent(QCloseEvent* event) {
   }
 }
 
+void QtWindow::Convert(const QRect& rect) {
+  // Qt's own converter turns the blue-green-red rows into 32-bit pixels.
+  QPainter painter(&shown_);
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  painter.drawImage(rect.topLeft(), surface_, rect);
+}
+
 void QtWindow::Present() {
+  Convert(surface_.rect());
   view_->update();
 }
 
 void QtWindow::PresentRect(int x, int y, int width, int height) {
-  view_->update(x, y, width, height);
+  const QRect rect = QRect(x, y, width, height).intersected(surface_.rect());
+  if (rect.isEmpty()) return;
+  Convert(rect);
+  view_->update(rect);
 }
 
 void QtWindow::SetCaption(const std::string& caption) {

@@ -1,5 +1,7 @@
-// The main window of the Qt host: the toolbar strip above the 800x600 scene view. The view
-// paints the window surface, scaled to the device pixels on high-DPI screens.
+// The main window of the Qt host: the toolbar strip above the 800x600 scene view. The engine
+// draws into a blue-green-red surface; each present converts the presented part once into the
+// view's picture in the screen's own pixel format, which the view paints (scaled to the device
+// pixels on high-DPI screens) however often the window system asks.
 #pragma once
 #include <QImage>
 #include <QWidget>
@@ -17,7 +19,7 @@ namespace qe {
 class SceneView : public QWidget {
   Q_OBJECT
  public:
-  explicit SceneView(QImage* surface, QWidget* parent);
+  explicit SceneView(const QImage* shown, QWidget* parent);
   std::function<void(QEvent*)> onInput;
 
  protected:
@@ -28,7 +30,7 @@ class SceneView : public QWidget {
   void wheelEvent(QWheelEvent* event) override;
 
  private:
-  QImage* surface_;
+  const QImage* shown_;
 };
 
 class QtWindow : public QWidget, public Window {
@@ -62,8 +64,13 @@ class QtWindow : public QWidget, public Window {
 
  private:
   void RouteViewInput(QEvent* event);
+  // Converts the rectangle of the surface into the shown picture.
+  void Convert(const QRect& rect);
 
+  // The engine's surface: rows of kSceneStride bytes, blue, green, red.
   QImage surface_;
+  // What the view paints: the surface as of the last present, 32 bits a pixel.
+  QImage shown_;
   SceneView* view_;
   std::array<QToolButton*, kToolbarButtonCount> buttons_{};
 };

@@ -1,0 +1,57 @@
+#include "tests/e2e/demo_play.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "tests/support/process.h"
+
+namespace qe::testing {
+
+std::vector<std::string> PlayDemo(const TempDir& out, const std::vector<std::string>& env,
+                                  const std::vector<std::string>& args, bool frames) {
+  std::string events;
+  for (int i = 0; i < kDemoStops; ++i) {
+    const std::string stem = (out.path() / ("s" + std::to_string(i))).string();
+    if (i > 0) events += "click 400 300\n";
+    events += "until-stop 2000\nstate " + stem + ".json\n";
+    if (frames) events += "frame " + stem + ".png\n";
+  }
+  const std::string script = out.Write("demo.events", events);
+  std::vector<std::string> argv = {QE_TOOL, "run", std::string(QE_BINARY_DIR) + "/demo", "--events",
+                                   script};
+  argv.insert(argv.end(), args.begin(), args.end());
+  int code = RunProgram(argv, std::chrono::seconds(120), env);
+  EXPECT_EQ(code, 0);
+  std::vector<std::string> dumps;
+  if (code != 0) return dumps;
+  for (int i = 0; i < kDemoStops; ++i) {
+    dumps.push_back(ReadFile(out.path() / ("s" + std::to_string(i) + ".json")));
+  }
+  return dumps;
+}
+
+std::vector<nlohmann::json> ParseStops(const std::vector<std::string>& dumps) {
+  std::vector<nlohmann::json> stops;
+  for (const std::string& dump : dumps) stops.push_back(nlohmann::json::parse(dump));
+  return stops;
+}
+
+std::vector<std::string> ConfigEnv(const TempDir& config) {
+  return {"XDG_CONFIG_HOME=" + config.str(), "HOME=" + config.str()};
+}
+
+bool Contains(const nlohmann::json& lines, const std::string& text) {
+  return std::any_of(lines.begin(), lines.end(), [&](const nlohmann::json& line) {
+    return line.get<std::string>().find(text) != std::string::npos;
+  });
+}
+
+int StopShowing(const std::vector<nlohmann::json>& stops, const std::string& text) {
+  for (size_t i = 0; i < stops.size(); ++i) {
+    if (Contains(stops[i]["page"]["lines"], text)) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+}  // namespace qe::testing

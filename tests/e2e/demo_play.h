@@ -1,0 +1,28 @@
+// Plays the demo game, packed by the build, through `qe run`: at every stop the state (and,
+// when asked, the display frame) is written, then a click goes on.
+#pragma once
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "tests/support/temp_dir.h"
+
+namespace qe::testing {
+
+// More stops than the demo has: clicks past its end find no stop and change nothing.
+constexpr int kDemoStops = 24;
+
+// The dumps' bytes in order (empty when the run failed); files go into `out`. `env` (NAME=value)
+// and `args` go to qe; with `frames` each stop's display frame is written as sN.png.
+std::vector<std::string> PlayDemo(const TempDir& out, const std::vector<std::string>& env,
+                                  const std::vector<std::string>& args = {}, bool frames = false);
+std::vector<nlohmann::json> ParseStops(const std::vector<std::string>& dumps);
+
+// The player's settings under a folder the test owns, as XDG_CONFIG_HOME for qe.
+std::vector<std::string> ConfigEnv(const TempDir& config);
+
+bool Contains(const nlohmann::json& lines, const std::string& text);
+// The index of the first stop whose page shows `text`, or -1.
+int StopShowing(const std::vector<nlohmann::json>& stops, const std::string& text);
+
+}  // namespace qe::testing
