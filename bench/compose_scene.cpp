@@ -44,7 +44,8 @@ int main() {
     if (!mask.Resize(kSpriteWidth, 600)) std::abort();
     for (int y = 0; y < 600; ++y) {
       // The left half transparent, the right half opaque.
-      std::memset(mask.Row(y) + kSpriteWidth / 2 * 3, 255, kSpriteWidth / 2 * 3);
+      uint8_t* row = mask.Row(y);
+      if (row) std::memset(row + kSpriteWidth / 2 * 3, 255, kSpriteWidth / 2 * 3);
     }
     layout.names[i] = "B0" + std::to_string(i);
     layout.slots[i] = i;
