@@ -1,5 +1,6 @@
 ; The demo game's first script: text, a call into another script, variables, a condition,
-; a label jump, then the scenes of pictures and sounds.
+; a label jump, then the scenes of pictures and sounds. It opens on a picture.
+@gra ABG01,1
 >案内
 ようこそ、qengine のデモへ。
 あなたの名前は＄０＄１さんですね。

@@ -34,7 +34,8 @@ ProcessId Spawn(const std::vector<std::string>& argv, const std::vector<std::str
   for (const std::string& e : env) vars.push_back(const_cast<char*>(e.c_str()));
   vars.push_back(nullptr);
   pid_t pid = -1;
-  if (posix_spawn(&pid, args[0], nullptr, nullptr, args.data(), vars.data()) != 0) return -1;
+  // A name without a slash is looked up in PATH.
+  if (posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), vars.data()) != 0) return -1;
   return pid;
 }
 

@@ -12,8 +12,9 @@ namespace qe::testing {
 // A started program.
 using ProcessId = pid_t;
 
-// Starts `argv[0]` with the arguments and the test's environment, where each "NAME=value" of
-// `env` replaces or adds that variable; -1 when it cannot start.
+// Starts `argv[0]` (a path, or a name looked up in PATH) with the arguments and the test's
+// environment, where each "NAME=value" of `env` replaces or adds that variable; -1 when it cannot
+// start.
 ProcessId Spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env = {});
 // Waits up to `limit` for the process to end; returns its exit code, 128 when a signal ended
 // it, or -1 while it still runs.
