@@ -9,6 +9,7 @@
 #include "platform/document_opener.h"
 #include "platform/event_pump.h"
 #include "platform/game_files.h"
+#include "platform/glyph_rasteriser.h"
 #include "platform/message_box.h"
 #include "platform/settings_store.h"
 #include "platform/window.h"
@@ -26,6 +27,10 @@ struct Platform {
   AudioDevice& audio;
   // The game folder: every data file is opened relative to it.
   std::string gameDir;
+  // Fonts (platform/freetype/ in both hosts). Without them glyphs and plain text are blank.
+  GlyphRasteriser* glyphs = nullptr;
+  TextPainter* textPainter = nullptr;
+  FontCatalogue* fontCatalogue = nullptr;
 };
 
 }  // namespace qe
