@@ -53,9 +53,8 @@ FontFile InstalledFamilyFile(std::string_view family) {
   if (family.empty()) return {};
   std::unique_ptr<FcPattern, PatternFree> pattern(FcPatternCreate());
   std::unique_ptr<FcObjectSet, ObjectSetFree> objects(
-      FcObjectSetBuild(FC_FAMILY, FC_FILE, FC_INDEX, FC_WEIGHT, FC_OUTLINE, nullptr));
-  std::unique_ptr<FcFontSet, FontSetFree> fonts(
-      FcFontList(nullptr, pattern.get(), objects.get()));
+      FcObjectSetBuild(FC_FAMILY, FC_FILE, FC_INDEX, FC_WEIGHT, FC_SLANT, FC_OUTLINE, nullptr));
+  std::unique_ptr<FcFontSet, FontSetFree> fonts(FcFontList(nullptr, pattern.get(), objects.get()));
   if (!fonts) return {};
   const std::string wanted = AsciiLower(family);
   FontFile best;
@@ -72,10 +71,14 @@ FontFile InstalledFamilyFile(std::string_view family) {
     FcPatternGetBool(font, FC_OUTLINE, 0, &outline);
     int weight = FC_WEIGHT_REGULAR;
     FcPatternGetInteger(font, FC_WEIGHT, 0, &weight);
+    int slant = FC_SLANT_ROMAN;
+    FcPatternGetInteger(font, FC_SLANT, 0, &slant);
     FontFile file = FileOf(font);
     if (file.path.empty()) continue;
-    // Outline first, then the weight nearest regular, then the path for a stable choice.
-    const int score = (outline ? 100000 : 0) - std::abs(weight - FC_WEIGHT_REGULAR) * 10;
+    // Outline first, then upright, then the weight nearest regular, then the path for a
+    // stable choice.
+    const int score = (outline ? 100000 : 0) + (slant == FC_SLANT_ROMAN ? 10000 : 0) -
+                      std::abs(weight - FC_WEIGHT_REGULAR);
     if (score > best_score || (score == best_score && file.path < best.path)) {
       best = file;
       best_score = score;
@@ -123,8 +126,7 @@ std::vector<std::string> InstalledFamilies() {
   std::vector<std::string> names;
   std::unique_ptr<FcPattern, PatternFree> pattern(FcPatternCreate());
   std::unique_ptr<FcObjectSet, ObjectSetFree> objects(FcObjectSetBuild(FC_FAMILY, nullptr));
-  std::unique_ptr<FcFontSet, FontSetFree> fonts(
-      FcFontList(nullptr, pattern.get(), objects.get()));
+  std::unique_ptr<FcFontSet, FontSetFree> fonts(FcFontList(nullptr, pattern.get(), objects.get()));
   if (!fonts) return names;
   for (int i = 0; i < fonts->nfont; ++i) {
     FcChar8* name = nullptr;

@@ -49,8 +49,8 @@ void ComputeShadow(const GlyphCell& cov, GlyphCell& shadow) {
   constexpr int w = kGlyphCellWidth;
   for (int r = 1; r <= kGlyphCellHeight - 2; ++r) {
     for (int c = 1; c <= kGlyphCellWidth - 2; ++c) {
-      const int sum = cov[(r - 1) * w + c] + cov[r * w + c - 1] + cov[r * w + c + 1] +
-                      cov[(r + 1) * w + c];
+      const int sum =
+          cov[(r - 1) * w + c] + cov[r * w + c - 1] + cov[r * w + c + 1] + cov[(r + 1) * w + c];
       // Row r + 1 ends at 35, the last row of the cell.
       shadow[(r + 1) * w + c] = static_cast<uint8_t>(sum >> 2);
     }
@@ -85,7 +85,8 @@ void BlendGlyphCell(Bitmap& frame, const GlyphCell& cell, const GlyphColourRow& 
     // groups go through the blend primitive; a group cut by the frame's edge gets the same
     // formula on its bytes inside.
     auto at = [&](int64_t b) { return row + (int64_t{x} * 3 + b); };
-    const int64_t whole_first = (first + kBlendGroupBytes - 1) / kBlendGroupBytes * kBlendGroupBytes;
+    const int64_t whole_first =
+        (first + kBlendGroupBytes - 1) / kBlendGroupBytes * kBlendGroupBytes;
     const int64_t whole_last = last / kBlendGroupBytes * kBlendGroupBytes;
     if (whole_first < whole_last) {
       MaskBlendSpan(at(whole_first), colour.data() + whole_first, at(whole_first),

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "platform/document_opener.h"
-#include "platform/freetype_fonts.h"
 #include "platform/event_pump.h"
+#include "platform/freetype_fonts.h"
 #include "platform/headless/event_script.h"
 #include "platform/headless/headless_audio.h"
 #include "platform/headless/headless_window.h"

@@ -105,7 +105,7 @@ int RunQtHost(int, char** argv, const std::string& game_dir) {
   DesktopDocumentOpener documents;
   SdlAudioDevice audio;
   FreeTypeFonts fonts;
-  Platform platform{clock, window,  pump, boxes, settings, documents, SystemGameFiles(),
+  Platform platform{clock, window,   pump,   boxes,  settings, documents, SystemGameFiles(),
                     audio, game_dir, &fonts, &fonts, &fonts};
   TForm1 engine(platform);
   RunDriver driver(engine, boxes, clock);
