@@ -1,6 +1,5 @@
 // What a host hands the engine: one object per machine concern, owned by the host and alive
-// for the whole run. Later subsystems add their interfaces here (glyph rasteriser, dialogs,
-// movie player).
+// for the whole run. Later subsystems add their interfaces here (dialogs, movie player).
 #pragma once
 #include <string>
 
@@ -9,6 +8,7 @@
 #include "platform/document_opener.h"
 #include "platform/event_pump.h"
 #include "platform/game_files.h"
+#include "platform/glyph_rasteriser.h"
 #include "platform/message_box.h"
 #include "platform/settings_store.h"
 #include "platform/window.h"
@@ -26,6 +26,10 @@ struct Platform {
   AudioDevice& audio;
   // The game folder: every data file is opened relative to it.
   std::string gameDir;
+  // Fonts (platform/freetype_fonts.h in both hosts). Without them glyphs and plain text are blank.
+  GlyphRasteriser* glyphs = nullptr;
+  TextPainter* textPainter = nullptr;
+  FontCatalogue* fontCatalogue = nullptr;
 };
 
 }  // namespace qe

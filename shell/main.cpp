@@ -82,7 +82,10 @@ void TForm1::EngineInit() {
   platform_.window.SetClientSize(kClientWidth, kClientHeight);
   // 10.
   ReadSettingsAndPlaceWindow();
-  // 11. Game font: arrives with the glyph renderer. The scene view starts black.
+  // 11. The game font's face and weight; the glyph renderer creates it at step 16. The scene
+  //     view starts black.
+  glyphs.faceName = settings.FontName;
+  glyphs.bold = settings.FONTBold != 0;
   std::fill_n(platform_.window.Surface(), kSceneStride * kSceneHeight, uint8_t{0});
   // 12. Off-screen frames (BlackFrame among them), the sprite cache and the layer state. The
   //     message-window frames arrive with the message window.
@@ -104,8 +107,10 @@ void TForm1::EngineInit() {
     }
     LogArchiveProblems(archives, logged, errorLog);
   }
-  // 14.-16. Name plates, window skin, system images and glyph renderer: arrive with the
-  //    pictures and the message window.
+  // 14.-15. Name plates and the window skin arrive with the message window.
+  // 16. System images (the others arrive with their screens); "sys_gaiji" is the image glyph.
+  LoadImage("sys_gaiji", glyphs.imageGlyph);
+  InitGlyphRenderer();
   // 17.
   ResetInterpreterWait();
   // 18.
@@ -168,7 +173,7 @@ void TForm1::SetStartupSystemVariables() {
   vars.S(151) = vars.S(152) = vars.S(153) = 0;
   vars.S(31) = 0;
   UpdateMenuState();
-  // Selecting the text colour arrives with the glyphs.
+  SetTextColour(0);
 }
 
 void TForm1::StartFirstScript() {

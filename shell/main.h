@@ -23,6 +23,7 @@
 #include "sound/pcm_sound.h"
 #include "sound/sound_state.h"
 #include "text/backlog_store.h"
+#include "text/glyph_state.h"
 #include "text/message_page.h"
 #include "text/page_history.h"
 #include "text/page_layout.h"
@@ -88,6 +89,34 @@ class TForm1 : public EngineEvents {
   // --- message window (text/) ---
   // Clears the page and opens the window for the next page of text.
   void NewPage();
+
+  // --- glyphs (text/) ---
+  GlyphState glyphs;
+  // At start-up, after "sys_gaiji" is loaded into glyphs.imageGlyph: the game font from the
+  // settings, the cache, and the colour cell filled with the default colour.
+  void InitGlyphRenderer();
+  // Empties the cache, adds the image glyph and renders the kana, digits and punctuation.
+  void RebuildGlyphCache();
+  // Fills glyphs.coverage and glyphs.shadow for one character code (lead x 256 + trail).
+  void RenderGlyph(uint16_t code);
+  // The same for the character at the start of `bytes` (one or two bytes).
+  void RenderGlyphBytes(std::string_view bytes);
+  // Blends the current shadow and glyph into `frame` with the cell's top-left at (x, y).
+  void DrawGlyph(Bitmap& frame, int x, int y);
+  // DrawGlyph into the display frame, then shows the 32 x 36 cell at (x, y) on the window.
+  void DrawGlyphToScreen(int x, int y);
+  // Colour index 0 (the default colour) to 7, taken modulo 8.
+  void SetTextColour(int index);
+  // Character i (1-based index of its first byte) at (x0 + i x TX_PITCH_X, y) into `frame`.
+  void DrawString(std::string_view text, int x0, Bitmap& frame, int colourIndex, int y);
+  // The same shifted left by half the text's width (its length in bytes x the pitch / 2).
+  void DrawStringCentred(std::string_view text, int x0, Bitmap& frame, int colourIndex, int y);
+  void DrawStringCentredPitch(std::string_view text, int x0, int pitch, Bitmap& frame,
+                              int colourIndex, int y);
+  // Plain text (ruby) in the game font's face, regular weight, anti-aliased, with the top of
+  // its `cellHeight`-pixel cell at (x, y); the background stays.
+  void DrawPlainText(Bitmap& frame, int x, int y, std::string_view text, int cellHeight,
+                     TextRgb colour);
 
   // --- script store (script/) ---
   // Loads a script by name into the main (1) or auxiliary (2) buffer; 1 when loaded.

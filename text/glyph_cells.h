@@ -1,0 +1,80 @@
+// The glyph cells of the message text: a character becomes a 32 x 36 coverage cell and a soft
+// shadow cell, both blended into a 24-bit frame in the text colour and in black. Pure
+// functions over the cells, so tests and the benchmark use them without an engine.
+#pragma once
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "gfx/bitmap.h"
+#include "platform/glyph_rasteriser.h"
+
+namespace qe {
+
+constexpr int kGlyphCellWidth = 32;
+constexpr int kGlyphCellHeight = 36;
+constexpr int kGlyphRowBytes = kGlyphCellWidth * 3;
+// Coverage 0 (transparent) to 255 (covered), row by row.
+using GlyphCell = std::array<uint8_t, kGlyphCellWidth * kGlyphCellHeight>;
+
+// The character drawn from the system image "sys_gaiji" instead of the font.
+constexpr uint16_t kImageGlyphCode = 0x9B95;
+constexpr int kImageGlyphSide = 24;
+// A glyph bitmap of this many bytes or more is not drawn.
+constexpr size_t kGlyphBytesLimit = 2304;
+constexpr size_t kGlyphCacheCapacity = 1000;
+
+// The character code of the text at `bytes`: lead byte x 256 + trail byte for a two-byte
+// character (the trail byte 0 when the text ends after the lead byte), else the byte.
+uint16_t GlyphCodeAt(const char* bytes, size_t length);
+
+// The coverage of a level 0..64: 0 stays 0, otherwise 3 x level + 90, at most 255.
+constexpr uint8_t CoverageFromLevel(int level) {
+  if (level <= 0) return 0;
+  const int c = 3 * level + 90;
+  return static_cast<uint8_t>(c > 255 ? 255 : c);
+}
+
+// Writes the glyph's levels into `cell` as coverage: source pixel (k, j) lands at column
+// originX + k, row ascent - originY + j + 2; pixels outside the cell are dropped.
+void PlaceGlyph(const GlyphImage& glyph, int ascent, GlyphCell& cell);
+// The image glyph: the blue byte of the picture's top-left 24 x 24 pixels (as far as the
+// picture reaches) at column k + 2, row j + 2.
+void PlaceImageGlyph(const Bitmap& image, GlyphCell& cell);
+// The shadow of `coverage`: rows 1..34, columns 1..30 hold the mean of the four neighbours,
+// one row lower; everything else 0.
+void ComputeShadow(const GlyphCell& coverage, GlyphCell& shadow);
+
+// One row of a solid colour cell, blue, green, red per pixel.
+using GlyphColourRow = std::array<uint8_t, kGlyphRowBytes>;
+GlyphColourRow ColourRow(TextRgb colour);
+
+// Blends `colour` into `frame` with the cell's top-left at (x, y), weight = the cell's
+// coverage of each pixel: per byte (frame x (255 - w) + colour x w) >> 8, a group of eight
+// bytes whose weights are all 0 left as it is. Rows and columns outside the frame are not
+// touched.
+void BlendGlyphCell(Bitmap& frame, const GlyphCell& cell, const GlyphColourRow& colour, int x,
+                    int y);
+
+// Rendered cells by character code: appended in the order rendered, never replaced, at most
+// kGlyphCacheCapacity of them.
+class GlyphCache {
+ public:
+  const GlyphCell* Find(uint16_t code) const;
+  // Stores the cell unless the cache is full; false when it was not stored.
+  bool Add(uint16_t code, const GlyphCell& cell);
+  void Clear() { entries_.clear(); }
+  size_t size() const { return entries_.size(); }
+  // The code of entry i (i < size()), in the order the entries were stored.
+  uint16_t code(size_t i) const { return entries_[i].code; }
+
+ private:
+  struct Entry {
+    uint16_t code;
+    GlyphCell cell;
+  };
+  std::vector<Entry> entries_;
+};
+
+}  // namespace qe
