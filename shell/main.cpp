@@ -84,10 +84,11 @@ void TForm1::EngineInit() {
   ReadSettingsAndPlaceWindow();
   // 11. Game font: arrives with the glyph renderer. The scene view starts black.
   std::fill_n(platform_.window.Surface(), kSceneStride * kSceneHeight, uint8_t{0});
-  // 12. Off-screen frames (BlackFrame among them), the sprite cache and the layer state. The
-  //     message-window frames arrive with the message window.
+  // 12. Off-screen frames (BlackFrame among them), the sprite cache, the layer state and the
+  //     message-window frames.
   frames.Create();
   gfx = GfxState{};
+  CreateWindowFrames();
   // 13. The first image archive missing or damaged is told as at step 6 and 8.
   {
     std::string disc_dir = DiscDirectoryFromSetting(settings.CDDir);
@@ -104,8 +105,13 @@ void TForm1::EngineInit() {
     }
     LogArchiveProblems(archives, logged, errorLog);
   }
-  // 14.-16. Name plates, window skin, system images and glyph renderer: arrive with the
-  //    pictures and the message window.
+  // 14.
+  LoadNamePlates();
+  // 15.
+  BuildWindowSkin();
+  // 16. The system images of the choices and quick buttons and the glyph renderer arrive with
+  //    their subsystems.
+  LoadClickWaitImage();
   // 17.
   ResetInterpreterWait();
   // 18.
@@ -192,12 +198,6 @@ void TForm1::ResetInterpreterWait() {
   run.choiceMode = 0;
   page.column = 0;
   page.line = 0;
-}
-
-void TForm1::NewPage() {
-  qe::NewPage(page);
-  // Erasing the old text, opening the window and resetting the text colour arrive with the
-  // window drawing.
 }
 
 void TForm1::CloseMainWindow() {
