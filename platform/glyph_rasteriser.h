@@ -78,7 +78,8 @@ class TextPainter {
 class FontCatalogue {
  public:
   virtual ~FontCatalogue() = default;
-  // The family names of the installed fonts (CP932 where they have a CP932 form), sorted.
+  // The family names of the installed fonts in CP932, sorted; a name with no CP932 form is
+  // left out.
   virtual std::vector<std::string> InstalledFonts() = 0;
 };
 

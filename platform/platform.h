@@ -27,7 +27,7 @@ struct Platform {
   AudioDevice& audio;
   // The game folder: every data file is opened relative to it.
   std::string gameDir;
-  // Fonts (platform/freetype/ in both hosts). Without them glyphs and plain text are blank.
+  // Fonts (platform/freetype_fonts.h in both hosts). Without them glyphs and plain text are blank.
   GlyphRasteriser* glyphs = nullptr;
   TextPainter* textPainter = nullptr;
   FontCatalogue* fontCatalogue = nullptr;

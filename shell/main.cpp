@@ -82,7 +82,10 @@ void TForm1::EngineInit() {
   platform_.window.SetClientSize(kClientWidth, kClientHeight);
   // 10.
   ReadSettingsAndPlaceWindow();
-  // 11. Game font: arrives with the glyph renderer. The scene view starts black.
+  // 11. The game font's face and weight; the glyph renderer creates it at step 16. The scene
+  //     view starts black.
+  glyphs.faceName = settings.FontName;
+  glyphs.bold = settings.FONTBold != 0;
   std::fill_n(platform_.window.Surface(), kSceneStride * kSceneHeight, uint8_t{0});
   // 12. Off-screen frames (BlackFrame among them), the sprite cache, the layer state and the
   //     message-window frames.
@@ -109,8 +112,9 @@ void TForm1::EngineInit() {
   LoadNamePlates();
   // 15.
   BuildWindowSkin();
-  // 16. The system images of the choices and quick buttons and the glyph renderer arrive with
-  //    their subsystems.
+  // 16. System images (the others arrive with their screens); "sys_gaiji" is the image glyph.
+  LoadImage("sys_gaiji", glyphs.imageGlyph);
+  InitGlyphRenderer();
   LoadClickWaitImage();
   // 17.
   ResetInterpreterWait();
@@ -174,7 +178,7 @@ void TForm1::SetStartupSystemVariables() {
   vars.S(151) = vars.S(152) = vars.S(153) = 0;
   vars.S(31) = 0;
   UpdateMenuState();
-  // Selecting the text colour arrives with the glyphs.
+  SetTextColour(0);
 }
 
 void TForm1::StartFirstScript() {

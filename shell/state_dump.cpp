@@ -50,6 +50,7 @@ nlohmann::json DumpEngineState(TForm1& engine) {
   nlohmann::json lines = nlohmann::json::array();
   for (const std::string& line : PageTextLines(engine.page.chars))
     lines.push_back(Cp932ToUtf8(line));
+  out["glyphCache"] = engine.glyphs.cache.size();
   out["page"] = {{"lines", lines},
                  {"line", engine.page.line},
                  {"column", engine.page.column},

@@ -66,6 +66,8 @@ class GlyphCache {
   bool Add(uint16_t code, const GlyphCell& cell);
   void Clear() { entries_.clear(); }
   size_t size() const { return entries_.size(); }
+  // The code of entry i (i < size()), in the order the entries were stored.
+  uint16_t code(size_t i) const { return entries_[i].code; }
 
  private:
   struct Entry {

@@ -11,8 +11,8 @@ namespace qe {
 
 // The fixed text colours, indices 1 to 7; index 0 is the default colour.
 inline constexpr TextRgb kTextColours[8] = {
-    {255, 255, 255}, {0, 128, 0},   {255, 0, 0},   {128, 0, 128},
-    {255, 255, 0},   {0, 0, 255},   {0, 255, 255}, {192, 192, 192},
+    {255, 255, 255}, {0, 128, 0}, {255, 0, 0},   {128, 0, 128},
+    {255, 255, 0},   {0, 0, 255}, {0, 255, 255}, {192, 192, 192},
 };
 
 struct GlyphState {
@@ -34,6 +34,8 @@ struct GlyphState {
 };
 
 // The game font's em in pixels for a size in points (96 pixels to the inch, rounded).
-constexpr int GlyphEmPixels(int points) { return (points * 96 + 36) / 72; }
+constexpr int GlyphEmPixels(int points) {
+  return (points * 96 + 36) / 72;
+}
 
 }  // namespace qe

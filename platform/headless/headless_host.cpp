@@ -185,8 +185,8 @@ int HeadlessHost::Run(const std::vector<EventCommand>& commands) {
 }
 
 int HeadlessHost::RunCommands(const std::vector<EventCommand>& commands) {
-  Platform platform{clock_,     window_,           *this,  boxes_,  settings_,
-                    documents_, SystemGameFiles(), audio_, gameDir_};
+  Platform platform{clock_, window_,  *this,   boxes_,  settings_, documents_, SystemGameFiles(),
+                    audio_, gameDir_, &fonts_, &fonts_, &fonts_};
   engine_ = std::make_unique<TForm1>(platform);
   driver_ = std::make_unique<RunDriver>(*engine_, boxes_, clock_);
   driver_->afterHandler = [this] { PrintNewErrors(); };

@@ -10,6 +10,7 @@
 
 #include "platform/document_opener.h"
 #include "platform/event_pump.h"
+#include "platform/freetype_fonts.h"
 #include "platform/headless/event_script.h"
 #include "platform/headless/headless_audio.h"
 #include "platform/headless/headless_window.h"
@@ -69,6 +70,7 @@ class HeadlessHost : public EventPump {
   RecordingDocumentOpener documents_;
   // Declared before the engine, which releases its buffers first.
   HeadlessAudio audio_;
+  FreeTypeFonts fonts_;
   std::string audioOut_;
   std::unique_ptr<TForm1> engine_;
   std::unique_ptr<RunDriver> driver_;

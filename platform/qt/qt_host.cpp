@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "platform/cp932.h"
+#include "platform/freetype_fonts.h"
 #include "platform/ini_settings_store.h"
 #include "platform/os.h"
 #include "platform/qt/qt_window.h"
@@ -103,8 +104,9 @@ int RunQtHost(int, char** argv, const std::string& game_dir) {
   IniSettingsStore settings;
   DesktopDocumentOpener documents;
   SdlAudioDevice audio;
-  Platform platform{clock, window,  pump, boxes, settings, documents, SystemGameFiles(),
-                    audio, game_dir};
+  FreeTypeFonts fonts;
+  Platform platform{clock, window,   pump,   boxes,  settings, documents, SystemGameFiles(),
+                    audio, game_dir, &fonts, &fonts, &fonts};
   TForm1 engine(platform);
   RunDriver driver(engine, boxes, clock);
 

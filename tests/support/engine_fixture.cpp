@@ -9,7 +9,8 @@ void EngineFixture::Start(const std::map<std::string, std::string>& scripts) {
   game_ = BuildGame(dir_, scripts);
   window_.onCloseRequest = [this] { ++closeRequests_; };
   engine_ = std::make_unique<TForm1>(Platform{clock_, window_, pump_, boxes_, settings_, documents_,
-                                              SystemGameFiles(), audio_, game_});
+                                              SystemGameFiles(), audio_, game_, &fonts_, &fonts_,
+                                              &fonts_});
   engine_->FormCreate();
   engine_->interp.charByChar = false;
 }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/document_opener.h"
+#include "platform/freetype_fonts.h"
 #include "platform/headless/headless_audio.h"
 #include "platform/headless/headless_window.h"
 #include "platform/headless/scripted_boxes.h"
@@ -41,6 +42,7 @@ class EngineFixture : public ::testing::Test {
   RecordingDocumentOpener documents_;
   // Plays nothing until a test advances it: audio_.AdvanceTo(clock_.NowMs()).
   HeadlessAudio audio_;
+  FreeTypeFonts fonts_;
   int closeRequests_ = 0;
 
  private:

@@ -1,0 +1,28 @@
+// Which installed font file serves a face name. A name that is an installed family is used as
+// it is; any other name, such as the Windows names games carry ("ＭＳ ゴシック",
+// "ＭＳ Ｐ明朝"), goes to the IPA font of its kind (gothic or mincho, fixed or proportional),
+// and when that is missing too, to fontconfig's best Japanese font.
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qe {
+
+struct FontFile {
+  std::string path;
+  int index = 0;       // face index inside the file
+  std::string family;  // UTF-8
+};
+
+// The IPA family that stands in for a face name (UTF-8): "IPAGothic", "IPAPGothic",
+// "IPAMincho" or "IPAPMincho".
+std::string FallbackFamily(std::string_view utf8_name);
+
+// The file for a face name (UTF-8). Empty path when the machine has no usable font at all.
+FontFile FindFontFile(std::string_view utf8_name);
+
+// Every installed family name (UTF-8), each once, sorted.
+std::vector<std::string> InstalledFamilies();
+
+}  // namespace qe
