@@ -77,7 +77,7 @@ void TForm1::LoadClickWaitImage() {
 void TForm1::ComposeWindowBackground() {
   // Frame-cycling animations, which would need a background per frame, arrive with them.
   if (!gfx.layers.windowBackgroundStale) {
-    CopyFrame(window.backgroundCache, window.background);
+    CopyPicture(window.backgroundCache, window.background);
     return;
   }
   if (page.novel) {
@@ -87,7 +87,7 @@ void TForm1::ComposeWindowBackground() {
   BlendWindowBackground(frames.scene, window.skin, config.TXW_OFS_X, config.TXW_OFS_Y,
                         window.background);
   // The quick buttons draw themselves into the background here once they exist.
-  CopyFrame(window.background, window.backgroundCache);
+  CopyPicture(window.background, window.backgroundCache);
   CopyRect(window.background, config.NP_OFS_X - config.TXW_OFS_X,
            config.NP_OFS_Y - config.TXW_OFS_Y, config.NP_SZ_X, config.NP_SZ_Y,
            window.namePlateBackground, 0, 0);

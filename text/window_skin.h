@@ -37,5 +37,10 @@ void DimFrame(const Bitmap& scene, int alpha2, Bitmap& dimmed);
 // both pictures.
 void CopyRect(const Bitmap& from, int sx, int sy, int width, int height, Bitmap& to, int dx,
               int dy);
+// The whole of `from` to the top-left of `to` (window pictures may be empty when the
+// configuration gives them no size).
+inline void CopyPicture(const Bitmap& from, Bitmap& to) {
+  CopyRect(from, 0, 0, from.width(), from.height(), to, 0, 0);
+}
 
 }  // namespace qe

@@ -103,7 +103,7 @@ void TForm1::RedrawPageText() {
 void TForm1::DrawNamePlate(std::string_view name) {
   glyphs.defaultColour =
       run.idleMode == kIdleModeSceneRewind ? kRewindNameColour : SpeakerColour(config.NAME, name);
-  CopyFrame(window.namePlateBackground, window.namePlateWork);
+  CopyPicture(window.namePlateBackground, window.namePlateWork);
   DrawString(name, kNamePlateTextX, window.namePlateWork, 0, kNamePlateTextY);
   CopyRect(window.namePlateWork, 0, 0, window.namePlateWork.width(), window.namePlateWork.height(),
            frames.display, config.NP_OFS_X, config.NP_OFS_Y);
