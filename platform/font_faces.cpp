@@ -22,6 +22,9 @@ bool Contains(std::string_view text, std::string_view part) {
   return text.find(part) != std::string_view::npos;
 }
 
+struct ConfigFree {
+  void operator()(FcConfig* c) const { FcConfigDestroy(c); }
+};
 struct PatternFree {
   void operator()(FcPattern* p) const { FcPatternDestroy(p); }
 };
@@ -49,12 +52,12 @@ FontFile FileOf(FcPattern* font) {
 
 // The regular face of an installed family named exactly `family` (any of its names, ASCII
 // letters in any case), preferring outline fonts.
-FontFile InstalledFamilyFile(std::string_view family) {
+FontFile InstalledFamilyFile(FcConfig* config, std::string_view family) {
   if (family.empty()) return {};
   std::unique_ptr<FcPattern, PatternFree> pattern(FcPatternCreate());
   std::unique_ptr<FcObjectSet, ObjectSetFree> objects(
       FcObjectSetBuild(FC_FAMILY, FC_FILE, FC_INDEX, FC_WEIGHT, FC_SLANT, FC_OUTLINE, nullptr));
-  std::unique_ptr<FcFontSet, FontSetFree> fonts(FcFontList(nullptr, pattern.get(), objects.get()));
+  std::unique_ptr<FcFontSet, FontSetFree> fonts(FcFontList(config, pattern.get(), objects.get()));
   if (!fonts) return {};
   const std::string wanted = AsciiLower(family);
   FontFile best;
@@ -88,15 +91,15 @@ FontFile InstalledFamilyFile(std::string_view family) {
 }
 
 // fontconfig's choice for a Japanese font of the family's kind.
-FontFile MatchedJapaneseFile(bool mincho) {
+FontFile MatchedJapaneseFile(FcConfig* config, bool mincho) {
   std::unique_ptr<FcPattern, PatternFree> pattern(FcPatternCreate());
   FcPatternAddString(pattern.get(), FC_FAMILY,
                      reinterpret_cast<const FcChar8*>(mincho ? "serif" : "sans-serif"));
   FcPatternAddString(pattern.get(), FC_LANG, reinterpret_cast<const FcChar8*>("ja"));
-  FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
+  FcConfigSubstitute(config, pattern.get(), FcMatchPattern);
   FcDefaultSubstitute(pattern.get());
   FcResult result = FcResultNoMatch;
-  std::unique_ptr<FcPattern, PatternFree> font(FcFontMatch(nullptr, pattern.get(), &result));
+  std::unique_ptr<FcPattern, PatternFree> font(FcFontMatch(config, pattern.get(), &result));
   if (!font) return {};
   return FileOf(font.get());
 }
@@ -115,18 +118,29 @@ std::string FallbackFamily(std::string_view utf8_name) {
   return proportional ? "IPAPGothic" : "IPAGothic";
 }
 
-FontFile FindFontFile(std::string_view utf8_name) {
-  if (FontFile file = InstalledFamilyFile(utf8_name); !file.path.empty()) return file;
+struct FontDirectory::Config {
+  std::unique_ptr<FcConfig, ConfigFree> fc{FcInitLoadConfigAndFonts()};
+};
+
+FontDirectory::FontDirectory() : config_(std::make_unique<Config>()) {}
+FontDirectory::~FontDirectory() = default;
+
+FontFile FontDirectory::Find(std::string_view utf8_name) {
+  FcConfig* config = config_->fc.get();
+  if (!config) return {};
+  if (FontFile file = InstalledFamilyFile(config, utf8_name); !file.path.empty()) return file;
   const std::string fallback = FallbackFamily(utf8_name);
-  if (FontFile file = InstalledFamilyFile(fallback); !file.path.empty()) return file;
-  return MatchedJapaneseFile(Contains(fallback, "Mincho"));
+  if (FontFile file = InstalledFamilyFile(config, fallback); !file.path.empty()) return file;
+  return MatchedJapaneseFile(config, Contains(fallback, "Mincho"));
 }
 
-std::vector<std::string> InstalledFamilies() {
+std::vector<std::string> FontDirectory::Families() {
+  FcConfig* config = config_->fc.get();
   std::vector<std::string> names;
+  if (!config) return names;
   std::unique_ptr<FcPattern, PatternFree> pattern(FcPatternCreate());
   std::unique_ptr<FcObjectSet, ObjectSetFree> objects(FcObjectSetBuild(FC_FAMILY, nullptr));
-  std::unique_ptr<FcFontSet, FontSetFree> fonts(FcFontList(nullptr, pattern.get(), objects.get()));
+  std::unique_ptr<FcFontSet, FontSetFree> fonts(FcFontList(config, pattern.get(), objects.get()));
   if (!fonts) return names;
   for (int i = 0; i < fonts->nfont; ++i) {
     FcChar8* name = nullptr;

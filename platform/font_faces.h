@@ -3,6 +3,7 @@
 // "ＭＳ Ｐ明朝"), goes to the IPA font of its kind (gothic or mincho, fixed or proportional),
 // and when that is missing too, to fontconfig's best Japanese font.
 #pragma once
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,10 +20,23 @@ struct FontFile {
 // "IPAMincho" or "IPAPMincho".
 std::string FallbackFamily(std::string_view utf8_name);
 
-// The file for a face name (UTF-8). Empty path when the machine has no usable font at all.
-FontFile FindFontFile(std::string_view utf8_name);
+// The installed fonts as fontconfig sees them, with a configuration of its own that lives as
+// long as the object (so nothing of it outlives the fonts' owner).
+class FontDirectory {
+ public:
+  FontDirectory();
+  ~FontDirectory();
+  FontDirectory(const FontDirectory&) = delete;
+  FontDirectory& operator=(const FontDirectory&) = delete;
 
-// Every installed family name (UTF-8), each once, sorted.
-std::vector<std::string> InstalledFamilies();
+  // The file for a face name (UTF-8). Empty path when the machine has no usable font at all.
+  FontFile Find(std::string_view utf8_name);
+  // Every installed family name (UTF-8), each once, sorted.
+  std::vector<std::string> Families();
+
+ private:
+  struct Config;
+  std::unique_ptr<Config> config_;
+};
 
 }  // namespace qe

@@ -8,7 +8,6 @@
 #include <algorithm>
 
 #include "platform/cp932.h"
-#include "platform/font_faces.h"
 
 namespace qe {
 
@@ -117,7 +116,7 @@ FreeTypeFonts::Face* FreeTypeFonts::OpenFace(std::string_view cp932_name) {
   if (!library_->ft) return nullptr;
   if (auto it = faces_.find(cp932_name); it != faces_.end()) return it->second.get();
   auto face = std::make_unique<Face>();
-  const FontFile file = FindFontFile(Cp932ToUtf8(cp932_name));
+  const FontFile file = directory_.Find(Cp932ToUtf8(cp932_name));
   if (file.path.empty() ||
       FT_New_Face(library_->ft, file.path.c_str(), file.index, &face->ft) != 0) {
     face->ft = nullptr;
@@ -229,7 +228,7 @@ void FreeTypeFonts::DrawText(PixelRows target, int x, int y, std::string_view te
 
 std::vector<std::string> FreeTypeFonts::InstalledFonts() {
   std::vector<std::string> names;
-  for (const std::string& family : InstalledFamilies()) {
+  for (const std::string& family : directory_.Families()) {
     std::string cp932;
     if (Utf8ToCp932(family, &cp932)) names.push_back(std::move(cp932));
   }

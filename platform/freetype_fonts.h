@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/font_faces.h"
 #include "platform/glyph_rasteriser.h"
 
 namespace qe {
@@ -37,6 +38,7 @@ class FreeTypeFonts : public GlyphRasteriser, public TextPainter, public FontCat
   // Renders `code` of the selected face into last_ unless it is there already.
   bool Rasterise(uint16_t code);
 
+  FontDirectory directory_;
   std::unique_ptr<Library> library_;
   // Opened faces by CP932 name; a face stays open for the run.
   std::map<std::string, std::unique_ptr<Face>, std::less<>> faces_;

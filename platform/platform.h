@@ -1,6 +1,5 @@
 // What a host hands the engine: one object per machine concern, owned by the host and alive
-// for the whole run. Later subsystems add their interfaces here (glyph rasteriser, dialogs,
-// movie player).
+// for the whole run. Later subsystems add their interfaces here (dialogs, movie player).
 #pragma once
 #include <string>
 

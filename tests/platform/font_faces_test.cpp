@@ -32,9 +32,10 @@ TEST(FontFacesTest, EveryNameResolvesToAnInstalledFontOfItsKind) {
       {"IPAPMincho", "IPAPMincho"},
       {"IPA明朝", "IPAMincho"},
   };
+  FontDirectory fonts;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const FontFile file = FindFontFile(c.name);
+    const FontFile file = fonts.Find(c.name);
     EXPECT_EQ(file.family, c.family);
     EXPECT_FALSE(file.path.empty());
   }

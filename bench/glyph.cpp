@@ -1,0 +1,129 @@
+// The glyph renderer: an uncached character (FreeType's render through the rasteriser, the
+// coverage mapping into the cell and the shadow) beside FreeType's own load and render of the
+// same glyph; a cached character drawn into a frame; and the start-up pre-cache.
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "bench/best_time.h"
+#include "platform/cp932.h"
+#include "platform/document_opener.h"
+#include "platform/font_faces.h"
+#include "platform/freetype_fonts.h"
+#include "platform/game_files.h"
+#include "platform/headless/headless_audio.h"
+#include "platform/headless/headless_window.h"
+#include "platform/headless/scripted_boxes.h"
+#include "platform/headless/virtual_clock.h"
+#include "platform/ini_settings_store.h"
+#include "shell/main.h"
+
+namespace {
+
+using qe::bench::BestMicroseconds;
+
+constexpr int kRounds = 20;
+constexpr int kEm = 25;  // the game font's default 19 points
+
+class NoPump : public qe::EventPump {
+ public:
+  void Pump() override {}
+};
+
+// 200 distinct kanji from lead byte 0x89 + 2 x set on, each set its own.
+std::vector<uint16_t> Kanji(int set) {
+  std::vector<uint16_t> codes;
+  for (int lead = 0x89 + 2 * set; codes.size() < 200; ++lead) {
+    for (int trail = 0x40; trail <= 0xFC && codes.size() < 200; ++trail) {
+      if (trail != 0x7F) codes.push_back(static_cast<uint16_t>(lead << 8 | trail));
+    }
+  }
+  return codes;
+}
+
+}  // namespace
+
+int main() {
+  qe::FreeTypeFonts fonts;
+  fonts.SelectFace("IPAGothic", kEm, false);
+
+  // FreeType alone on the same face and glyphs.
+  FT_Library library = nullptr;
+  FT_Face face = nullptr;
+  qe::FontDirectory directory;
+  const qe::FontFile file = directory.Find("IPAGothic");
+  if (FT_Init_FreeType(&library) != 0 ||
+      FT_New_Face(library, file.path.c_str(), file.index, &face) != 0 ||
+      FT_Set_Pixel_Sizes(face, 0, kEm) != 0) {
+    std::fprintf(stderr, "FreeType cannot open %s\n", file.path.c_str());
+    return 1;
+  }
+  std::vector<std::vector<char32_t>> points(kRounds);
+  for (int r = 0; r < kRounds; ++r) {
+    for (uint16_t code : Kanji(r % 8)) {
+      std::string bytes{static_cast<char>(code >> 8), static_cast<char>(code & 0xFF)};
+      const std::string utf8 = qe::Cp932ToUtf8(bytes);
+      char32_t cp = (utf8[0] & 0x0F) << 12 | (utf8[1] & 0x3F) << 6 | (utf8[2] & 0x3F);
+      points[r].push_back(cp);
+    }
+  }
+  int round = 0;
+  const double freetypeUs = BestMicroseconds(kRounds, [&] {
+    for (char32_t cp : points[round++ % kRounds]) {
+      FT_Load_Char(face, cp, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_NORMAL);
+      FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL);
+    }
+  });
+
+  // Ours: the size query, the render, the mapping into the cell and the shadow.
+  round = 0;
+  qe::GlyphCell cell{}, shadow{};
+  qe::GlyphImage image;
+  const double oursUs = BestMicroseconds(kRounds, [&] {
+    for (uint16_t code : Kanji(round++ % 8)) {
+      fonts.SelectFace("IPAGothic", kEm, false);
+      const int ascent = fonts.Ascent();
+      if (fonts.GlyphBytes(code) == 0 || !fonts.RenderGlyph(code, image)) continue;
+      cell.fill(0);
+      qe::PlaceGlyph(image, ascent, cell);
+      qe::ComputeShadow(cell, shadow);
+    }
+  });
+
+  // An engine object on no game, for the cached draw and the pre-cache of start-up.
+  qe::VirtualClock clock;
+  qe::HeadlessWindow window;
+  NoPump pump;
+  qe::ScriptedBoxes boxes;
+  qe::IniSettingsStore settings("/nonexistent-qengine-bench");
+  qe::RecordingDocumentOpener documents;
+  qe::HeadlessAudio audio;
+  qe::TForm1 engine(qe::Platform{clock, window, pump, boxes, settings, documents,
+                                 qe::SystemGameFiles(), audio, "", &fonts, &fonts, &fonts});
+  engine.frames.Create();
+  engine.settings.FontName = "IPAGothic";
+  const double precacheUs = BestMicroseconds(kRounds / 4, [&] { engine.InitGlyphRenderer(); });
+  const size_t cached = engine.glyphs.cache.size();
+  const std::string line = qe::Sjis("あいうえおかきくけこさしすせそたちつてと");
+  const double drawUs = BestMicroseconds(kRounds, [&] {
+    for (int i = 0; i < 10; ++i) {
+      for (size_t b = 0; b + 1 < line.size(); b += 2) {
+        engine.RenderGlyphBytes(std::string_view(line).substr(b, 2));
+        engine.DrawGlyph(engine.frames.display, static_cast<int>(b) * 12, 100 + i * 36);
+      }
+    }
+  });
+
+  std::printf("IPAGothic, %d-pixel em; best of %d rounds\n", kEm, kRounds);
+  std::printf("  uncached glyph (render, map, shadow)  %7.2f us\n", oursUs / 200);
+  std::printf("  FreeType load + render alone          %7.2f us   ours / FreeType %.2f\n",
+              freetypeUs / 200, oursUs / freetypeUs);
+  std::printf("  cached glyph (lookup, shadow, draw)   %7.2f us\n", drawUs / 200);
+  std::printf("  start-up pre-cache (%zu glyphs)       %7.0f us\n", cached, precacheUs);
+  FT_Done_Face(face);
+  FT_Done_FreeType(library);
+  return 0;
+}
