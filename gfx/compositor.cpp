@@ -41,13 +41,14 @@ void TForm1::ApplySceneFilter() {
 }
 
 void TForm1::ComposeFrameWithWindow() {
-  // 1. The scene is the display frame's base. In novel mode with the window shown the dimmed
-  //    frame takes its place, and the saved window areas of background-animation frames are
-  //    restored: both arrive with the message window and the frame animations.
-  CopyFrame(frames.scene, frames.display);
-  // 2. ComposeWindowBackground (the window's background from the scene; the dimmed frame in
-  //    novel mode) and 3. ShowWindow (the window picture at TXW_OFS_X/Y, the quick buttons and
-  //    the text): arrive with the message window.
+  // 1. The scene is the display frame's base; in novel mode with the window shown the dimmed
+  //    frame takes its place. (The saved window areas of background-animation frames are
+  //    restored here once frame animations exist.)
+  CopyFrame(page.novel && page.windowOpen ? frames.dimmed : frames.scene, frames.display);
+  // 2. The window's background from the scene (in novel mode the dimmed frame).
+  ComposeWindowBackground();
+  // 3. The window picture at TXW_OFS_X/Y (novel mode: the dimmed frame) and the text.
+  ShowWindow();
   // 4. The day plate of script mode (S4, novel mode off): arrives with the title-unique
   //    screens.
 }

@@ -14,12 +14,7 @@ class EngineInterpreterHost : public InterpreterHost {
   }
   void ResetInterpreterWait() override { e_.ResetInterpreterWait(); }
 
-  void PutCharacter(std::string_view bytes) override {
-    const PutCharacterResult placed = qe::PutCharacter(
-        e_.page, e_.backlog, e_.pageLayout, bytes.data(), static_cast<int>(bytes.size()));
-    // Drawing the glyph at placed.at arrives with the glyph renderer.
-    (void)placed;
-  }
+  void PutCharacter(std::string_view bytes) override { e_.PutCharacter(bytes); }
   void NewPage() override { e_.NewPage(); }
   bool WindowOpen() const override { return e_.page.windowOpen; }
   void CursorDown() override { MoveToNextLine(e_.page); }
@@ -29,12 +24,10 @@ class EngineInterpreterHost : public InterpreterHost {
     MoveToNextLine(e_.page);
   }
   int32_t CharsOnPage() const override { return e_.page.charsOnPage; }
-  void DrawRuby(std::string_view) override {
-    // Drawing at RubyPosition(page, pageLayout) arrives with the glyph renderer.
-  }
+  void DrawRuby(std::string_view text) override { e_.DrawRuby(text); }
   void ShowSpeakerName(std::string_view name) override {
     SetNameLine(e_.page, name);
-    // Drawing the name plate arrives with the message window drawing.
+    e_.DrawNamePlate(name);
   }
   void SetLargeText(bool large) override { e_.page.wide = large; }
   void SetColourTag(int32_t value) override { e_.page.colourTag = value; }

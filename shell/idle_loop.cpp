@@ -76,8 +76,10 @@ void TForm1::Timer1Timer() {
           if (page_end && page.windowOpen) NewPage();
           run.waitKind = 0;
         }
+      } else if (run.waitKind != 5) {
+        // The click-wait mark animates while the story waits for the player.
+        AnimateClickWait();
       }
-      // Without auto the click-wait mark animates here (arrives with the message window).
     }
   }
   // With a choice shown the choice display's timer step runs here (arrives with choices).

@@ -11,6 +11,11 @@ void TForm1::PBMouseDown(MouseButton button, int /*x*/, int /*y*/) {
     run.interruptRequest = 1;
     return;
   }
+  if (run.idleMode == 1 && !run.modalActive) {
+    // Any click brings back the window the player hid.
+    RestoreWindow();
+    return;
+  }
   if (run.modalActive || run.idleMode != 0) return;
   if (run.sleepTicks != 0) {
     run.sleepTicks = 0;
@@ -22,7 +27,8 @@ void TForm1::PBMouseDown(MouseButton button, int /*x*/, int /*y*/) {
     return;
   }
   if (run.choiceMode == 0) {
-    // Ends the text stop; erasing the click-wait mark of kind 2 arrives with its drawing.
+    // Ends the text stop: the click-wait mark goes; a page end starts the next page.
+    if (window.clickWaitShown) EraseClickWait();
     if (run.waitKind == 1 || run.waitKind == 4 || run.waitKind == 5) NewPage();
     run.waitKind = 0;
     run.clickGuardTicks = 5;
@@ -32,7 +38,10 @@ void TForm1::PBMouseDown(MouseButton button, int /*x*/, int /*y*/) {
 void TForm1::PBMouseUp(MouseButton, int, int) {}
 void TForm1::PBMouseMove(int, int) {}
 void TForm1::FormMouseWheel(int, int, int) {}
-void TForm1::FormKeyDown(int) {}
+void TForm1::FormKeyDown(int) {
+  // Any key brings back the window the player hid.
+  if (run.idleMode == 1 && !run.modalActive) RestoreWindow();
+}
 void TForm1::FormKeyUp(int) {}
 void TForm1::FormKeyPress(char) {}
 void TForm1::ToolbarClick(ToolbarButton) {}

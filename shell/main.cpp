@@ -87,10 +87,11 @@ void TForm1::EngineInit() {
   glyphs.faceName = settings.FontName;
   glyphs.bold = settings.FONTBold != 0;
   std::fill_n(platform_.window.Surface(), kSceneStride * kSceneHeight, uint8_t{0});
-  // 12. Off-screen frames (BlackFrame among them), the sprite cache and the layer state. The
-  //     message-window frames arrive with the message window.
+  // 12. Off-screen frames (BlackFrame among them), the sprite cache, the layer state and the
+  //     message-window frames.
   frames.Create();
   gfx = GfxState{};
+  CreateWindowFrames();
   // 13. The first image archive missing or damaged is told as at step 6 and 8.
   {
     std::string disc_dir = DiscDirectoryFromSetting(settings.CDDir);
@@ -107,10 +108,14 @@ void TForm1::EngineInit() {
     }
     LogArchiveProblems(archives, logged, errorLog);
   }
-  // 14.-15. Name plates and the window skin arrive with the message window.
+  // 14.
+  LoadNamePlates();
+  // 15.
+  BuildWindowSkin();
   // 16. System images (the others arrive with their screens); "sys_gaiji" is the image glyph.
   LoadImage("sys_gaiji", glyphs.imageGlyph);
   InitGlyphRenderer();
+  LoadClickWaitImage();
   // 17.
   ResetInterpreterWait();
   // 18.
@@ -197,12 +202,6 @@ void TForm1::ResetInterpreterWait() {
   run.choiceMode = 0;
   page.column = 0;
   page.line = 0;
-}
-
-void TForm1::NewPage() {
-  qe::NewPage(page);
-  // Erasing the old text, opening the window and resetting the text colour arrive with the
-  // window drawing.
 }
 
 void TForm1::CloseMainWindow() {

@@ -27,6 +27,7 @@
 #include "text/message_page.h"
 #include "text/page_history.h"
 #include "text/page_layout.h"
+#include "text/window_state.h"
 
 namespace qe {
 
@@ -89,6 +90,38 @@ class TForm1 : public EngineEvents {
   // --- message window (text/) ---
   // Clears the page and opens the window for the next page of text.
   void NewPage();
+  WindowState window;
+  // The window pictures of the configured sizes (start-up).
+  void CreateWindowFrames();
+  // The name-plate pictures and the images "np01", "np02", ... up to the first missing one.
+  void LoadNamePlates();
+  // The skin "sys_tw" tinted through "sys_tw1" with the player's window colour and opacity.
+  void BuildWindowSkin();
+  // The click-wait strip "sys_clickw" and its cell.
+  void LoadClickWaitImage();
+  // The window background from the scene (novel mode: the dimmed frame), cached.
+  void ComposeWindowBackground();
+  // The window (or the dimmed frame) and the page text into the display frame.
+  void ShowWindow();
+  // Fade the window in and out ("win_open", "win_close").
+  void OpenWindow();
+  void CloseWindow();
+  // Places one character (one or two CP932 bytes) and draws it.
+  void PutCharacter(std::string_view bytes);
+  // Reading aid over the next character, in small white text.
+  void DrawRuby(std::string_view text);
+  // The name plate and the whole page again.
+  void RedrawPageText();
+  // The speaker's colour becomes the default text colour; the plate shows the name.
+  void DrawNamePlate(std::string_view name);
+  // The "mode" command: novel mode on (n != 0 flips it when it differs) or off.
+  void SetNovelMode(int32_t n);
+  // The click-wait icon: the next frame on the timer, and its erase.
+  void AnimateClickWait();
+  void EraseClickWait();
+  // The player's hide-window action and its end on any click or key.
+  void HideWindow();
+  void RestoreWindow();
 
   // --- glyphs (text/) ---
   GlyphState glyphs;
@@ -205,6 +238,8 @@ class TForm1 : public EngineEvents {
   void RegisterShellCommands();
   void RegisterTextCommands();
   void RegisterGfxCommands();
+  // Copies a rectangle of the display frame to the window and presents it.
+  void PresentDisplayRect(int x, int y, int width, int height);
   // Loads sprite `name` (and its mask) into cache slot `slot`.
   void LoadSpriteIntoSlot(const std::string& name, int slot);
   // gra, grb and bg on their argument (the layer change and its screen update).

@@ -1,5 +1,6 @@
 // The commands of the message window.
 #include "script/script_number.h"
+#include "script/system_variables.h"
 #include "shell/main.h"
 
 namespace qe {
@@ -10,6 +11,20 @@ void TForm1::RegisterTextCommands() {
   commands.Register(Command::kTwSet, [this](const CommandCall& call) {
     ClearPageText(page);
     page.windowOpen = ArgumentNumber(call.argument) != 0;
+    return 0;
+  });
+  // "mode N": the full-screen novel layout on or off; the step ends after the screen update.
+  commands.Register(Command::kMode, [this](const CommandCall& call) {
+    SetNovelMode(ArgumentNumber(call.argument));
+    return 1;
+  });
+  commands.Register(Command::kWinOpen, [this](const CommandCall&) {
+    OpenWindow();
+    return 0;
+  });
+  // "win_close" fades the window out in normal mode only.
+  commands.Register(Command::kWinClose, [this](const CommandCall&) {
+    if (vars.S(sysvar::kNovelMode) == 0 && page.windowOpen) CloseWindow();
     return 0;
   });
 }

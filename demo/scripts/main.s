@@ -1,5 +1,5 @@
 ; The demo game's first script: text, a call into another script, variables, a condition,
-; a label jump, then the scenes of pictures and sounds. It opens on a picture.
+; a label jump, then the scenes of the message window, pictures and sounds. It opens on a picture.
 @gra ABG01,1
 >案内
 ようこそ、qengine のデモへ。
@@ -16,7 +16,8 @@
 :counted
 条件が成り立ったので、ラベルへ移りました。
 \
-; Pictures and sounds.
+; The message window, then pictures and sounds.
+@call scene_text
 @call scene_bg
 @call scene_chars
 @call scene_overlay

@@ -56,6 +56,11 @@ TEST(RealWindow, TheDemoOpensOnItsFirstBackgroundUnderXvfb) {
   const std::optional<BgrPicture> background =
       ReadPngFile(fs::path(QE_BINARY_DIR) / "demo-src" / "gra" / "ABG01.png");
   ASSERT_TRUE(background) << "the demo's generated background is missing";
+  // The message window covers the rows from 440 down as soon as the first text arrives; the
+  // scene above it shows the picture unchanged.
+  BgrPicture scene_part = *background;
+  scene_part.height = 440;
+  scene_part.pixels.resize(static_cast<size_t>(scene_part.width) * scene_part.height * 3);
 
   TempDir dir;
   TempDir runtime;
@@ -95,7 +100,7 @@ TEST(RealWindow, TheDemoOpensOnItsFirstBackgroundUnderXvfb) {
       ASSERT_GT(game, 0);
     } else if (taken == 0) {
       const std::optional<BgrPicture> screen = ReadPngFile(shot);
-      shown = screen && Shows(*screen, *background);
+      shown = screen && Shows(*screen, scene_part);
     }
     if (!shown) std::this_thread::sleep_for(std::chrono::milliseconds(200));
   }
