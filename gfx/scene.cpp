@@ -7,8 +7,7 @@
 namespace qe {
 
 void CopyFrame(const Bitmap& from, Bitmap& to) {
-  if (&from == &to || from.empty() || from.width() != to.width() ||
-      from.height() != to.height()) {
+  if (&from == &to || from.empty() || from.width() != to.width() || from.height() != to.height()) {
     return;
   }
   std::memcpy(to.data(), from.data(), static_cast<size_t>(from.stride()) * from.height());
