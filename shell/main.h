@@ -117,6 +117,8 @@ class TForm1 : public EngineEvents {
   // window (kind 0 and kinds above 22 draw nothing).
   void RunTransition(int kind);
   void CrossfadeTransition(int step, int period);
+  // A crossfade at a preset pace: type 1 fast, 3 slow, 4 slowest, any other the usual one.
+  void CrossfadePreset(int type);
   void StartFrameClock();
   // Pumps, then sleeps to the next frame boundary; returns the periods that passed.
   int WaitFrame(int period);
@@ -182,6 +184,11 @@ class TForm1 : public EngineEvents {
   void LayerCommand(Command command, std::string_view argument);
   // After gra's effect: a close asked for during it is answered now. 1 when one was pending.
   int SettleEffectInterrupt();
+  // Transition kinds 5 to 22 at the pace of the speed row (gfx/transitions.cpp).
+  void RunEffectKind(int kind, int step, int period, int delay);
+  // Presents the window; when the player interrupted, shows the display frame, sets S19
+  // (except for kind 17) and returns true.
+  bool EffectPicture(int kind);
   void RegisterSoundCommands();
   // The standard error display: a box with the text, captioned with the application title.
   void ShowErrorBox(const std::string& text);
