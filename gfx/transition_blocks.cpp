@@ -1,4 +1,4 @@
-// The block copies every transition draws with, and the renderer's scratch tables.
+// The block copies every transition draws with.
 #include <algorithm>
 #include <cstring>
 
@@ -6,13 +6,6 @@
 #include "platform/window.h"
 
 namespace qe {
-
-TransitionScratch::TransitionScratch() {
-  for (int i = 0; i < kSoftEdgePixels; ++i) {
-    const uint8_t v = i < kSoftEdgeZeros ? 0 : static_cast<uint8_t>(i - kSoftEdgeZeros);
-    std::fill_n(softEdge.begin() + i * 3, 3, v);
-  }
-}
 
 void ShowPicture(const Bitmap& picture, uint8_t* surface) {
   CopyRect(picture, surface, 0, 0, kSceneWidth, kSceneHeight);

@@ -14,6 +14,16 @@
 
 namespace qe {
 
+// The soft-edge mask row of kind 13: 32 pixels of 0, then the ramp 0 to 255, three bytes each.
+constexpr std::array<uint8_t, 288 * 3> SoftEdgeRow() {
+  std::array<uint8_t, 288 * 3> row{};
+  for (size_t i = 0; i < row.size(); ++i) {
+    const size_t pixel = i / 3;
+    row[i] = pixel < 32 ? 0 : static_cast<uint8_t>(pixel - 32);
+  }
+  return row;
+}
+
 // The tables the transitions work in, allocated once with the renderer.
 struct TransitionScratch {
   static constexpr int kRowPixels = 1056;
@@ -21,14 +31,12 @@ struct TransitionScratch {
   static constexpr int kSoftEdgeZeros = 32;
   std::vector<uint8_t> rowA = std::vector<uint8_t>(kRowPixels * 3);  // kinds 20 to 22
   std::vector<uint8_t> rowB = std::vector<uint8_t>(kRowPixels * 3);
-  std::array<uint8_t, kSoftEdgePixels * 3> softEdge{};  // kind 13: 32 zeros, then 0 to 255
-  std::array<int16_t, 1200> lineOrder{};                // kind 14
-  std::array<int16_t, 600> split{};                     // kind 14
-  std::array<uint8_t, 100> tileOrder{};                 // kind 8
-  std::array<int16_t, 800> zoomColumns{};               // kind 20: source column per pixel
+  std::array<uint8_t, kSoftEdgePixels* 3> softEdge = SoftEdgeRow();  // kind 13
+  std::array<int16_t, 1200> lineOrder{};                             // kind 14
+  std::array<int16_t, 600> split{};                                  // kind 14
+  std::array<uint8_t, 100> tileOrder{};                              // kind 8
+  std::array<int16_t, 800> zoomColumns{};  // kind 20: source column per pixel
   std::vector<uint8_t> blendTable = std::vector<uint8_t>(65536);  // kind 17
-
-  TransitionScratch();
 };
 
 // A generator of values 0 to 32,767 (the engine's random generator).

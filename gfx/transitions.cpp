@@ -97,7 +97,7 @@ void TForm1::RunEffectKind(int kind, int step, int period, int delay) {
   const Bitmap& display = frames.display;
   Bitmap& previous = frames.previous;
   Bitmap& work = frames.work;
-  TransitionScratch& scratch = gfx.transitions;
+  TransitionScratch& scratch = *transitionTables;
   uint8_t* surface = platform_.window.Surface();
   // A frame of another size (a parts picture left in the work frame, an odd rule picture)
   // cannot be animated: the change is a cut.

@@ -3,6 +3,7 @@
 // its operations as member functions in its own source files.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "data/archives.h"
@@ -11,6 +12,7 @@
 #include "devtools/error_log.h"
 #include "gfx/frames.h"
 #include "gfx/gfx_state.h"
+#include "gfx/transition_kinds.h"
 #include "platform/engine_events.h"
 #include "platform/input.h"
 #include "platform/platform.h"
@@ -103,6 +105,8 @@ class TForm1 : public EngineEvents {
 
   // --- layers, compositor and transitions (gfx/) ---
   GfxState gfx;
+  // The transitions' tables, allocated once with the engine.
+  std::unique_ptr<TransitionScratch> transitionTables = std::make_unique<TransitionScratch>();
   // Reads a sprite layout and loads its missing sprites; returns its transition number.
   int SetSpriteLayout(std::string_view text);
   // Recomposes the layers and shows the new frame with transition `t` (0: no update).
