@@ -7,6 +7,7 @@
 
 #include "gfx/layers.h"
 #include "gfx/mmx.h"
+#include "gfx/transition_kinds.h"
 
 namespace qe {
 
@@ -15,7 +16,8 @@ struct GfxState {
   SpriteCache cache;
   std::vector<std::string> spriteSets;  // the lines of "_sprset", upper-cased
   BlendWeight weight;
-  int64_t frameClock = 0;  // the last frame boundary, in milliseconds of the clock
+  int64_t frameClock = 0;         // the last frame boundary, in milliseconds of the clock
+  TransitionScratch transitions;  // the transitions' tables, allocated once
 };
 
 }  // namespace qe

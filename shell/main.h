@@ -3,6 +3,7 @@
 // its operations as member functions in its own source files.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "data/archives.h"
@@ -11,6 +12,7 @@
 #include "devtools/error_log.h"
 #include "gfx/frames.h"
 #include "gfx/gfx_state.h"
+#include "gfx/transition_kinds.h"
 #include "platform/engine_events.h"
 #include "platform/input.h"
 #include "platform/platform.h"
@@ -165,6 +167,8 @@ class TForm1 : public EngineEvents {
 
   // --- layers, compositor and transitions (gfx/) ---
   GfxState gfx;
+  // The transitions' tables, allocated once with the engine.
+  std::unique_ptr<TransitionScratch> transitionTables = std::make_unique<TransitionScratch>();
   // Reads a sprite layout and loads its missing sprites; returns its transition number.
   int SetSpriteLayout(std::string_view text);
   // Recomposes the layers and shows the new frame with transition `t` (0: no update).
@@ -179,6 +183,8 @@ class TForm1 : public EngineEvents {
   // window (kind 0 and kinds above 22 draw nothing).
   void RunTransition(int kind);
   void CrossfadeTransition(int step, int period);
+  // A crossfade at a preset pace: type 1 fast, 3 slow, 4 slowest, any other the usual one.
+  void CrossfadePreset(int type);
   void StartFrameClock();
   // Pumps, then sleeps to the next frame boundary; returns the periods that passed.
   int WaitFrame(int period);
@@ -246,6 +252,11 @@ class TForm1 : public EngineEvents {
   void LayerCommand(Command command, std::string_view argument);
   // After gra's effect: a close asked for during it is answered now. 1 when one was pending.
   int SettleEffectInterrupt();
+  // Transition kinds 5 to 22 at the pace of the speed row (gfx/transitions.cpp).
+  void RunEffectKind(int kind, int step, int period, int delay);
+  // Presents the window; when the player interrupted, shows the display frame, sets S19
+  // (except for kind 17) and returns true.
+  bool EffectPicture(int kind);
   void RegisterSoundCommands();
   // The standard error display: a box with the text, captioned with the application title.
   void ShowErrorBox(const std::string& text);

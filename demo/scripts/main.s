@@ -21,6 +21,7 @@
 @call scene_bg
 @call scene_chars
 @call scene_overlay
+@call scene_transitions
 @call scene_sound
 >案内
 @go finale

@@ -14,8 +14,8 @@ class HeadlessWindow : public Window {
   HeadlessWindow() : surface_(static_cast<size_t>(kSceneStride) * kSceneHeight, 0) {}
 
   uint8_t* Surface() override { return surface_.data(); }
-  void Present() override { ++presented_; }
-  void PresentRect(int, int, int, int) override { ++presented_; }
+  void Present() override { Presented(); }
+  void PresentRect(int, int, int, int) override { Presented(); }
   void SetCaption(const std::string& caption) override { caption_ = caption; }
   void SetClientSize(int width, int height) override { client_ = {width, height}; }
   Point Position() override { return position_; }
@@ -30,6 +30,9 @@ class HeadlessWindow : public Window {
   }
 
   std::function<void()> onCloseRequest;
+  // Runs after every presented picture (its number from 1): tests record pictures, charge a
+  // virtual drawing cost or click there.
+  std::function<void(int64_t)> onPresent;
 
   const uint8_t* surface() const { return surface_.data(); }
   int64_t presented() const { return presented_; }
@@ -37,6 +40,11 @@ class HeadlessWindow : public Window {
   bool toolbarEnabled(ToolbarButton button) const { return toolbar_[static_cast<int>(button)]; }
 
  private:
+  void Presented() {
+    ++presented_;
+    if (onPresent) onPresent(presented_);
+  }
+
   std::vector<uint8_t> surface_;
   int64_t presented_ = 0;
   std::string caption_;

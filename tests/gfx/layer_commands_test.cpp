@@ -248,8 +248,8 @@ TEST_F(LayerCommandsTest, TransitionKindsPresentTheirPictures) {
       {3, 3, false, 9 + 1},  // steps of 32: nine pictures, the first at opacity 0
       {3, 0, false, CrossfadePresents(4)},
       {4, 0, false, 1},
-      {1, 0, true, 1},  // skipping cuts
-      {9, 0, false, 1},
+      {1, 0, true, 1},    // skipping cuts
+      {9, 0, false, 60},  // ten rows a picture
       {23, 0, false, 0},
   };
   for (const Case& c : cases) {

@@ -8,6 +8,10 @@ namespace qe::testing {
 void EngineFixture::Start(const std::map<std::string, std::string>& scripts) {
   game_ = BuildGame(dir_, scripts);
   window_.onCloseRequest = [this] { ++closeRequests_; };
+  window_.onPresent = [this](int64_t n) {
+    clock_.AdvanceTo(clock_.NowMs() + presentCostMs_);
+    if (onPicture_) onPicture_(n);
+  };
   engine_ = std::make_unique<TForm1>(Platform{clock_, window_, pump_, boxes_, settings_, documents_,
                                               SystemGameFiles(), audio_, game_, &fonts_, &fonts_,
                                               &fonts_});

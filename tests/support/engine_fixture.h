@@ -5,6 +5,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -44,6 +45,9 @@ class EngineFixture : public ::testing::Test {
   HeadlessAudio audio_;
   FreeTypeFonts fonts_;
   int closeRequests_ = 0;
+  // The virtual time every presented picture costs, and a hook run after it (its number).
+  int64_t presentCostMs_ = 0;
+  std::function<void(int64_t)> onPicture_;
 
  private:
   class NoPump : public EventPump {
