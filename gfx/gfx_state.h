@@ -7,7 +7,6 @@
 
 #include "gfx/layers.h"
 #include "gfx/mmx.h"
-#include "gfx/transition_kinds.h"
 
 namespace qe {
 
@@ -16,8 +15,15 @@ struct GfxState {
   SpriteCache cache;
   std::vector<std::string> spriteSets;  // the lines of "_sprset", upper-cased
   BlendWeight weight;
-  int64_t frameClock = 0;         // the last frame boundary, in milliseconds of the clock
-  TransitionScratch transitions;  // the transitions' tables, allocated once
+  int64_t frameClock = 0;  // the last frame boundary, in milliseconds of the clock
+  // The state of a fresh start.
+  void Reset() {
+    layers = LayerState();
+    cache = SpriteCache();
+    spriteSets.clear();
+    weight = BlendWeight();
+    frameClock = 0;
+  }
 };
 
 }  // namespace qe

@@ -90,7 +90,7 @@ void TForm1::EngineInit() {
   // 12. Off-screen frames (BlackFrame among them), the sprite cache, the layer state and the
   //     message-window frames.
   frames.Create();
-  gfx = GfxState{};
+  gfx.Reset();
   CreateWindowFrames();
   // 13. The first image archive missing or damaged is told as at step 6 and 8.
   {
