@@ -12,5 +12,8 @@ constexpr uint32_t kScriptBufferBytes = 262144;
 constexpr size_t kScriptNameMaxBytes = 29;
 // A name variable, a player name or a save caption.
 constexpr size_t kNameMaxBytes = 63;
+// The layer names a save records: a background or overlay name, and the sprite layout text.
+constexpr size_t kLayerNameMaxBytes = 29;
+constexpr size_t kLayoutTextMaxBytes = 59;
 
 }  // namespace qe

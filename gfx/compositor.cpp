@@ -8,7 +8,6 @@ namespace qe {
 
 namespace {
 
-constexpr int kIdleModeSceneRewind = 9;
 constexpr int kUpdateAfterNovelBackground = 6;
 
 }  // namespace
@@ -19,13 +18,13 @@ void TForm1::MarkSceneChanged() {
 
 void TForm1::ComposeScene() {
   SceneSettings s;
-  s.overlayShown = vars.S(35) == 1;
-  s.overlayOrder = vars.S(20);
-  s.overlayX = vars.S(21);
-  s.overlayY = vars.S(22);
+  s.overlayShown = vars.S(sysvar::kOverlayShown) == 1;
+  s.overlayOrder = vars.S(sysvar::kOverlayOrder);
+  s.overlayX = vars.S(sysvar::kOverlayX);
+  s.overlayY = vars.S(sysvar::kOverlayY);
   s.overlayOpacity = vars.S(sysvar::kOverlayOpacity);
-  s.swap = vars.S(24) != 0;
-  s.pastScreen = run.idleMode == kIdleModeSceneRewind;
+  s.swap = vars.S(sysvar::kSpriteOrderSwap) != 0;
+  s.pastScreen = run.idleMode == idle::kSceneRewind;
   for (int i = 0; i < 10; ++i) {
     s.centreX[i] = vars.S(sysvar::kSpriteLayoutFirst + i);
     s.topY[i] = vars.S(sysvar::kSpriteLayoutFirst + 10 + i);
@@ -37,7 +36,7 @@ void TForm1::ComposeScene() {
 }
 
 void TForm1::ApplySceneFilter() {
-  qe::ApplySceneFilter(frames.scene, vars.S(11), vars.S(13));
+  qe::ApplySceneFilter(frames.scene, vars.S(sysvar::kSceneFilter), vars.S(sysvar::kDarkenLevel));
 }
 
 void TForm1::ComposeFrameWithWindow() {
@@ -60,7 +59,7 @@ void TForm1::UpdateScreen(int t) {
   ComposeScene();
   ApplySceneFilter();
   // In novel mode a changed background may first be shown on its own.
-  const int novelBackground = vars.S(9);
+  const int novelBackground = vars.S(sysvar::kNovelBackground);
   if (vars.S(sysvar::kNovelMode) == 1 &&
       (novelBackground == 2 || (novelBackground == 1 && gfx.layers.backgroundChanged))) {
     CopyFrame(frames.scene, frames.display);

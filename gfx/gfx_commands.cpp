@@ -16,8 +16,6 @@ namespace qe {
 
 namespace {
 
-constexpr int kOverlayShownVariable = 35;
-constexpr int kPartsPairVariable = 15;
 constexpr int kRedrawAfterClrbTag = 4;  // the inline clrb tag redraws with a cut
 constexpr int kPtsetFields = 6;
 
@@ -46,11 +44,11 @@ void PlaceBackground(const Bitmap& picture, Bitmap& background) {
 }  // namespace
 
 void TForm1::LayerCommand(Command command, std::string_view argument) {
-  const LayerSpec spec = ParseLayerSpec(argument);
+  const LayerArgs args = ParseLayerArgs(argument);
   LayerState& layers = gfx.layers;
   SpriteLayout& layout = layers.layout;
-  const int t = spec.transition;
-  char kind = FirstUpper(spec.name);
+  const int t = args.transition;
+  char kind = FirstUpper(args.name);
   if (command == Command::kBg) {
     layers.editor.background = layers.backgroundName;
     layers.editor.backgroundPos = scripts.lineStart;
@@ -62,10 +60,10 @@ void TForm1::LayerCommand(Command command, std::string_view argument) {
   }
   switch (kind) {
     case 'A': {
-      layers.backgroundName = LayerName(spec.name);
+      layers.backgroundName = LayerName(args.name);
       // Marking the picture seen in the CG list arrives with the CG viewer.
       Bitmap picture;
-      if (!LoadImage(spec.name, picture)) return;  // the screen stays as it is
+      if (!LoadImage(args.name, picture)) return;  // the screen stays as it is
       PlaceBackground(picture, frames.background);
       layers.backgroundChanged = true;
       const bool keep = command == Command::kBg ? layers.deferred : layers.deferred && t == 0;
@@ -78,11 +76,11 @@ void TForm1::LayerCommand(Command command, std::string_view argument) {
       return;
     }
     case 'B': {
-      const std::string name = UpperSjis(spec.name);
-      if (spec.side == 'L') {
+      const std::string name = UpperSjis(args.name);
+      if (args.side == 'L') {
         layout.names[0] = name;
         layout.JoinFirstTwo();
-      } else if (spec.side == 'R') {
+      } else if (args.side == 'R') {
         if (layout.count == 1) layout.names[0].clear();
         layout.names[1] = name;
         layout.JoinFirstTwo();
@@ -98,8 +96,8 @@ void TForm1::LayerCommand(Command command, std::string_view argument) {
       return;
     }
     case 'S': {
-      const SolidColour colour = ColourFromCode(spec.name);
-      layers.backgroundName = LayerName(spec.name);
+      const SolidColour colour = ColourFromCode(args.name);
+      layers.backgroundName = LayerName(args.name);
       frames.background.Fill(colour.blue, colour.green, colour.red);
       layers.backgroundChanged = true;
       if (!layers.deferred) {
@@ -172,17 +170,17 @@ void TForm1::RegisterGfxCommands() {
     return 0;
   });
   commands.Register(Command::kOvr, [this](const CommandCall& call) {
-    const OverlaySpec spec = ParseOverlaySpec(call.argument);
-    gfx.layers.overlayName = LayerName(spec.name);
-    if (spec.x) vars.S(21) = *spec.x;
-    if (spec.y) vars.S(22) = *spec.y;
-    if (EqualsIgnoreCaseSjis(spec.name, "OFF")) {
-      vars.S(kOverlayShownVariable) = 0;
+    const OverlayArgs args = ParseOverlayArgs(call.argument);
+    gfx.layers.overlayName = LayerName(args.name);
+    if (args.x) vars.S(sysvar::kOverlayX) = *args.x;
+    if (args.y) vars.S(sysvar::kOverlayY) = *args.y;
+    if (EqualsIgnoreCaseSjis(args.name, "OFF")) {
+      vars.S(sysvar::kOverlayShown) = 0;
     } else {
-      LoadImage(spec.name, frames.overlayImage);
-      vars.S(kOverlayShownVariable) = 1;
+      LoadImage(args.name, frames.overlayImage);
+      vars.S(sysvar::kOverlayShown) = 1;
     }
-    UpdateScreen(spec.transition);
+    UpdateScreen(args.transition);
     // The window is marked closed; it is not redrawn.
     page.windowOpen = false;
     return 1;
@@ -196,7 +194,7 @@ void TForm1::RegisterGfxCommands() {
     LoadImage(names[0], frames.partsImage);
     const bool pair = names.size() > 1 && !names[1].empty();
     if (pair) LoadImage(names[1], frames.work);
-    vars.S(kPartsPairVariable) = pair ? 1 : 0;
+    vars.S(sysvar::kPartsPair) = pair ? 1 : 0;
     return 0;
   });
   commands.Register(Command::kPtset, [this](const CommandCall& call) {
@@ -225,13 +223,13 @@ void TForm1::RegisterGfxCommands() {
     return 0;
   });
   commands.Register(Command::kDirect, [this](const CommandCall& call) {
-    const DirectSpec spec = ParseDirectSpec(call.argument);
-    const int64_t end = platform_.clock.NowMs() + spec.wait;
+    const DirectSpec args = ParseDirectSpec(call.argument);
+    const int64_t end = platform_.clock.NowMs() + args.wait;
     run.scriptRunning = 0;
-    if (LoadImage(spec.name, frames.partsImage)) {
+    if (LoadImage(args.name, frames.partsImage)) {
       const Bitmap& parts = frames.partsImage;
       const BlitRect drawn = BlitToSurface(platform_.window.Surface(), parts, 0, 0, parts.width(),
-                                           parts.height(), spec.x, spec.y, false);
+                                           parts.height(), args.x, args.y, false);
       if (drawn.width > 0) platform_.window.Present();
     }
     // The interpreter stays here; the window's events go on being handled.

@@ -51,8 +51,8 @@ std::optional<int32_t> LeadingNumber(std::string_view text) {
   return static_cast<int32_t>(value);
 }
 
-LayerSpec ParseLayerSpec(std::string_view argument) {
-  LayerSpec spec;
+LayerArgs ParseLayerArgs(std::string_view argument) {
+  LayerArgs args;
   bool first = true;
   size_t p = 0;
   while (p < argument.size()) {
@@ -65,15 +65,15 @@ LayerSpec ParseLayerSpec(std::string_view argument) {
     const std::string_view token = argument.substr(p, end - p);
     p = end;
     if (first) {
-      spec.name = std::string(token);
+      args.name = std::string(token);
       first = false;
     } else if (token.size() == 1 && (UpperAscii(token[0]) == 'L' || UpperAscii(token[0]) == 'R')) {
-      spec.side = UpperAscii(token[0]);
+      args.side = UpperAscii(token[0]);
     } else if (std::optional<int32_t> n = LeadingNumber(token)) {
-      spec.transition = *n;
+      args.transition = *n;
     }
   }
-  return spec;
+  return args;
 }
 
 SolidColour ColourFromCode(std::string_view code) {
@@ -89,14 +89,14 @@ SolidColour ColourFromCode(std::string_view code) {
   return {.blue = level(3), .green = level(2), .red = level(1)};
 }
 
-OverlaySpec ParseOverlaySpec(std::string_view argument) {
+OverlayArgs ParseOverlayArgs(std::string_view argument) {
   const std::vector<std::string_view> fields = CommaFields(argument);
-  OverlaySpec spec;
-  spec.name = std::string(fields[0]);
-  if (fields.size() > 1) spec.transition = NumberOrZero(fields[1]);
-  if (fields.size() > 2) spec.x = LeadingNumber(fields[2]);
-  if (fields.size() > 3) spec.y = LeadingNumber(fields[3]);
-  return spec;
+  OverlayArgs args;
+  args.name = std::string(fields[0]);
+  if (fields.size() > 1) args.transition = NumberOrZero(fields[1]);
+  if (fields.size() > 2) args.x = LeadingNumber(fields[2]);
+  if (fields.size() > 3) args.y = LeadingNumber(fields[3]);
+  return args;
 }
 
 ClearSide ClearSideOf(std::string_view argument) {
@@ -114,12 +114,12 @@ ClearSide ClearSideOf(std::string_view argument) {
 
 DirectSpec ParseDirectSpec(std::string_view argument) {
   const std::vector<std::string_view> fields = CommaFields(argument);
-  DirectSpec spec;
-  spec.name = std::string(fields[0]);
-  if (fields.size() > 1) spec.wait = NumberOrZero(fields[1]);
-  if (fields.size() > 2) spec.x = NumberOrZero(fields[2]);
-  if (fields.size() > 3) spec.y = NumberOrZero(fields[3]);
-  return spec;
+  DirectSpec args;
+  args.name = std::string(fields[0]);
+  if (fields.size() > 1) args.wait = NumberOrZero(fields[1]);
+  if (fields.size() > 2) args.x = NumberOrZero(fields[2]);
+  if (fields.size() > 3) args.y = NumberOrZero(fields[3]);
+  return args;
 }
 
 }  // namespace qe

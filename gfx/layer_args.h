@@ -18,12 +18,12 @@ std::optional<int32_t> LeadingNumber(std::string_view text);
 
 // "name[,L|R][,t]" of gra, grb and bg: the picture, sprite or colour name, the side of a
 // single sprite, and the transition (the last number written; -1 when none is).
-struct LayerSpec {
+struct LayerArgs {
   std::string name;
   char side = 0;  // 'L', 'R' or 0
   int32_t transition = -1;
 };
-LayerSpec ParseLayerSpec(std::string_view argument);
+LayerArgs ParseLayerArgs(std::string_view argument);
 
 // The colour of a code "S" + red, green, blue: "0"-"9" and "a"-"f" (either case) are that
 // digit x 16, "g" is 255, anything else (or nothing) 0.
@@ -36,13 +36,13 @@ SolidColour ColourFromCode(std::string_view code);
 
 // "name,transition,x,y" of ovr: the transition is 1 when nothing follows the name, else the
 // number written (0 when it is missing); x and y only when written.
-struct OverlaySpec {
+struct OverlayArgs {
   std::string name;
   int32_t transition = 1;
   std::optional<int32_t> x;
   std::optional<int32_t> y;
 };
-OverlaySpec ParseOverlaySpec(std::string_view argument);
+OverlayArgs ParseOverlayArgs(std::string_view argument);
 
 // Which sprites "clrb" removes: the argument ends in "L" (left), "R" (right), else both.
 enum class ClearSide { kBoth, kLeft, kRight };

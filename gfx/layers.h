@@ -9,14 +9,12 @@
 #include <string_view>
 #include <vector>
 
+#include "data/limits.h"
 #include "gfx/frames.h"
 
 namespace qe {
 
 constexpr int kLayoutPositions = 5;
-// Save-data field lengths (the field holds one more byte for the terminator).
-constexpr size_t kLayerNameMaxBytes = 29;   // background and overlay names
-constexpr size_t kLayoutTextMaxBytes = 59;  // the layout text
 
 // The name every cache slot starts with: no picture is called that.
 inline constexpr std::string_view kEmptySlotName = "0";

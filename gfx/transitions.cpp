@@ -12,8 +12,6 @@ namespace qe {
 
 namespace {
 
-constexpr int kInterruptedVariable = 19;
-constexpr int kSpeedVariable = 16;
 constexpr int kLastKind = 22;
 constexpr int kFirstEffectKind = 5;
 constexpr int kInterlacedKind = 17;
@@ -89,7 +87,7 @@ bool TForm1::EffectPicture(int kind) {
   platform_.window.Present();
   if (run.interruptRequest == 0) return false;
   ShowFrame(frames.display);
-  if (kind != kInterlacedKind) vars.S(kInterruptedVariable) = 1;
+  if (kind != kInterlacedKind) vars.S(sysvar::kTransitionInterrupted) = 1;
   return true;
 }
 
@@ -229,7 +227,7 @@ void TForm1::RunEffectKind(int kind, int step, int period, int delay) {
       return;
     case kInterlacedKind: {
       CopyFrame(previous, work);
-      const int n = DissolveSteps(vars.S(kSpeedVariable));
+      const int n = DissolveSteps(vars.S(sysvar::kTransitionSpeed));
       for (int s = 1; s <= n; ++s) {
         FillDissolveTable(scratch, s, n);
         for (int pass = 0; pass < 4; ++pass) {
@@ -280,12 +278,12 @@ void TForm1::RunTransition(int kind) {
   run.modalActive = 1;
   run.effectBusy = 1;
   run.interruptRequest = 0;
-  vars.S(kInterruptedVariable) = 0;
+  vars.S(sysvar::kTransitionInterrupted) = 0;
   // 2.
   kind = EffectiveTransitionKind(kind, settings.GMode != 0, run.skipLevel != 0);
   // 3.
   StartFrameClock();
-  const TransitionSpeed speed = TransitionSpeedRow(vars.S(kSpeedVariable));
+  const TransitionSpeed speed = TransitionSpeedRow(vars.S(sysvar::kTransitionSpeed));
   // 4.
   switch (kind) {
     case 0:
@@ -310,7 +308,7 @@ void TForm1::RunTransition(int kind) {
       break;
   }
   // 5.
-  vars.S(kSpeedVariable) = 0;
+  vars.S(sysvar::kTransitionSpeed) = 0;
   if (vars.S(sysvar::kNovelMode) == 1) CopyFrame(frames.display, frames.previous);
   run.modalActive = 0;
   run.effectBusy = 0;

@@ -19,7 +19,7 @@ void TForm1::AppIdle() {
   TickFlow flow = TickFlow::kPace;
   if (!run.logViewOpen && !run.systemBoxOpen && !run.configScreenOpen) {
     // Modes 4 and 6 run their own steps here once those screens exist.
-    flow = run.idleMode == 0 ? ScriptModeTick(t0) : TickFlow::kBackgroundStep;
+    flow = run.idleMode == idle::kScript ? ScriptModeTick(t0) : TickFlow::kBackgroundStep;
   }
   if (flow == TickFlow::kEnded) return;
   // kBackgroundStep: the background loop animation steps here once animations exist.
@@ -60,7 +60,7 @@ void TForm1::Timer1Timer() {
   StreamTick();
   // The movie countdown, the watch list and the comic-symbol blink arrive
   // with their subsystems; recollection mode runs its timer step here in mode 8.
-  if (run.idleMode != 0 || run.logViewOpen || run.modalActive) return;
+  if (run.idleMode != idle::kScript || run.logViewOpen || run.modalActive) return;
   if (run.choiceMode == 0 || run.systemBoxOpen) {
     if (!IsVoiceOrEffectPlaying()) run.voiceWait = 0;
     if (run.waitTicks > 0) {

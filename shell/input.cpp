@@ -11,12 +11,12 @@ void TForm1::PBMouseDown(MouseButton button, int /*x*/, int /*y*/) {
     run.interruptRequest = 1;
     return;
   }
-  if (run.idleMode == 1 && !run.modalActive) {
+  if (run.idleMode == idle::kWindowHidden && !run.modalActive) {
     // Any click brings back the window the player hid.
     RestoreWindow();
     return;
   }
-  if (run.modalActive || run.idleMode != 0) return;
+  if (run.modalActive || run.idleMode != idle::kScript) return;
   if (run.sleepTicks != 0) {
     run.sleepTicks = 0;
     return;
@@ -40,7 +40,7 @@ void TForm1::PBMouseMove(int, int) {}
 void TForm1::FormMouseWheel(int, int, int) {}
 void TForm1::FormKeyDown(int) {
   // Any key brings back the window the player hid.
-  if (run.idleMode == 1 && !run.modalActive) RestoreWindow();
+  if (run.idleMode == idle::kWindowHidden && !run.modalActive) RestoreWindow();
 }
 void TForm1::FormKeyUp(int) {}
 void TForm1::FormKeyPress(char) {}

@@ -7,6 +7,19 @@
 
 namespace qe {
 
+// The modes of the idle tick (RunState::idleMode).
+namespace idle {
+constexpr int kScript = 0;
+constexpr int kWindowHidden = 1;  // the player hid the message window
+constexpr int kCredits = 3;
+constexpr int kTitleScreen = 4;
+constexpr int kStaffRoll = 5;
+constexpr int kCgViewer = 6;
+constexpr int kScrollingPicture = 7;
+constexpr int kRecollection = 8;
+constexpr int kSceneRewind = 9;
+}  // namespace idle
+
 // The waits the interpreter sets (waitKind, waitTicks, sleepTicks, choiceMode, skipLevel,
 // autoWaitTicks) come from ScriptWaits.
 struct RunState : ScriptWaits {

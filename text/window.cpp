@@ -14,9 +14,6 @@ namespace qe {
 
 namespace {
 
-constexpr int kIdleModeScript = 0;
-constexpr int kIdleModeWindowHidden = 1;
-constexpr int kHideWindowAllowed = 28;  // system variable: the player may hide the window
 // The fades add 8 to the new picture's weight every 10 ms.
 constexpr int kFadeStep = 8;
 constexpr int kFadePeriodMs = 10;
@@ -148,21 +145,21 @@ void TForm1::CloseWindow() {
 }
 
 void TForm1::HideWindow() {
-  if (vars.S(kHideWindowAllowed) == 0 || run.idleMode != kIdleModeScript) return;
+  if (vars.S(sysvar::kSavingAllowed) == 0 || run.idleMode != idle::kScript) return;
   if (window.hiddenFrame.Resize(kSceneWidth, kSceneHeight)) {
     CopyFrame(frames.display, window.hiddenFrame);
   }
   ShowFrame(frames.scene);
-  run.idleMode = kIdleModeWindowHidden;
+  run.idleMode = idle::kWindowHidden;
   run.menuLock = 1;
   UpdateMenuState();
 }
 
 void TForm1::RestoreWindow() {
-  if (run.idleMode != kIdleModeWindowHidden) return;
+  if (run.idleMode != idle::kWindowHidden) return;
   ShowFrame(window.hiddenFrame);
   window.hiddenFrame.Clear();
-  run.idleMode = kIdleModeScript;
+  run.idleMode = idle::kScript;
   run.menuLock = 0;
   // The quick buttons are redrawn here once they exist.
   UpdateMenuState();

@@ -15,9 +15,7 @@ namespace qe {
 
 namespace {
 
-constexpr int kIdleModeSceneRewind = 9;
 constexpr int kUpdateAfterModeChange = 6;
-constexpr int32_t kWhiteTextVariable = 37;
 // Ruby: a 9-pixel cell in white.
 constexpr int kRubyCellHeight = 9;
 // The name starts this far into the plate (DrawString adds one pitch before the first byte).
@@ -102,7 +100,7 @@ void TForm1::RedrawPageText() {
 
 void TForm1::DrawNamePlate(std::string_view name) {
   glyphs.defaultColour =
-      run.idleMode == kIdleModeSceneRewind ? kRewindNameColour : SpeakerColour(config.NAME, name);
+      run.idleMode == idle::kSceneRewind ? kRewindNameColour : SpeakerColour(config.NAME, name);
   CopyPicture(window.namePlateBackground, window.namePlateWork);
   DrawString(name, kNamePlateTextX, window.namePlateWork, 0, kNamePlateTextY);
   CopyRect(window.namePlateWork, 0, 0, window.namePlateWork.width(), window.namePlateWork.height(),
@@ -112,7 +110,7 @@ void TForm1::DrawNamePlate(std::string_view name) {
 }
 
 void TForm1::SetNovelMode(int32_t n) {
-  vars.S(kWhiteTextVariable) = kWhite;
+  vars.S(sysvar::kDefaultTextColour) = kWhite;
   glyphs.defaultColour = kTextColours[0];
   SetTextColour(0);
   // Any value other than the current one flips the mode.

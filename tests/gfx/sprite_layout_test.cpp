@@ -123,10 +123,10 @@ TEST(LayerArgs, SplitsNamesSidesAndTransitions) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.argument);
-    const LayerSpec spec = ParseLayerSpec(c.argument);
-    EXPECT_EQ(spec.name, c.name);
-    EXPECT_EQ(spec.side, c.side);
-    EXPECT_EQ(spec.transition, c.transition);
+    const LayerArgs args = ParseLayerArgs(c.argument);
+    EXPECT_EQ(args.name, c.name);
+    EXPECT_EQ(args.side, c.side);
+    EXPECT_EQ(args.transition, c.transition);
   }
 }
 
@@ -147,12 +147,12 @@ TEST(LayerArgs, ColourCodes) {
 }
 
 TEST(LayerArgs, OverlayFieldsAndClearSides) {
-  const OverlaySpec bare = ParseOverlaySpec("ov01");
+  const OverlayArgs bare = ParseOverlayArgs("ov01");
   EXPECT_EQ(bare.transition, 1);
   EXPECT_FALSE(bare.x);
-  const OverlaySpec empty_number = ParseOverlaySpec("ov01,");
+  const OverlayArgs empty_number = ParseOverlayArgs("ov01,");
   EXPECT_EQ(empty_number.transition, 0);
-  const OverlaySpec full = ParseOverlaySpec("ov01,4,-10,20");
+  const OverlayArgs full = ParseOverlayArgs("ov01,4,-10,20");
   EXPECT_EQ(full.transition, 4);
   EXPECT_EQ(full.x, -10);
   EXPECT_EQ(full.y, 20);

@@ -4,6 +4,7 @@
 
 #include "gfx/bitmap.h"
 #include "gfx/jpeg_image.h"
+#include "platform/cp932_text.h"
 #include "tools/lib/bmp_reader.h"
 #include "tools/lib/png_reader.h"
 
@@ -14,15 +15,6 @@ namespace {
 bool StartsWith(std::span<const uint8_t> bytes, std::string_view prefix) {
   return bytes.size() >= prefix.size() &&
          std::memcmp(bytes.data(), prefix.data(), prefix.size()) == 0;
-}
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; };
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
 }
 
 // A JPEG file decoded as the engine decodes it, its rows without padding.
@@ -49,7 +41,7 @@ bool IsJpegFile(std::span<const uint8_t> bytes) {
 }
 
 bool IsConvertedPictureExtension(std::string_view extension) {
-  return EqualsIgnoringCase(extension, ".png") || EqualsIgnoringCase(extension, ".bmp");
+  return EqualsIgnoreCaseSjis(extension, ".png") || EqualsIgnoreCaseSjis(extension, ".bmp");
 }
 
 Result<BgrPicture> ReadPictureFile(std::span<const uint8_t> bytes) {
