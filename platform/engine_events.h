@@ -32,6 +32,8 @@ class EngineEvents {
   virtual void FormKeyUp(int key) = 0;
   virtual void FormKeyPress(char character) = 0;
   virtual void ToolbarClick(ToolbarButton button) = 0;
+  // The player chose entry `id` of pop-up menu `menu`.
+  virtual void MenuChosen(PopupMenuId menu, int id) = 0;
 
   // The caption of the standard error display (CP932).
   virtual const std::string& ApplicationTitle() const = 0;

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace qe {
 
@@ -24,6 +25,23 @@ struct Size {
   int height = 0;
 };
 
+// The two pop-up menus of the main window: menu 1 under the "終了" button, menu 3 the story
+// menu of a right click.
+enum class PopupMenuId { kQuit = 1, kStory = 3 };
+
+// One entry of a pop-up menu. An empty caption is a separator. `id` comes back to the engine
+// when the player chooses the entry (EngineEvents::MenuChosen).
+struct MenuEntry {
+  int id = 0;
+  std::string caption;  // CP932
+  bool enabled = true;
+  bool visible = true;
+};
+
+// The mouse cursor over the scene: 0 is the normal arrow; other numbers are the platform's
+// standard cursors in the classic desktop numbering (the map hotspots of a game name them).
+constexpr int kNormalCursor = 0;
+
 class Window {
  public:
   virtual ~Window() = default;
@@ -42,6 +60,23 @@ class Window {
   virtual void SetToolbarEnabled(ToolbarButton button, bool enabled) = 0;
   // The engine closes the main window itself (no close question is asked).
   virtual void Close() = 0;
+
+  // Pop-up menus. DefineMenu replaces the entries of `menu` (the engine does it once at
+  // start-up); SetMenuEntry changes one entry's states, also while the menu is open.
+  virtual void DefineMenu(PopupMenuId menu, const std::vector<MenuEntry>& entries) = 0;
+  virtual void SetMenuEntry(PopupMenuId menu, int id, bool enabled, bool visible) = 0;
+  // Opens `menu` with its top-left corner at scene point (x, y) and returns at once; the choice
+  // arrives later as an event. Closing without a choice sends nothing.
+  virtual void OpenMenu(PopupMenuId menu, int x, int y) = 0;
+  // Closes the open pop-up menu, if any, as Escape would.
+  virtual void CloseMenu() = 0;
+
+  // Moves the mouse pointer to scene point (x, y).
+  virtual void WarpPointer(int x, int y) = 0;
+  // The cursor shape over the scene view (kNormalCursor or a platform cursor number).
+  virtual void SetCursorShape(int shape) = 0;
+  // Shows or hides the toolbar strip (full-screen presentation shows it only near the top).
+  virtual void SetToolbarVisible(bool visible) = 0;
 };
 
 }  // namespace qe

@@ -45,5 +45,6 @@ void TForm1::FormKeyDown(int) {
 void TForm1::FormKeyUp(int) {}
 void TForm1::FormKeyPress(char) {}
 void TForm1::ToolbarClick(ToolbarButton) {}
+void TForm1::MenuChosen(PopupMenuId, int) {}
 
 }  // namespace qe

@@ -58,6 +58,7 @@ class TForm1 : public EngineEvents {
   void FormKeyUp(int key) override;
   void FormKeyPress(char character) override;
   void ToolbarClick(ToolbarButton button) override;
+  void MenuChosen(PopupMenuId menu, int id) override;
 
   // Recomputes which toolbar buttons are enabled (from menuLock, S0 and S28).
   void UpdateMenuState();

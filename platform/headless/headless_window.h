@@ -3,6 +3,8 @@
 #pragma once
 #include <array>
 #include <functional>
+#include <map>
+#include <optional>
 #include <vector>
 
 #include "platform/window.h"
@@ -29,6 +31,26 @@ class HeadlessWindow : public Window {
     if (onCloseRequest) onCloseRequest();
   }
 
+  void DefineMenu(PopupMenuId menu, const std::vector<MenuEntry>& entries) override {
+    menus_[menu] = entries;
+  }
+  void SetMenuEntry(PopupMenuId menu, int id, bool enabled, bool visible) override {
+    for (MenuEntry& entry : menus_[menu]) {
+      if (entry.id == id && !entry.caption.empty()) {
+        entry.enabled = enabled;
+        entry.visible = visible;
+      }
+    }
+  }
+  void OpenMenu(PopupMenuId menu, int x, int y) override {
+    openMenu_ = menu;
+    menuAt_ = {x, y};
+  }
+  void CloseMenu() override { openMenu_.reset(); }
+  void WarpPointer(int x, int y) override { pointer_ = {x, y}; }
+  void SetCursorShape(int shape) override { cursor_ = shape; }
+  void SetToolbarVisible(bool visible) override { toolbarVisible_ = visible; }
+
   std::function<void()> onCloseRequest;
   // Runs after every presented picture (its number from 1): tests record pictures, charge a
   // virtual drawing cost or click there.
@@ -38,6 +60,18 @@ class HeadlessWindow : public Window {
   int64_t presented() const { return presented_; }
   const std::string& caption() const { return caption_; }
   bool toolbarEnabled(ToolbarButton button) const { return toolbar_[static_cast<int>(button)]; }
+  bool toolbarVisible() const { return toolbarVisible_; }
+  // The open pop-up menu and where it opened; nullopt while none is open.
+  std::optional<PopupMenuId> openMenu() const { return openMenu_; }
+  Point menuAt() const { return menuAt_; }
+  const std::vector<MenuEntry>* menu(PopupMenuId id) const {
+    auto it = menus_.find(id);
+    return it == menus_.end() ? nullptr : &it->second;
+  }
+  // The last pointer position the engine asked for, and the cursor shape.
+  Point pointer() const { return pointer_; }
+  void SetPointer(Point at) { pointer_ = at; }
+  int cursor() const { return cursor_; }
 
  private:
   void Presented() {
@@ -51,6 +85,12 @@ class HeadlessWindow : public Window {
   Size client_;
   Point position_;
   std::array<bool, kToolbarButtonCount> toolbar_{true, true, true, true};
+  bool toolbarVisible_ = true;
+  std::map<PopupMenuId, std::vector<MenuEntry>> menus_;
+  std::optional<PopupMenuId> openMenu_;
+  Point menuAt_;
+  Point pointer_;
+  int cursor_ = kNormalCursor;
 };
 
 }  // namespace qe

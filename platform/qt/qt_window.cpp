@@ -1,9 +1,11 @@
 #include "platform/qt/qt_window.h"
 
 #include <QCloseEvent>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -117,7 +119,7 @@ QtWindow::QtWindow()
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  auto* strip = new QWidget(this);
+  auto* strip = strip_ = new QWidget(this);
   strip->setFixedHeight(kToolbarHeight);
   auto* strip_layout = new QHBoxLayout(strip);
   strip_layout->setContentsMargins(0, 0, 0, 0);
@@ -238,6 +240,58 @@ void QtWindow::SetToolbarEnabled(ToolbarButton button, bool enabled) {
 
 void QtWindow::Close() {
   if (onCloseRequest) onCloseRequest();
+}
+
+void QtWindow::DefineMenu(PopupMenuId menu, const std::vector<MenuEntry>& entries) {
+  QMenu*& qmenu = menus_[menu];
+  if (!qmenu) qmenu = new QMenu(this);
+  qmenu->clear();
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    it = it->first.first == menu ? entries_.erase(it) : std::next(it);
+  }
+  for (const MenuEntry& entry : entries) {
+    QAction* action = entry.caption.empty()
+                          ? qmenu->addSeparator()
+                          : qmenu->addAction(QString::fromStdString(Cp932ToUtf8(entry.caption)));
+    action->setEnabled(entry.enabled);
+    action->setVisible(entry.visible);
+    if (entry.caption.empty()) continue;
+    const int id = entry.id;
+    connect(action, &QAction::triggered, this,
+            [this, menu, id] { toEngine([=](EngineEvents& e) { e.MenuChosen(menu, id); }); });
+    entries_[{menu, id}] = action;
+  }
+}
+
+void QtWindow::SetMenuEntry(PopupMenuId menu, int id, bool enabled, bool visible) {
+  auto it = entries_.find({menu, id});
+  if (it == entries_.end()) return;
+  it->second->setEnabled(enabled);
+  it->second->setVisible(visible);
+}
+
+void QtWindow::OpenMenu(PopupMenuId menu, int x, int y) {
+  auto it = menus_.find(menu);
+  if (it == menus_.end()) return;
+  it->second->popup(view_->mapToGlobal(QPoint(x, y)));
+}
+
+void QtWindow::CloseMenu() {
+  for (auto& [id, menu] : menus_) menu->close();
+}
+
+void QtWindow::WarpPointer(int x, int y) {
+  QCursor::setPos(view_->mapToGlobal(QPoint(x, y)));
+}
+
+void QtWindow::SetCursorShape(int shape) {
+  // The map hotspots of a game only ask for "a different cursor"; the pointing hand is the
+  // platform cursor that reads as "this can be clicked".
+  view_->setCursor(shape == kNormalCursor ? Qt::ArrowCursor : Qt::PointingHandCursor);
+}
+
+void QtWindow::SetToolbarVisible(bool visible) {
+  strip_->setVisible(visible);
 }
 
 }  // namespace qe

@@ -7,11 +7,14 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <map>
 
 #include "platform/engine_events.h"
 #include "platform/window.h"
 
 class QToolButton;
+class QMenu;
+class QAction;
 class QCloseEvent;
 
 namespace qe {
@@ -49,6 +52,13 @@ class QtWindow : public QWidget, public Window {
   Size ScreenSize() override;
   void SetToolbarEnabled(ToolbarButton button, bool enabled) override;
   void Close() override;
+  void DefineMenu(PopupMenuId menu, const std::vector<MenuEntry>& entries) override;
+  void SetMenuEntry(PopupMenuId menu, int id, bool enabled, bool visible) override;
+  void OpenMenu(PopupMenuId menu, int x, int y) override;
+  void CloseMenu() override;
+  void WarpPointer(int x, int y) override;
+  void SetCursorShape(int shape) override;
+  void SetToolbarVisible(bool visible) override;
 
   // Input goes to the engine through this function (the run driver's Input).
   std::function<void(const std::function<void(EngineEvents&)>&)> toEngine;
@@ -73,6 +83,10 @@ class QtWindow : public QWidget, public Window {
   QImage shown_;
   SceneView* view_;
   std::array<QToolButton*, kToolbarButtonCount> buttons_{};
+  QWidget* strip_ = nullptr;
+  // The pop-up menus and their entries by id.
+  std::map<PopupMenuId, QMenu*> menus_;
+  std::map<std::pair<PopupMenuId, int>, QAction*> entries_;
 };
 
 }  // namespace qe

@@ -51,6 +51,7 @@ class RecordingEngine : public EngineEvents {
   void FormKeyUp(int) override {}
   void FormKeyPress(char) override {}
   void ToolbarClick(ToolbarButton) override {}
+  void MenuChosen(PopupMenuId, int) override {}
   const std::string& ApplicationTitle() const override { return title; }
   int ExitCode() const override { return 0; }
 
