@@ -4,6 +4,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cmath>  // the tones of the sound entries
 #include <filesystem>
 #include <map>
 #include <string>
