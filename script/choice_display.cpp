@@ -182,10 +182,9 @@ void TForm1::FlashChosenPlate(int changes) {
 }
 
 void TForm1::TakeChoice(MouseButton /*button*/) {
-  if (run.choiceMode == kChoiceTree) {
-    // The choice tree takes the click here once it exists.
-    return;
-  }
+  const int mode = run.choiceMode;
+  // The choice tree (mode kChoiceTree) takes the click here once it exists.
+  if (mode != kWindowModeSelect && mode != kNovelModeSelect && mode != kClickMap) return;
   if (choice.hovered <= 0 || choice.hovered > static_cast<int>(choice.entries.size())) return;
   const bool replayed = choice.replayed;
   choice.replayed = false;
@@ -196,7 +195,7 @@ void TForm1::TakeChoice(MouseButton /*button*/) {
   }
   choice.timedEntry = 0;
   choice.countdown = 0;
-  switch (run.choiceMode) {
+  switch (mode) {
     case kWindowModeSelect:
       FlashChosenPlate(replayed ? kReplayFlashChanges : kFlashChanges);
       vars.S(sysvar::kPartsPair) = 0;
@@ -227,8 +226,6 @@ void TForm1::TakeChoice(MouseButton /*button*/) {
       EndChoice();
       return;
     }
-    default:
-      return;
   }
 }
 
