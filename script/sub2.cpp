@@ -53,14 +53,7 @@ class EngineInterpreterHost : public InterpreterHost {
     // Returning to the CG viewer (returnTarget 1) or to the next recollection scene (2)
     // arrives with those modes.
   }
-  void EndAutoAndSkip(bool forced) override {
-    // Without the choice settings only the forced form is known to apply.
-    if (!forced) return;
-    e_.vars.S(sysvar::kSkipState) = 0;
-    e_.vars.S(sysvar::kAutoState) = 0;
-    e_.run.skipLevel = 0;
-    e_.autoSpeed() = 0;
-  }
+  void EndAutoAndSkip(bool forced) override { e_.EndAutoAndSkip(forced); }
   void RefreshMenus() override { e_.UpdateMenuState(); }
   void RefreshQuickButtons() override {}
   void ReportConversionError(std::string_view message) override {

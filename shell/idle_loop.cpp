@@ -81,8 +81,10 @@ void TForm1::Timer1Timer() {
         AnimateClickWait();
       }
     }
+  } else {
+    // A choice is shown: its timed branch counts down.
+    ChoiceTimerStep();
   }
-  // With a choice shown the choice display's timer step runs here (arrives with choices).
 }
 
 }  // namespace qe

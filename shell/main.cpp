@@ -34,6 +34,7 @@ void TForm1::RegisterCommands() {
   RegisterTextCommands();
   RegisterGfxCommands();
   RegisterSoundCommands();
+  RegisterChoiceCommands();
 }
 
 void TForm1::ShowErrorBox(const std::string& text) {
@@ -113,6 +114,7 @@ void TForm1::EngineInit() {
   // 15.
   BuildWindowSkin();
   // 16. System images (the others arrive with their screens); "sys_gaiji" is the image glyph.
+  LoadChoicePlates();
   LoadImage("sys_gaiji", glyphs.imageGlyph);
   InitGlyphRenderer();
   LoadClickWaitImage();

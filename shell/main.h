@@ -16,6 +16,7 @@
 #include "platform/engine_events.h"
 #include "platform/input.h"
 #include "platform/platform.h"
+#include "script/choice_state.h"
 #include "script/command_registry.h"
 #include "script/interpreter.h"
 #include "script/random.h"
@@ -228,6 +229,27 @@ class TForm1 : public EngineEvents {
   void StopAnimSound();
   void StopAnimStream();
 
+  // --- choices (script/) ---
+  ChoiceState choice;
+  // The commands "select", "clickmap" (a map of the definition entry "map") and "switch"
+  // (among the cases of a block name, or the anonymous blocks that follow).
+  void ShowSelect();
+  void ShowClickMap(std::string_view mapName);
+  void BranchSwitch(std::string_view name);
+  // The pointer moved to scene point (x, y) while a choice is shown.
+  void HoverChoice(int x, int y);
+  // A button went down while a choice is shown and the click guard has passed.
+  void TakeChoice(MouseButton button);
+  // Once per timer tick while a choice is shown: a map's timed branch.
+  void ChoiceTimerStep();
+  // The script goes on at the hovered entry's block (entry 0: past the list).
+  void JumpToChoice();
+  // Ends skipping and auto-advance: before a choice unless the player keeps them through
+  // choices (BreakonSelect off), and always when forced.
+  void EndAutoAndSkip(bool forced);
+  // The plate pictures and the frames of the choice displays (start-up).
+  void LoadChoicePlates();
+
   // --- interpreter (script/) ---
   InterpreterState interp;
   // The handlers of the commands each subsystem owns; installed when the engine is created.
@@ -259,6 +281,13 @@ class TForm1 : public EngineEvents {
   // (except for kind 17) and returns true.
   bool EffectPicture(int kind);
   void RegisterSoundCommands();
+  // Choices (script/).
+  void RegisterChoiceCommands();
+  bool ChoiceCondition(std::string_view text);
+  void PlayChoiceClickSound();
+  void FlashChosenPlate(int changes);
+  void HoverMap(int x, int y);
+  void EndChoice();
   // The standard error display: a box with the text, captioned with the application title.
   void ShowErrorBox(const std::string& text);
   void EngineInit();

@@ -36,6 +36,21 @@ void ForEachRunField(TForm1& engine, Visit visit) {
   visit("clickGuardTicks", r.clickGuardTicks);
 }
 
+// The choice display: its entries, the hovered one and a map's timed branch.
+nlohmann::json DumpChoice(const TForm1& engine) {
+  const ChoiceState& c = engine.choice;
+  nlohmann::json entries = nlohmann::json::array();
+  for (const ChoiceEntry& e : c.entries) {
+    entries.push_back({{"text", Cp932ToUtf8(e.text)},
+                       {"enabled", e.enabled},
+                       {"rect", {e.rect.left, e.rect.top, e.rect.right, e.rect.bottom}},
+                       {"cursorKey", e.cursorKey},
+                       {"target", e.target}});
+  }
+  return {{"mode", engine.run.choiceMode}, {"entries", entries},       {"hovered", c.hovered},
+          {"timedEntry", c.timedEntry},    {"countdown", c.countdown}, {"endPos", c.endPos}};
+}
+
 }  // namespace
 
 nlohmann::json DumpEngineState(TForm1& engine) {
@@ -63,6 +78,7 @@ nlohmann::json DumpEngineState(TForm1& engine) {
   }
   out["backlog"] = backlog;
   out["pageHistoryCounter"] = engine.pageHistory.counter;
+  out["choice"] = DumpChoice(engine);
   const ScriptStore& s = engine.scripts;
   out["script"] = {{"name", Cp932ToUtf8(s.currentName)},
                    {"readPos", s.main.pos},
