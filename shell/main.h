@@ -176,7 +176,7 @@ class TForm1 : public EngineEvents {
   // The click-wait icon: the next frame on the timer, and its erase.
   void AnimateClickWait();
   void EraseClickWait();
-  // The player's hide-window action and its end on any click or key.
+  // The player's hide-window action and its end on a click or the "w" key.
   void HideWindow();
   void RestoreWindow();
 
