@@ -10,6 +10,7 @@
 #include "script/band_shading.h"
 #include "script/system_box_state.h"
 #include "shell/menu_ids.h"
+#include "shell/state_dump.h"
 #include "tests/support/engine_fixture.h"
 #include "text/message_page.h"
 
@@ -157,6 +158,7 @@ TEST_F(ConfirmationBoxTest, OnlyALeftOrMiddleClickOnYesReturnsToTheTitle) {
 TEST_F(ConfirmationBoxTest, TheMenuEntryAsksAndKeysAndTheWheelWaitWhileTheBoxIsUp) {
   engine().MenuChosen(PopupMenuId::kStory, menu::kStoryToTitle);
   ASSERT_EQ(engine().run.systemBoxOpen, 3);
+  EXPECT_EQ(DumpEngineState(engine())["systemBox"], (nlohmann::json{{"kind", 3}, {"yes", false}}));
   engine().FormMouseWheel(-120, 400, 300);  // would end the stop
   engine().FormKeyPress('z');               // would click
   engine().FormKeyDown(key::kControl);      // would skip
