@@ -129,7 +129,7 @@ void TForm1::ShowSelect() {
   // 7.
   if (run.choiceMode != 0) {
     choice.hovered = -1;
-    HoverChoice(choice.pointer.x, choice.pointer.y);
+    HoverChoice(input.mouse.x, input.mouse.y);
   }
   run.modalActive = modal;
 }

@@ -61,7 +61,7 @@ void TForm1::ShowClickMap(std::string_view mapName) {
   choice.timedEntry = read.timedEntry;
   choice.countdown = read.timedTicks;
   choice.replayed = false;
-  HoverChoice(choice.pointer.x, choice.pointer.y);
+  HoverChoice(input.mouse.x, input.mouse.y);
 }
 
 void TForm1::HoverMap(int x, int y) {

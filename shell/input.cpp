@@ -1,50 +1,52 @@
-// The player's input while the story runs. Only the rules whose targets exist are here; the
-// menus, quick buttons, log, choices and key commands join as their screens arrive.
+// The player's actions that the mouse, the keys and the menus share: ending a text stop,
+// skipping, auto-advance and the save and load dialogs.
+#include "script/system_variables.h"
 #include "shell/main.h"
 
 namespace qe {
 
-void TForm1::PBMouseDown(MouseButton button, int /*x*/, int /*y*/) {
-  if (button != MouseButton::kLeft) return;
-  if (run.effectBusy) {
-    // A click cuts a running transition or animation short.
-    run.interruptRequest = 1;
-    return;
+void TForm1::EndTextStop() {
+  if (run.waitKind == 1 || run.waitKind == 4 || run.waitKind == 5) {
+    NewPage();
+  } else if (run.waitKind == 2) {
+    EraseClickWait();
   }
-  if (run.idleMode == idle::kWindowHidden && !run.modalActive) {
-    // Any click brings back the window the player hid.
-    RestoreWindow();
-    return;
-  }
-  if (run.modalActive || run.idleMode != idle::kScript) return;
-  if (run.sleepTicks != 0) {
-    run.sleepTicks = 0;
-    return;
-  }
-  if (run.choiceMode == 0 && run.waitKind == 0) {
-    // A click while a line prints lets the rest of it appear at once.
-    interp.clickThrough = true;
-    return;
-  }
-  if (run.choiceMode == 0) {
-    // Ends the text stop: the click-wait mark goes; a page end starts the next page.
-    if (window.clickWaitShown) EraseClickWait();
-    if (run.waitKind == 1 || run.waitKind == 4 || run.waitKind == 5) NewPage();
-    run.waitKind = 0;
-    run.clickGuardTicks = 5;
-  }
+  run.waitKind = 0;
 }
 
-void TForm1::PBMouseUp(MouseButton, int, int) {}
-void TForm1::PBMouseMove(int, int) {}
-void TForm1::FormMouseWheel(int, int, int) {}
-void TForm1::FormKeyDown(int) {
-  // Any key brings back the window the player hid.
-  if (run.idleMode == idle::kWindowHidden && !run.modalActive) RestoreWindow();
+void TForm1::StartSkipping() {
+  StopVoice();
+  vars.S(sysvar::kSkipState) = 2;
+  // The quick buttons are redrawn here once they exist.
+  run.skipLevel = 1;
 }
-void TForm1::FormKeyUp(int) {}
-void TForm1::FormKeyPress(char) {}
-void TForm1::ToolbarClick(ToolbarButton) {}
-void TForm1::MenuChosen(PopupMenuId, int) {}
+
+void TForm1::EndSkipping() {
+  vars.S(sysvar::kSkipState) = 0;
+  run.skipLevel = 0;
+  // The quick buttons are redrawn here once they exist.
+}
+
+void TForm1::StartAutoAdvance(int32_t speed) {
+  autoSpeed() = speed;
+  // The quick buttons and the auto bar are redrawn here once they exist.
+}
+
+void TForm1::StopAutoAdvance() {
+  autoSpeed() = 0;
+  vars.S(sysvar::kAutoState) = 0;
+}
+
+void TForm1::OpenSaveDialog() {
+  if (run.effectBusy) return;
+  PlaySound("SSE05");
+  // The save dialog opens here.
+}
+
+void TForm1::OpenLoadDialog() {
+  if (run.effectBusy) return;
+  PlaySound("SSE06");
+  // The load dialog opens here.
+}
 
 }  // namespace qe

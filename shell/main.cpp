@@ -79,8 +79,9 @@ void TForm1::EngineInit() {
   }
   LogArchiveProblems(archives, 0, errorLog);
   config = LoadScript("_config", kAuxScript) ? ReadGameConfig(scripts.aux.Loaded()) : GameConfig{};
-  // 9. Size the window.
+  // 9. Size the window; its pop-up menus.
   platform_.window.SetClientSize(kClientWidth, kClientHeight);
+  DefineMenus();
   // 10.
   ReadSettingsAndPlaceWindow();
   // 11. The game font's face and weight; the glyph renderer creates it at step 16. The scene

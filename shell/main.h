@@ -21,7 +21,9 @@
 #include "script/interpreter.h"
 #include "script/random.h"
 #include "script/script_store.h"
+#include "script/system_box_state.h"
 #include "script/variables.h"
+#include "shell/input_state.h"
 #include "shell/run_state.h"
 #include "sound/pcm_sound.h"
 #include "sound/sound_state.h"
@@ -61,7 +63,7 @@ class TForm1 : public EngineEvents {
   void ToolbarClick(ToolbarButton button) override;
   void MenuChosen(PopupMenuId menu, int id) override;
 
-  // Recomputes which toolbar buttons are enabled (from menuLock, S0 and S28).
+  // Recomputes which toolbar buttons and menu entries are enabled (from menuLock, S0, S28).
   void UpdateMenuState();
   // Re-reads and applies the settings that take effect at once.
   void ApplySettings();
@@ -90,6 +92,53 @@ class TForm1 : public EngineEvents {
   BacklogStore backlog;
   PageHistory pageHistory;
   SoundState sound;
+
+  // --- input and menus (shell/) ---
+  InputState input;
+  // The "終了" menu and the story menu, defined once at start-up.
+  void DefineMenus();
+  // A right click in the story, or the Tab key: by the RC_MODE setting, the story menu, the
+  // hidden window, skipping, auto-advance or the panic screen.
+  void RightClickAction();
+  // The toolbar buttons "終了", "記録", "読込" and "設定".
+  void SpeedButton1Click();
+  void SpeedButton2Click();
+  void SpeedButton3Click();
+  void SpeedButton4Click();
+  // The "終了" menu: "タイトルへ戻る", "ゲーム終了", "シーンスキップ", "シーン選択に戻る".
+  void N6Click();
+  void N7Click();
+  void N1Click();
+  void N2Click();
+  // The story menu: "自動送り", "スキップ", "ログ", "ウィンドウ消去", "直前の音声を再生",
+  // "クイックロード", "クイックセーブ", "ロード", "セーブ", "設定", "タイトルへ戻る", "終了".
+  void SM01Click();
+  void SM02Click();
+  void N4Click();
+  void SM04Click();
+  void SM05Click();
+  void N5Click();
+  void N8Click();
+  void N9Click();
+  void N10Click();
+  void N13Click();
+  void N17Click();
+  void N18Click();
+
+  // --- confirmation box, notice band and return to title (script/) ---
+  SystemBoxState systemBox;
+  // Lays the dark band with `question` and the answers "はい" and "いいえ" across the scene;
+  // the next click answers it. Kind 1 quick-loads on "はい", kind 3 returns to the title.
+  void AskConfirmation(std::string_view question, int kind);
+  // The mouse moved while the box is up: the answer under it is highlighted.
+  void ConfirmationHover(int x, int y);
+  // Any button press while the box is up closes it; a left or middle press on "はい" acts.
+  // With keepCovered the band stays in the display frame.
+  void ConfirmationClick(MouseButton button, bool keepCovered);
+  // Fades a band with `text` in, holds it `milliseconds`, and fades it out again.
+  void ShowNotice(std::string_view text, int milliseconds);
+  // Ends the story and starts the title script "STITLE".
+  void ReturnToTitle();
 
   // --- message window (text/) ---
   // Clears the page and opens the window for the next page of text.
@@ -123,7 +172,7 @@ class TForm1 : public EngineEvents {
   // The click-wait icon: the next frame on the timer, and its erase.
   void AnimateClickWait();
   void EraseClickWait();
-  // The player's hide-window action and its end on any click or key.
+  // The player's hide-window action and its end on a click or the "w" key.
   void HideWindow();
   void RestoreWindow();
 
@@ -267,6 +316,21 @@ class TForm1 : public EngineEvents {
   void RegisterShellCommands();
   void RegisterTextCommands();
   void RegisterGfxCommands();
+  // The player's actions that clicks, keys and menus share (shell/input.cpp).
+  // Ends the text stop the story waits at: a page end starts the next page.
+  void EndTextStop();
+  void StartSkipping();
+  void EndSkipping();
+  // Auto-advance on at `speed`, or off.
+  void StartAutoAdvance(int32_t speed);
+  void StopAutoAdvance();
+  // "記録"/"セーブ" and "読込"/"ロード": the sound and the dialog, unless an effect runs.
+  void OpenSaveDialog();
+  void OpenLoadDialog();
+  // The width of `text` drawn with DrawPlainText in a `cellHeight` line, from its ink.
+  int PlainTextWidth(std::string_view text, int cellHeight);
+  // "はい" and "いいえ" of the open box onto the display frame and the view.
+  void DrawConfirmationAnswers();
   // Copies a rectangle of the display frame to the window and presents it.
   void PresentDisplayRect(int x, int y, int width, int height);
   // Loads sprite `name` (and its mask) into cache slot `slot`.

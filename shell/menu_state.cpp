@@ -1,26 +1,38 @@
-// Which toolbar buttons the player may use. The pop-up menu entries join when the menus exist.
+// Which toolbar buttons and menu entries the player may use.
 #include "script/system_variables.h"
 #include "shell/main.h"
+#include "shell/menu_ids.h"
 
 namespace qe {
 
 void TForm1::UpdateMenuState() {
   Window& w = platform_.window;
+  auto button = [&](ToolbarButton b, bool enabled) { w.SetToolbarEnabled(b, enabled); };
+  auto story = [&](int id, bool enabled) {
+    w.SetMenuEntry(PopupMenuId::kStory, id, enabled, true);
+  };
   if (run.menuLock) {
-    for (int i = 0; i < kToolbarButtonCount; ++i) {
-      w.SetToolbarEnabled(static_cast<ToolbarButton>(i), false);
+    for (int i = 0; i < kToolbarButtonCount; ++i) button(static_cast<ToolbarButton>(i), false);
+    for (int id : {menu::kQuickLoad, menu::kQuickSave, menu::kLoad, menu::kSave, menu::kSettings}) {
+      story(id, false);
     }
     return;
   }
   const int32_t access = vars.S(sysvar::kSaveAccess);
-  bool save = access == 0 && vars.S(sysvar::kSavingAllowed) != 0;
-  bool load = access == 0 || access == 1;
-  // While a background loop animation runs, saving, loading and the settings are closed; the
-  // animation arrives with the frame animations.
-  w.SetToolbarEnabled(ToolbarButton::kQuit, true);
-  w.SetToolbarEnabled(ToolbarButton::kSave, save);
-  w.SetToolbarEnabled(ToolbarButton::kLoad, load);
-  w.SetToolbarEnabled(ToolbarButton::kSettings, true);
+  const bool save = access == 0 && vars.S(sysvar::kSavingAllowed) != 0;
+  const bool load = access == 0 || access == 1;
+  // While a background loop animation runs, "設定", "記録", "読込", "ログ" and the save and
+  // load entries are closed too; the animation arrives with the frame animations.
+  button(ToolbarButton::kQuit, true);
+  button(ToolbarButton::kSettings, true);
+  story(menu::kSettings, true);
+  story(menu::kLog, true);
+  button(ToolbarButton::kSave, save);
+  story(menu::kQuickSave, save);
+  story(menu::kSave, save);
+  button(ToolbarButton::kLoad, load);
+  story(menu::kQuickLoad, load);
+  story(menu::kLoad, load);
 }
 
 void TForm1::ApplySettings() {

@@ -79,6 +79,7 @@ nlohmann::json DumpEngineState(TForm1& engine) {
   out["backlog"] = backlog;
   out["pageHistoryCounter"] = engine.pageHistory.counter;
   out["choice"] = DumpChoice(engine);
+  out["systemBox"] = {{"kind", engine.run.systemBoxOpen}, {"yes", engine.systemBox.yes}};
   const ScriptStore& s = engine.scripts;
   out["script"] = {{"name", Cp932ToUtf8(s.currentName)},
                    {"readPos", s.main.pos},

@@ -1,0 +1,42 @@
+// Back to the title: the story's state is reset and the title script "STITLE" starts.
+#include "gfx/scene.h"
+#include "script/system_variables.h"
+#include "shell/main.h"
+#include "shell/menu_ids.h"
+
+namespace qe {
+
+void TForm1::ReturnToTitle() {
+  // The background loop animation stops here once animations exist.
+  vars.S(4) = 0;
+  PlayMusic(0);
+  // A choice replay ends.
+  vars.S(sysvar::kRecordState) = 1;
+  vars.S(sysvar::kRecordChoice) = vars.S(sysvar::kRecordCount);
+  vars.S(sysvar::kOverlayShown) = 0;
+  // The map screen (mode 4) is released and a shown choice tree ends here once they exist.
+  Window& w = platform_.window;
+  input.replayEntriesShown = false;
+  w.SetMenuEntry(PopupMenuId::kQuit, menu::kSceneSkip, true, false);
+  w.SetMenuEntry(PopupMenuId::kQuit, menu::kBackToSceneChoice, true, false);
+  run.returnTarget = 0;
+  for (int id : {menu::kQuickLoad, menu::kQuickSave, menu::kLoad, menu::kSave}) {
+    w.SetMenuEntry(PopupMenuId::kStory, id, true, true);
+  }
+  run.systemBoxOpen = 0;
+  if (run.choiceMode == 1 || run.choiceMode == 2) {
+    // A shown select's plates give way to the scene they covered.
+    CopyFrame(choice.background, frames.display);
+    ShowFrame(frames.display);
+  }
+  run.choiceMode = 0;
+  CloseWindow();
+  interp.calls.Clear();
+  scripts.currentName = "STITLE";
+  LoadScript("STITLE", kMainScript);
+  run.choiceMode = 0;
+  run.waitKind = 0;
+  run.idleMode = idle::kScript;
+}
+
+}  // namespace qe
