@@ -1,0 +1,12 @@
+; The title screen: a start menu of three hotspots over the title picture. The lit buttons come
+; from TPARTS while the pointer is over them; the chosen one is shown pressed from TCHOSEN.
+@gra TITLE01,1
+@partsload TPARTS,TCHOSEN
+@clickmap title
+{はじめから
+@chain main
+{シーン選択
+@chain scenes
+{終了
+@exitgame
+}
