@@ -43,10 +43,10 @@ NP_OFS_Y:446
 NP_SZ_X:200
 NP_SZ_Y:28
 
-; Choices centred on row 220, 60 pixels apart.
+; Choices centred on row 220, 60 pixels apart; a text of 20 bytes or more takes the wide plates.
 SELECT_Y_POS:220
 SELECT_Y_PITCH:60
-SELECT_EXPAND:0
+SELECT_EXPAND:10
 
 ; Click-wait mark: 8 frames of 24x24 in the lower right corner, a new frame every 2 ticks.
 CLICK_WAIT_OFS_X:760

@@ -23,9 +23,11 @@
 @call scene_overlay
 @call scene_transitions
 @call scene_sound
+@call scene_choices
 >案内
 @go finale
 この行は読み飛ばされます。
 :finale
 デモはここまでです。
 \
+@chain STITLE

@@ -13,7 +13,10 @@ std::vector<std::string> PlayDemo(const TempDir& out, const std::vector<std::str
   std::string events;
   for (int i = 0; i < kDemoStops; ++i) {
     const std::string stem = (out.path() / ("s" + std::to_string(i))).string();
-    if (i > 0) events += "click 400 300\n";
+    // The point ends a text stop and lies on a plate of every choice list: the first of two,
+    // the second of three. On the title screen it is on no button. The pause lets the guard
+    // against a double click pass, which a list shown right after a stop is still under.
+    if (i > 0) events += "run 150\nclick 400 200\n";
     events += "until-stop 2000\nstate " + stem + ".json\n";
     if (frames) events += "frame " + stem + ".png\n";
   }
