@@ -2,6 +2,7 @@
 // comment. What the rows say and what every button does is the engine's (SaveListActions); the
 // host only shows the view it is given and reports the player's actions. Texts are CP932.
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@ struct SaveListView {
   std::vector<SaveListRow> rows;
   int selected = 0;             // the selected row
   std::string comment;          // the comment box
+  size_t commentMaxBytes = 0;   // what the comment box takes, in CP932 bytes
   bool commentEnabled = false;  // the comment button: only for a used slot
   int sortColumn = -1;          // the column the rows are sorted by (-1 slot order)
   bool sortDescending = false;

@@ -46,6 +46,7 @@ std::string CutComment(std::string_view text) {
 SaveListController::SaveListController(int mode, SlotAccess& slots, SaveListMemory& memory)
     : mode_(mode), slots_(slots), memory_(memory) {
   view_.caption = SaveListCaption(mode);
+  view_.commentMaxBytes = kCommentMaxBytes;
   for (int slot = 1; slot <= LastListedSlot(mode); ++slot) {
     Row row;
     row.slot = slot;
