@@ -263,6 +263,8 @@ class TForm1 : public EngineEvents {
   void ReadRecollectionFile();
   // The save (1) or load (0) list, modal; the interpreter waits while it is open.
   void ShowSaveLoadDialog(int mode);
+  // The play as a slot's contents, with `comment`.
+  std::unique_ptr<SaveData> CaptureSaveData(std::string_view comment);
 
   // --- used by saves, defined elsewhere ---
   // Ends auto-advance and skipping; unless forced, only when BreakonSelect is on.
@@ -298,8 +300,6 @@ class TForm1 : public EngineEvents {
   // Rewrites the whole slot with a new comment; true when stored.
   bool StoreSlotComment(int slot, std::string_view comment);
   bool DeleteSlot(int slot);
-  // The play as a slot's contents, with `comment`.
-  std::unique_ptr<SaveData> CaptureSaveData(std::string_view comment);
   // Steps 5 to 7 of a load: the blocks into their places.
   void RestoreSaveData(const SaveData& data);
   // Steps 9 to 11: the scene, the script, the read-mark check, the looping effect.
