@@ -106,7 +106,7 @@ int RunQtHost(int, char** argv, const std::string& game_dir) {
   DesktopDocumentOpener documents;
   SdlAudioDevice audio;
   FreeTypeFonts fonts;
-  QtSaveDialog saveDialog(&window);
+  TForm9 saveDialog(&window);
   Platform platform{
       clock, window,   pump,   boxes,  settings, documents,          SystemGameFiles(),
       audio, game_dir, &fonts, &fonts, &fonts,   SystemFileWriter(), &saveDialog};

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <cstdio>
+#include <functional>
 
 #include "platform/cp932.h"
 #include "platform/cp932_text.h"
@@ -23,9 +24,9 @@ QString Shown(const std::string& cp932) {
 }
 
 // The comment box's text in CP932; characters without a CP932 code are left out.
-std::string Typed(const QLineEdit& edit) {
+std::string Typed(const QLineEdit& box) {
   std::string out;
-  for (const QChar c : edit.text()) {
+  for (const QChar c : box.text()) {
     std::string one;
     if (Utf8ToCp932(QString(c).toStdString(), &one)) out += one;
   }
@@ -54,7 +55,7 @@ class EnterFilter : public QObject {
 
 }  // namespace
 
-void QtSaveDialog::ShowModal(SaveListActions& actions) {
+void TForm9::ShowModal(SaveListActions& actions) {
   if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
     // Nobody could answer an offscreen dialog: it closes at once.
     std::fprintf(stderr, "save list [%s] closed: offscreen\n",
@@ -64,36 +65,36 @@ void QtSaveDialog::ShowModal(SaveListActions& actions) {
   QDialog dialog(parent_ != nullptr && parent_->isVisible() ? parent_ : nullptr);
   dialog.setWindowTitle(Shown(actions.View().caption));
   dialog.setFixedSize(490, 410);
-  auto* heading = new QLabel(Shown(actions.View().caption), &dialog);
-  heading->move(8, 8);
-  auto* table = new QTableWidget(&dialog);
-  table->setGeometry(8, 24, 465, 313);
-  table->setColumnCount(kSaveListColumns);
-  table->setHorizontalHeaderLabels({QString::fromUtf8("スロット"), QString::fromUtf8("更新日時"),
-                                    QString::fromUtf8("詳細"),
-                                    QString::fromUtf8("ユーザーコメント")});
-  table->setColumnWidth(0, 56);
-  table->setColumnWidth(1, 120);
-  table->setColumnWidth(2, 150);
-  table->setColumnWidth(3, 120);
-  table->verticalHeader()->hide();
-  table->setShowGrid(true);
-  table->setSelectionBehavior(QAbstractItemView::SelectRows);
-  table->setSelectionMode(QAbstractItemView::SingleSelection);
-  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  table->horizontalHeader()->setSectionsClickable(true);
-  table->horizontalHeader()->setSortIndicatorShown(true);
-  auto* commentButton = new QPushButton(QString::fromUtf8("コメント登録(最大全角15文字)"), &dialog);
-  commentButton->setGeometry(8, 344, 177, 25);
-  auto* edit = new QLineEdit(&dialog);
-  edit->setGeometry(8, 376, 177, 20);
-  auto* deleteButton = new QPushButton(QString::fromUtf8("削除"), &dialog);
-  deleteButton->setGeometry(192, 368, 65, 25);
-  auto* closeButton = new QPushButton(QString::fromUtf8("閉じる"), &dialog);
-  closeButton->setGeometry(288, 352, 75, 41);
-  auto* actionButton = new QPushButton(Shown(actions.View().caption), &dialog);
-  actionButton->setGeometry(384, 352, 91, 41);
-  for (QPushButton* b : {commentButton, deleteButton, closeButton, actionButton}) {
+  auto* Label1 = new QLabel(Shown(actions.View().caption), &dialog);
+  Label1->move(8, 8);
+  auto* ListView1 = new QTableWidget(&dialog);
+  ListView1->setGeometry(8, 24, 465, 313);
+  ListView1->setColumnCount(kSaveListColumns);
+  ListView1->setHorizontalHeaderLabels({QString::fromUtf8("スロット"),
+                                        QString::fromUtf8("更新日時"), QString::fromUtf8("詳細"),
+                                        QString::fromUtf8("ユーザーコメント")});
+  ListView1->setColumnWidth(0, 56);
+  ListView1->setColumnWidth(1, 120);
+  ListView1->setColumnWidth(2, 150);
+  ListView1->setColumnWidth(3, 120);
+  ListView1->verticalHeader()->hide();
+  ListView1->setShowGrid(true);
+  ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
+  ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
+  ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  ListView1->horizontalHeader()->setSectionsClickable(true);
+  ListView1->horizontalHeader()->setSortIndicatorShown(true);
+  auto* Button3 = new QPushButton(QString::fromUtf8("コメント登録(最大全角15文字)"), &dialog);
+  Button3->setGeometry(8, 344, 177, 25);
+  auto* Edit1 = new QLineEdit(&dialog);
+  Edit1->setGeometry(8, 376, 177, 20);
+  auto* Button2 = new QPushButton(QString::fromUtf8("削除"), &dialog);
+  Button2->setGeometry(192, 368, 65, 25);
+  auto* Button4 = new QPushButton(QString::fromUtf8("閉じる"), &dialog);
+  Button4->setGeometry(288, 352, 75, 41);
+  auto* Button1 = new QPushButton(Shown(actions.View().caption), &dialog);
+  Button1->setGeometry(384, 352, 91, 41);
+  for (QPushButton* b : {Button3, Button2, Button4, Button1}) {
     b->setAutoDefault(false);
   }
 
@@ -101,67 +102,67 @@ void QtSaveDialog::ShowModal(SaveListActions& actions) {
   // The comment box and its button follow the selection.
   auto show_selection = [&] {
     const SaveListView& view = actions.View();
-    edit->setText(Shown(view.comment));
-    commentButton->setEnabled(view.commentEnabled);
+    Edit1->setText(Shown(view.comment));
+    Button3->setEnabled(view.commentEnabled);
   };
   auto fill = [&] {
     const SaveListView& view = actions.View();
     filling = true;
-    table->setRowCount(static_cast<int>(view.rows.size()));
+    ListView1->setRowCount(static_cast<int>(view.rows.size()));
     for (int r = 0; r < static_cast<int>(view.rows.size()); ++r) {
       const SaveListRow& row = view.rows[r];
       const std::string* texts[] = {&row.slot, &row.date, &row.title, &row.comment};
       for (int c = 0; c < kSaveListColumns; ++c) {
-        table->setItem(r, c, new QTableWidgetItem(Shown(*texts[c])));
+        ListView1->setItem(r, c, new QTableWidgetItem(Shown(*texts[c])));
       }
     }
     if (view.sortColumn >= 0) {
-      table->horizontalHeader()->setSortIndicator(
+      ListView1->horizontalHeader()->setSortIndicator(
           view.sortColumn, view.sortDescending ? Qt::DescendingOrder : Qt::AscendingOrder);
     }
-    table->selectRow(view.selected);
-    if (QTableWidgetItem* item = table->item(view.selected, 0)) table->scrollToItem(item);
+    ListView1->selectRow(view.selected);
+    if (QTableWidgetItem* item = ListView1->item(view.selected, 0)) ListView1->scrollToItem(item);
     filling = false;
     show_selection();
   };
   auto choose = [&] {
-    actions.Choose(Typed(*edit));
+    actions.Choose(Typed(*Edit1));
     dialog.accept();
   };
 
-  QObject::connect(table, &QTableWidget::currentCellChanged, [&](int row, int, int, int) {
+  QObject::connect(ListView1, &QTableWidget::currentCellChanged, [&](int row, int, int, int) {
     if (filling || row < 0) return;
     actions.Select(row);
     show_selection();
   });
-  QObject::connect(table, &QTableWidget::cellDoubleClicked, [&](int, int) { choose(); });
-  table->installEventFilter(new EnterFilter(&dialog, choose));
-  QObject::connect(table->horizontalHeader(), &QHeaderView::sectionClicked, [&](int column) {
+  QObject::connect(ListView1, &QTableWidget::cellDoubleClicked, [&](int, int) { choose(); });
+  ListView1->installEventFilter(new EnterFilter(&dialog, choose));
+  QObject::connect(ListView1->horizontalHeader(), &QHeaderView::sectionClicked, [&](int column) {
     actions.SortBy(column);
     fill();
   });
   // The comment box takes no more than the engine stores, counted in CP932 bytes.
-  QObject::connect(edit, &QLineEdit::textEdited, [&](const QString&) {
-    const std::string typed = Typed(*edit);
+  QObject::connect(Edit1, &QLineEdit::textEdited, [&](const QString&) {
+    const std::string typed = Typed(*Edit1);
     const size_t limit = actions.View().commentMaxBytes;
     const std::string_view kept = TruncateSjis(typed, limit);
-    if (kept.size() != typed.size() || Cp932ToUtf8(typed) != edit->text().toStdString()) {
-      edit->setText(Shown(std::string(kept)));
+    if (kept.size() != typed.size() || Cp932ToUtf8(typed) != Edit1->text().toStdString()) {
+      Edit1->setText(Shown(std::string(kept)));
     }
   });
-  QObject::connect(commentButton, &QPushButton::clicked, [&] {
-    actions.StoreComment(Typed(*edit));
+  QObject::connect(Button3, &QPushButton::clicked, [&] {
+    actions.StoreComment(Typed(*Edit1));
     fill();
   });
-  QObject::connect(deleteButton, &QPushButton::clicked, [&] {
+  QObject::connect(Button2, &QPushButton::clicked, [&] {
     actions.DeleteSelected();
     fill();
   });
-  QObject::connect(closeButton, &QPushButton::clicked, &dialog, &QDialog::reject);
-  QObject::connect(actionButton, &QPushButton::clicked, choose);
+  QObject::connect(Button4, &QPushButton::clicked, &dialog, &QDialog::reject);
+  QObject::connect(Button1, &QPushButton::clicked, choose);
 
   fill();
-  table->setFocus();
+  ListView1->setFocus();
   dialog.exec();
 }
 

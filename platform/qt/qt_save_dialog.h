@@ -1,4 +1,4 @@
-// The save and load list of the Qt host: a fixed 490 x 410 dialog with the slot list (four
+// The save and load list of the Qt host (TForm9): a fixed 490 x 410 dialog with the slot list (four
 // sortable columns, whole-row selection, grid lines), the comment box and its button, delete,
 // close and the action button, shown modally over the main window.
 #pragma once
@@ -8,9 +8,9 @@ class QWidget;
 
 namespace qe {
 
-class QtSaveDialog : public SaveLoadDialog {
+class TForm9 : public SaveLoadDialog {
  public:
-  explicit QtSaveDialog(QWidget* parent) : parent_(parent) {}
+  explicit TForm9(QWidget* parent) : parent_(parent) {}
   void ShowModal(SaveListActions& actions) override;
 
  private:
