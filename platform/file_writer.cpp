@@ -6,15 +6,17 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/file_io.h"
+
 namespace qe {
 
 namespace {
 
 class SystemWriter : public FileWriter {
  public:
+  // A file the player has linked elsewhere is written where the link points.
   Status Replace(const std::string& path, std::span<const uint8_t> bytes) override {
-    SystemReplaceSteps steps;
-    return ReplaceFileContents(steps, path, bytes);
+    return WriteFileAtomically(path, std::string(bytes.begin(), bytes.end()));
   }
   Status Remove(const std::string& path) override {
     if (remove(path.c_str()) != 0 && errno != ENOENT) {
