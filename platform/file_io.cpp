@@ -9,7 +9,10 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <span>
 #include <system_error>
+
+#include "platform/file_replace.h"
 
 namespace qe {
 
@@ -68,36 +71,9 @@ Result<std::string> ReadWholeFile(const std::string& path, uint64_t max_bytes) {
 Status WriteFileAtomically(const std::string& path, const std::string& bytes) {
   Result<std::string> followed = FollowLinks(path);
   if (!followed) return Error{followed.error()};
-  const std::string& target = *followed;
-  // A replaced file keeps its permissions; a new one is readable by all, as others' files are.
-  struct stat old {};
-  mode_t mode =
-      (stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ? old.st_mode & 0777 : 0644;
-  std::string temp = target + ".tmp-XXXXXX";
-  int fd = mkstemp(temp.data());
-  if (fd < 0) return Error{ErrnoText(path)};
-  fchmod(fd, mode);  // a folder that keeps no permissions still takes the file
-  bool ok = true;
-  size_t done = 0;
-  while (ok && done < bytes.size()) {
-    ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      ok = false;
-      break;
-    }
-    done += static_cast<size_t>(n);
-  }
-  if (ok && fsync(fd) != 0) ok = false;
-  std::string failure = ok ? std::string() : ErrnoText(path);
-  close(fd);
-  if (ok && rename(temp.c_str(), target.c_str()) != 0) {
-    failure = ErrnoText(path);
-    ok = false;
-  }
-  if (ok) return Ok{};
-  unlink(temp.c_str());
-  return Error{failure};
+  SystemReplaceSteps steps;
+  return ReplaceFileContents(
+      steps, *followed, std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
 }
 
 Result<bool> ExchangePaths(const std::string& a, const std::string& b) {

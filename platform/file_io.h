@@ -1,6 +1,6 @@
-// Whole-file reads with a size bound, and atomic replacement for every file the engine or the
-// tools write (temporary file, flush, rename), so a crash never leaves half a file. Also the
-// few folder operations the tools need that the standard library does not offer.
+// Whole-file reads with a size bound, and atomic replacement for every file the tools write
+// (platform/file_replace.h: temporary file, flush, rename), so a crash never leaves half a file.
+// Also the few folder operations the tools need that the standard library does not offer.
 #pragma once
 #include <cstdint>
 #include <string>

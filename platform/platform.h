@@ -7,9 +7,11 @@
 #include "platform/clock.h"
 #include "platform/document_opener.h"
 #include "platform/event_pump.h"
+#include "platform/file_writer.h"
 #include "platform/game_files.h"
 #include "platform/glyph_rasteriser.h"
 #include "platform/message_box.h"
+#include "platform/save_load_dialog.h"
 #include "platform/settings_store.h"
 #include "platform/window.h"
 
@@ -30,6 +32,10 @@ struct Platform {
   GlyphRasteriser* glyphs = nullptr;
   TextPainter* textPainter = nullptr;
   FontCatalogue* fontCatalogue = nullptr;
+  // The files the engine writes in the game folder (saves, global data).
+  FileWriter& writer = SystemFileWriter();
+  // The save and load list. Without it the dialog is never shown.
+  SaveLoadDialog* saveDialog = nullptr;
 };
 
 }  // namespace qe

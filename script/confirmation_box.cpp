@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/cp932.h"
+#include "save/save_list.h"
 #include "script/band_shading.h"
 #include "shell/main.h"
 
@@ -101,7 +102,7 @@ void TForm1::ConfirmationClick(MouseButton button, bool keepCovered) {
   if (button != MouseButton::kRight && systemBox.yes) {
     if (run.systemBoxOpen == 1) {
       run.systemBoxOpen = 0;
-      // The quick load of save slot 99 runs here once loading exists.
+      LoadGame(kQuickSaveSlot, false);
     } else if (run.systemBoxOpen == 3) {
       ReturnToTitle();
     }

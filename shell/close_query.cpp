@@ -7,7 +7,7 @@ namespace qe {
 
 bool TForm1::FormCloseQuery() {
   if (run.quitRequested) return true;
-  // The persistent global data is written here (arrives with the saved data).
+  SyncGlobalData(false);
   if (run.effectBusy) {
     // The command that runs the effect asks the question once the effect has ended.
     run.interruptRequest = 2;

@@ -28,7 +28,7 @@ void TForm1::RegisterShellCommands() {
     vars.S(sysvar::kClearCount) = update.count;
     if (!update.stored) errorLog.Add(update.stored.error());
     vars.flagsE.Set(kGameClearedFlag);
-    // Writing the persistent global data arrives with the saved data.
+    SyncGlobalData(false);
     return 0;
   });
   commands.Register(Command::kExitgame, [this](const CommandCall&) {

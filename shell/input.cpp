@@ -1,5 +1,6 @@
 // The player's actions that the mouse, the keys and the menus share: ending a text stop,
 // skipping, auto-advance and the save and load dialogs.
+#include "save/save_list.h"
 #include "script/system_variables.h"
 #include "shell/main.h"
 
@@ -40,13 +41,13 @@ void TForm1::StopAutoAdvance() {
 void TForm1::OpenSaveDialog() {
   if (run.effectBusy) return;
   PlaySound("SSE05");
-  // The save dialog opens here.
+  ShowSaveLoadDialog(kSaveList);
 }
 
 void TForm1::OpenLoadDialog() {
   if (run.effectBusy) return;
   PlaySound("SSE06");
-  // The load dialog opens here.
+  ShowSaveLoadDialog(kLoadList);
 }
 
 }  // namespace qe

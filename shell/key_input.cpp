@@ -2,6 +2,7 @@
 #include <cctype>
 #include <optional>
 
+#include "save/save_list.h"
 #include "script/system_variables.h"
 #include "script/text_pacing.h"
 #include "shell/main.h"
@@ -125,7 +126,7 @@ void TForm1::FormKeyPress(char character) {
       if (access <= 1 && story) OpenLoadDialog();
       break;
     case 'q':
-      // Quick save runs here (when S0 is 0) once saving exists.
+      if (access == 0) QuickSave();
       break;
     case 's':
       if (access == 0) OpenSaveDialog();

@@ -35,6 +35,7 @@ void TForm1::RegisterCommands() {
   RegisterGfxCommands();
   RegisterSoundCommands();
   RegisterChoiceCommands();
+  RegisterSaveCommands();
 }
 
 void TForm1::ShowErrorBox(const std::string& text) {
@@ -128,7 +129,9 @@ void TForm1::EngineInit() {
   vars.recollection.ClearAll();
   vars.ClearGeneralVariables();
   vars.S(sysvar::kClearCount) = settings.Clear;
-  // 19. The recollection file and the persistent global data arrive with the saved data.
+  // 19.
+  ReadRecollectionFile();
+  SyncGlobalData(true);
   // 20.
   ClearBacklog(backlog);
   // 21.

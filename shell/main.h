@@ -4,7 +4,10 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "data/archives.h"
 #include "data/game_config.h"
@@ -16,6 +19,7 @@
 #include "platform/engine_events.h"
 #include "platform/input.h"
 #include "platform/platform.h"
+#include "save/save_state.h"
 #include "script/choice_state.h"
 #include "script/command_registry.h"
 #include "script/interpreter.h"
@@ -310,6 +314,29 @@ class TForm1 : public EngineEvents {
   int ExecuteCommand(int index, const std::string& line);
   friend class EngineInterpreterHost;
 
+  // --- saved data (save/) ---
+  SaveState saves;
+  // Writes slot 1-99 ("save/save%02d.dat"); quiet: no sound and no notice. False when it could
+  // not be written, which a message box has told the player.
+  bool SaveGame(int slot, bool quiet);
+  // Restores slot 1-99; quiet: no sound and no notice. A missing slot, or a file that is damaged
+  // or holds an impossible state (told in the developer error log), changes nothing.
+  bool LoadGame(int slot, bool quiet);
+  // Slot 99 with the comment "Quick Save".
+  void QuickSave();
+  bool SlotExists(int slot);
+  // The first 128 bytes of a slot (header and comment); nullopt for an empty slot.
+  std::optional<SlotHead> ReadSlotHeader(int slot);
+  // Merges "save0.dat" with the global flags in memory and writes it back, then GV00-GV09 and
+  // "kaiso.dat". Start-up passes true.
+  void SyncGlobalData(bool startUp);
+  // Start-up: "kaiso.dat" into the recollection records; created empty when missing.
+  void ReadRecollectionFile();
+  // The save (1) or load (0) list, modal; the interpreter waits while it is open.
+  void ShowSaveLoadDialog(int mode);
+  // The play as a slot's contents, with `comment`.
+  std::unique_ptr<SaveData> CaptureSaveData(std::string_view comment);
+
  private:
   // Each subsystem installs its command handlers in its own Register... function.
   void RegisterCommands();
@@ -352,6 +379,24 @@ class TForm1 : public EngineEvents {
   void FlashChosenPlate(int changes);
   void HoverMap(int x, int y);
   void EndChoice();
+  void RegisterSaveCommands();
+  // Saved data helpers (save/).
+  std::string SlotPath(int slot) const;
+  // SaveGame with the comment to store in the slot.
+  bool WriteSlot(int slot, bool quiet, std::string_view comment);
+  // Rewrites the whole slot with a new comment; true when stored.
+  bool StoreSlotComment(int slot, std::string_view comment);
+  bool DeleteSlot(int slot);
+  // Steps 5 to 7 of a load: the blocks into their places.
+  void RestoreSaveData(const SaveData& data);
+  // Steps 9 to 11: the scene, the script, the read-mark check, the looping effect.
+  void ResumeLoadedPlay(const SaveData& data);
+  // Background, overlay and sprites again from their names.
+  void RebuildLayersFromNames();
+  // The whole file at `path`, which must be `size` bytes long.
+  Result<std::vector<uint8_t>> ReadFileOfSize(const std::string& path, uint64_t size);
+  // A message box telling that a save could not be written, and why.
+  void ShowSaveFailure(const std::string& reason);
   // The standard error display: a box with the text, captioned with the application title.
   void ShowErrorBox(const std::string& text);
   void EngineInit();

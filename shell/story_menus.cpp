@@ -195,7 +195,7 @@ void TForm1::N5Click() {
 
 void TForm1::N8Click() {
   input.popupOpen = false;
-  // Quick save runs here once saving exists.
+  QuickSave();
 }
 
 void TForm1::N9Click() {

@@ -138,6 +138,25 @@ Status ParseCommand(std::vector<std::string> words, EventCommand* cmd) {
     if (!p.Count(2, 2) || !p.Int(2, &a, INT32_MIN, INT32_MAX)) return Error{p.error};
     cmd->field = p.words[1];
     cmd->value = static_cast<int>(a);
+  } else if (name == "dialog") {
+    cmd->kind = K::kDialog;
+    if (p.words.size() < 2) return Error{"'dialog' takes save, load, delete or close"};
+    cmd->action = p.words[1];
+    if (cmd->action == "close") {
+      if (!p.Count(1, 1)) return Error{p.error};
+    } else if (cmd->action == "save" || cmd->action == "load" || cmd->action == "delete") {
+      if (cmd->action != "save" && !p.Count(2, 2)) return Error{p.error};
+      if (p.words.size() < 3) return Error{"'dialog " + cmd->action + "' takes a slot number"};
+      if (!p.Int(2, &a, 1, 99)) return Error{p.error};
+      cmd->slot = static_cast<int>(a);
+      for (size_t i = 3; i < p.words.size(); ++i) {
+        if (i > 3) cmd->text += ' ';
+        cmd->text += p.words[i];
+      }
+      cmd->hasText = p.words.size() > 3;
+    } else {
+      return Error{"'dialog' takes save, load, delete or close"};
+    }
   } else {
     return Error{"unknown command '" + name + "'"};
   }

@@ -25,6 +25,7 @@ struct EventCommand {
     kFrame,      // frame FILE.png
     kState,      // state FILE.json
     kSet,        // set FIELD VALUE
+    kDialog,     // dialog save N [COMMENT] | load N | delete N | close
   };
   Kind kind = Kind::kRun;
   int line = 0;
@@ -40,6 +41,10 @@ struct EventCommand {
   std::string path;    // shot, frame, state
   std::string field;   // set
   int value = 0;       // set
+  std::string action;  // dialog: save, load, delete or close
+  int slot = 0;        // dialog
+  bool hasText = false;
+  std::string text;  // dialog save: the comment (UTF-8)
 
   // Input commands reach the engine's window events; the others drive the host.
   bool IsInput() const;

@@ -112,10 +112,38 @@ bool HeadlessHost::WriteState(const std::string& path) {
     boxes.push_back({{"caption", Cp932ToUtf8(box.caption)}, {"text", Cp932ToUtf8(box.text)}});
   }
   state["messageBoxes"] = boxes;
+  nlohmann::json rows = nlohmann::json::array();
+  for (const SaveListRow& row : saveDialog_.lastRows()) {
+    rows.push_back({{"slot", Cp932ToUtf8(row.slot)},
+                    {"date", Cp932ToUtf8(row.date)},
+                    {"title", Cp932ToUtf8(row.title)},
+                    {"comment", Cp932ToUtf8(row.comment)}});
+  }
+  state["dialog"] = rows;
   std::ofstream out(path, std::ios::binary);
   out << state.dump(2) << "\n";
   out.close();
   return static_cast<bool>(out);
+}
+
+bool HeadlessHost::QueueDialogAnswer(const EventCommand& command, std::string* error) {
+  using A = SaveListAnswer::Kind;
+  SaveListAnswer answer;
+  answer.kind = command.action == "save"     ? A::kSave
+                : command.action == "load"   ? A::kLoad
+                : command.action == "delete" ? A::kDelete
+                                             : A::kClose;
+  answer.slot = command.slot;
+  if (command.hasText) {
+    std::string comment;
+    if (!Utf8ToCp932(command.text, &comment)) {
+      *error = "the comment has a character without a CP932 code";
+      return false;
+    }
+    answer.comment = comment;
+  }
+  saveDialog_.QueueAnswer(std::move(answer));
+  return true;
 }
 
 bool HeadlessHost::Execute(const EventCommand& command) {
@@ -135,6 +163,9 @@ bool HeadlessHost::Execute(const EventCommand& command) {
     case K::kAnswer:
       boxes_.QueueAnswer(command.ok ? BoxAnswer::kOk : BoxAnswer::kCancel);
       return true;
+    case K::kDialog:
+      if (QueueDialogAnswer(command, &error)) return true;
+      break;
     case K::kShot: {
       Status written =
           WritePngFromBgr(command.path, window_.surface(), kSceneWidth, kSceneHeight, kSceneStride);
@@ -185,8 +216,9 @@ int HeadlessHost::Run(const std::vector<EventCommand>& commands) {
 }
 
 int HeadlessHost::RunCommands(const std::vector<EventCommand>& commands) {
-  Platform platform{clock_, window_,  *this,   boxes_,  settings_, documents_, SystemGameFiles(),
-                    audio_, gameDir_, &fonts_, &fonts_, &fonts_};
+  Platform platform{
+      clock_, window_,  *this,   boxes_,  settings_, documents_,         SystemGameFiles(),
+      audio_, gameDir_, &fonts_, &fonts_, &fonts_,   SystemFileWriter(), &saveDialog_};
   engine_ = std::make_unique<TForm1>(platform);
   driver_ = std::make_unique<RunDriver>(*engine_, boxes_, clock_);
   driver_->afterHandler = [this] { PrintNewErrors(); };

@@ -15,6 +15,7 @@
 #include "platform/headless/headless_audio.h"
 #include "platform/headless/headless_window.h"
 #include "platform/headless/scripted_boxes.h"
+#include "platform/headless/scripted_save_dialog.h"
 #include "platform/headless/virtual_clock.h"
 #include "platform/ini_settings_store.h"
 #include "platform/run_driver.h"
@@ -61,11 +62,14 @@ class HeadlessHost : public EventPump {
   int RunCommands(const std::vector<EventCommand>& commands);
   bool WriteState(const std::string& path);
   bool Execute(const EventCommand& command);
+  // Queues a `dialog` answer; false (with the reason) when its comment has no CP932 form.
+  bool QueueDialogAnswer(const EventCommand& command, std::string* error);
 
   std::string gameDir_;
   VirtualClock clock_;
   HeadlessWindow window_;
   ScriptedBoxes boxes_;
+  ScriptedSaveDialog saveDialog_;
   IniSettingsStore settings_;
   RecordingDocumentOpener documents_;
   // Declared before the engine, which releases its buffers first.

@@ -12,6 +12,7 @@
 #include "platform/freetype_fonts.h"
 #include "platform/ini_settings_store.h"
 #include "platform/os.h"
+#include "platform/qt/qt_save_dialog.h"
 #include "platform/qt/qt_window.h"
 #include "platform/run_driver.h"
 #include "platform/sdl/sdl_audio.h"
@@ -105,8 +106,10 @@ int RunQtHost(int, char** argv, const std::string& game_dir) {
   DesktopDocumentOpener documents;
   SdlAudioDevice audio;
   FreeTypeFonts fonts;
-  Platform platform{clock, window,   pump,   boxes,  settings, documents, SystemGameFiles(),
-                    audio, game_dir, &fonts, &fonts, &fonts};
+  TForm9 saveDialog(&window);
+  Platform platform{
+      clock, window,   pump,   boxes,  settings, documents,          SystemGameFiles(),
+      audio, game_dir, &fonts, &fonts, &fonts,   SystemFileWriter(), &saveDialog};
   TForm1 engine(platform);
   RunDriver driver(engine, boxes, clock);
 

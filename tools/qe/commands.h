@@ -10,6 +10,7 @@ void AddListCommand(CLI::App& app);
 void AddExtractCommand(CLI::App& app);
 void AddAudioCommand(CLI::App& app);
 void AddImageCommand(CLI::App& app);
+void AddSaveCommand(CLI::App& app);
 
 namespace cli {
 

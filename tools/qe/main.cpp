@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
   qe::AddExtractCommand(app);
   qe::AddAudioCommand(app);
   qe::AddImageCommand(app);
+  qe::AddSaveCommand(app);
   qe::cli::RegisterRunCommand(app);
   qe::cli::RegisterPlayCommand(app);
   CLI11_PARSE(app, argc, argv);

@@ -1,0 +1,20 @@
+// The script commands of the saved data: the save and load lists.
+#include "save/save_list.h"
+#include "shell/main.h"
+
+namespace qe {
+
+void TForm1::RegisterSaveCommands() {
+  commands.Register(Command::kSave, [this](const CommandCall&) {
+    EndAutoAndSkip(false);
+    ShowSaveLoadDialog(kSaveList);
+    return 1;
+  });
+  commands.Register(Command::kLoad, [this](const CommandCall&) {
+    EndAutoAndSkip(false);
+    ShowSaveLoadDialog(kLoadList);
+    return 1;
+  });
+}
+
+}  // namespace qe

@@ -1,0 +1,26 @@
+// The saved-data subsystem's state held by the engine object: the parts of a slot that only
+// travel with it, the recollection records of "kaiso.dat", the global variables as last
+// stored in the settings, and what the save and load list keeps between showings.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "save/recollection_records.h"
+#include "save/save_file.h"
+#include "save/save_list.h"
+
+namespace qe {
+
+struct SaveState {
+  // Saved and restored unchanged: the reserved bank, flag and name field of a slot.
+  std::array<uint8_t, 1024> reservedBank{};
+  int32_t reservedFlag = 0;
+  std::array<uint8_t, 30> reservedName{};
+  RecollectionRecords recollectionRecords;
+  // G0-G9 as the settings hold them, so a synchronisation writes only the values that changed.
+  std::optional<std::array<int32_t, 10>> storedGlobals;
+  SaveListMemory list;
+};
+
+}  // namespace qe
