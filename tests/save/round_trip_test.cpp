@@ -1,6 +1,6 @@
-// A whole play through the headless host: saved at a stop inside a call, with a sprite shown,
-// music and a looping effect playing and a backlog of several pages, then played on and
-// loaded again from the list, gives back the same state.
+// A whole play through the headless host: saved at a stop inside a call, after a choice, with
+// a sprite shown, music and a looping effect playing and a backlog of several pages, then played on
+// and loaded again from the list, gives back the same state.
 #include <gtest/gtest.h>
 
 #include "platform/cp932.h"
@@ -11,6 +11,10 @@ namespace qe {
 namespace {
 
 const std::map<std::string, std::string> kPlay = {
+    // Two plates of the list: 240-299 and 300-359.
+    {"_config",
+     "MAKER_REG:Software\\qengine\\SaveTests\nGAME_ID:SAVES\nSELECT_Y_POS:300\n"
+     "SELECT_Y_PITCH:60\n"},
     {"main", "@call chapter\n"},
     {"chapter",
      "@title 第二章\n"
@@ -19,6 +23,12 @@ const std::map<std::string, std::string> kPlay = {
      "@spr B01\n"
      "@music 1\n"
      "@seloop SELOOP\n"
+     "@select\n"
+     "{左の道\n"
+     "!V002=1\n"
+     "{右の道\n"
+     "!V002=2\n"
+     "}\n"
      ">美咲\n"
      "一ページ目です。\n"
      "\\\n"
@@ -44,6 +54,9 @@ const std::map<std::string, std::string> kPlay = {
 
 constexpr const char* kEvents =
     "dialog save 3 一つ目\n"
+    "until-stop\n"
+    "run 400\n"
+    "click 400 330\n"
     "until-stop\n"
     "click 400 300\n"
     "until-stop\n"
@@ -73,6 +86,8 @@ class RoundTripTest : public testing::SaveGameTest {};
 
 TEST_F(RoundTripTest, ALoadGivesBackTheSavedPlay) {
   StandardMedia();
+  Picture("sys_sw", 300, 80, 120);
+  Picture("sys_sw2", 300, 80, 160);
   Pack(kPlay);
   const testing::HeadlessRun run = testing::RunHeadless(game_, kEvents);
   ASSERT_EQ(run.exitCode, 0);
@@ -83,6 +98,8 @@ TEST_F(RoundTripTest, ALoadGivesBackTheSavedPlay) {
   // The play at the save: inside the call, with the picture, the sprite, the track and the
   // effect, and the backlog of the earlier pages.
   ASSERT_EQ(saved["script"]["callDepth"], 1);
+  ASSERT_EQ(saved["V"][2], 2) << "the second plate was chosen";
+  ASSERT_EQ(saved["choiceMode"], 0);
   ASSERT_EQ(saved["layers"]["layout"], "B01");
   ASSERT_EQ(saved["sound"]["playingTrack"], 1);
   ASSERT_EQ(saved["sound"]["loopEffect"], "SELOOP");
