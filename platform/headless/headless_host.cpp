@@ -5,10 +5,36 @@
 
 #include "platform/cp932.h"
 #include "platform/headless/png_writer.h"
+#include "platform/headless/window_controls.h"
 #include "shell/main.h"
 #include "shell/state_dump.h"
 
 namespace qe {
+
+namespace {
+
+// The open pop-up menu as the state dump shows it, or null.
+nlohmann::json MenuState(const HeadlessWindow& window) {
+  const std::optional<PopupMenuId> open = window.openMenu();
+  if (!open) return nullptr;
+  nlohmann::json entries = nlohmann::json::array();
+  for (const MenuEntry& entry : *window.menu(*open)) {
+    if (entry.caption.empty()) {
+      entries.push_back({{"separator", true}});
+    } else {
+      entries.push_back({{"id", entry.id},
+                         {"caption", Cp932ToUtf8(entry.caption)},
+                         {"enabled", entry.enabled},
+                         {"visible", entry.visible}});
+    }
+  }
+  return {{"number", static_cast<int>(*open)},
+          {"x", window.menuAt().x},
+          {"y", window.menuAt().y},
+          {"entries", entries}};
+}
+
+}  // namespace
 
 HeadlessHost::HeadlessHost(std::string game_dir, std::string settings_dir)
     : gameDir_(std::move(game_dir)), settings_(std::move(settings_dir)) {}
@@ -39,8 +65,16 @@ void HeadlessHost::Pump() {
 
 void HeadlessHost::Deliver(const EventCommand& input) {
   using K = EventCommand::Kind;
+  auto refuse = [&](const std::string& why) {
+    std::fprintf(stderr, "event script line %d: %s\n", input.line, why.c_str());
+  };
+  // An open pop-up menu takes the pointer and the keys, as on a desktop: a click closes it
+  // and lands beside it, Escape closes it, moves, wheel turns and other keys stay in it.
+  const bool menu_open = window_.openMenu().has_value();
   switch (input.kind) {
     case K::kClick:
+      window_.SetPointer({input.x, input.y});
+      window_.CloseMenu();
       driver_->Input([&](EngineEvents& e) {
         e.PBMouseMove(input.x, input.y);
         e.PBMouseDown(input.button, input.x, input.y);
@@ -48,24 +82,66 @@ void HeadlessHost::Deliver(const EventCommand& input) {
       });
       break;
     case K::kMove:
-      driver_->Input([&](EngineEvents& e) { e.PBMouseMove(input.x, input.y); });
+      window_.SetPointer({input.x, input.y});
+      if (!menu_open) driver_->Input([&](EngineEvents& e) { e.PBMouseMove(input.x, input.y); });
       break;
     case K::kKey:
-      driver_->Input(
-          [&](EngineEvents& e) { input.down ? e.FormKeyDown(input.key) : e.FormKeyUp(input.key); });
+    case K::kChar: {
+      if (menu_open) {
+        const bool escape = input.kind == K::kKey ? input.down && input.key == key::kEscape
+                                                  : input.character == '\x1b';
+        if (escape) {
+          window_.CloseMenu();
+        } else {
+          refuse("the open pop-up menu takes the key");
+        }
+        break;
+      }
+      driver_->Input([&](EngineEvents& e) {
+        if (input.kind == K::kChar) {
+          e.FormKeyPress(input.character);
+        } else if (input.down) {
+          e.FormKeyDown(input.key);
+        } else {
+          e.FormKeyUp(input.key);
+        }
+      });
       break;
-    case K::kChar:
-      driver_->Input([&](EngineEvents& e) { e.FormKeyPress(input.character); });
-      break;
+    }
     case K::kWheel:
-      driver_->Input([&](EngineEvents& e) { e.FormMouseWheel(input.delta, 400, 300); });
+      if (menu_open) break;
+      driver_->Input([&](EngineEvents& e) {
+        e.FormMouseWheel(input.delta, window_.pointer().x, window_.pointer().y);
+      });
       break;
     case K::kClose:
       driver_->PlayerClose();
       break;
+    case K::kToolbar:
+      if (Status clicked = ClickToolbarButton(window_, *driver_, input.toolbarButton); !clicked) {
+        refuse(clicked.error());
+      }
+      break;
+    case K::kMenu:
+      if (Status chosen = ChooseMenuEntry(window_, *driver_, input.caption); !chosen) {
+        refuse(chosen.error());
+      }
+      break;
     default:
       break;
   }
+}
+
+void HeadlessHost::QueueWarpMove(Point at) {
+  // After the input already due, before what the script schedules for later.
+  EventCommand move;
+  move.kind = EventCommand::Kind::kMove;
+  move.x = at.x;
+  move.y = at.y;
+  const int64_t now = clock_.NowMs();
+  auto it = input_.begin();
+  while (it != input_.end() && it->at <= now) ++it;
+  input_.insert(it, {now, move});
 }
 
 void HeadlessHost::LoopOnce() {
@@ -106,12 +182,16 @@ bool HeadlessHost::WriteState(const std::string& path) {
                       {"save", window_.toolbarEnabled(ToolbarButton::kSave)},
                       {"load", window_.toolbarEnabled(ToolbarButton::kLoad)},
                       {"settings", window_.toolbarEnabled(ToolbarButton::kSettings)}};
+  state["toolbarVisible"] = window_.toolbarVisible();
   state["closed"] = closed();
   nlohmann::json boxes = nlohmann::json::array();
   for (const RecordedBox& box : boxes_.shown()) {
     boxes.push_back({{"caption", Cp932ToUtf8(box.caption)}, {"text", Cp932ToUtf8(box.text)}});
   }
   state["messageBoxes"] = boxes;
+  state["menu"] = MenuState(window_);
+  state["pointer"] = {
+      {"x", window_.pointer().x}, {"y", window_.pointer().y}, {"cursor", window_.cursor()}};
   std::ofstream out(path, std::ios::binary);
   out << state.dump(2) << "\n";
   out.close();
@@ -191,6 +271,7 @@ int HeadlessHost::RunCommands(const std::vector<EventCommand>& commands) {
   driver_ = std::make_unique<RunDriver>(*engine_, boxes_, clock_);
   driver_->afterHandler = [this] { PrintNewErrors(); };
   window_.onCloseRequest = [this] { driver_->RequestClose(); };
+  window_.onWarp = [this](Point at) { QueueWarpMove(at); };
   driver_->Start();
   for (const EventCommand& command : commands) {
     if (!Execute(command)) return 2;

@@ -55,6 +55,9 @@ class HeadlessHost : public EventPump {
   void RunUntilStop(int64_t max_ms);
   bool WaitsForPlayer();
   void Deliver(const EventCommand& input);
+  // The engine warped the pointer: a move reaches it at the next pump point.
+  void QueueWarpMove(Point at);
+
   void PrintNewErrors();
   // Renders the audio of the virtual time passed since the last call.
   void AdvanceAudio() { audio_.AdvanceTo(clock_.NowMs()); }
