@@ -5,7 +5,6 @@
 
 #include "platform/cp932.h"
 #include "platform/headless/png_writer.h"
-#include "platform/headless/window_controls.h"
 #include "shell/main.h"
 #include "shell/state_dump.h"
 
@@ -55,93 +54,8 @@ void HeadlessHost::PrintNewErrors() {
 void HeadlessHost::Pump() {
   AdvanceAudio();
   if (closed()) return;
-  while (!input_.empty() && input_.front().at <= clock_.NowMs()) {
-    EventCommand input = input_.front().command;
-    input_.pop_front();
-    Deliver(input);
-  }
+  input_->DeliverDue(clock_.NowMs());
   driver_->PollTimer();
-}
-
-void HeadlessHost::Deliver(const EventCommand& input) {
-  using K = EventCommand::Kind;
-  auto refuse = [&](const std::string& why) {
-    std::fprintf(stderr, "event script line %d: %s\n", input.line, why.c_str());
-  };
-  // An open pop-up menu takes the pointer and the keys, as on a desktop: a click closes it
-  // and lands beside it, Escape closes it, moves, wheel turns and other keys stay in it.
-  const bool menu_open = window_.openMenu().has_value();
-  switch (input.kind) {
-    case K::kClick:
-      window_.SetPointer({input.x, input.y});
-      window_.CloseMenu();
-      driver_->Input([&](EngineEvents& e) {
-        e.PBMouseMove(input.x, input.y);
-        e.PBMouseDown(input.button, input.x, input.y);
-        e.PBMouseUp(input.button, input.x, input.y);
-      });
-      break;
-    case K::kMove:
-      window_.SetPointer({input.x, input.y});
-      if (!menu_open) driver_->Input([&](EngineEvents& e) { e.PBMouseMove(input.x, input.y); });
-      break;
-    case K::kKey:
-    case K::kChar: {
-      if (menu_open) {
-        const bool escape = input.kind == K::kKey ? input.down && input.key == key::kEscape
-                                                  : input.character == '\x1b';
-        if (escape) {
-          window_.CloseMenu();
-        } else {
-          refuse("the open pop-up menu takes the key");
-        }
-        break;
-      }
-      driver_->Input([&](EngineEvents& e) {
-        if (input.kind == K::kChar) {
-          e.FormKeyPress(input.character);
-        } else if (input.down) {
-          e.FormKeyDown(input.key);
-        } else {
-          e.FormKeyUp(input.key);
-        }
-      });
-      break;
-    }
-    case K::kWheel:
-      if (menu_open) break;
-      driver_->Input([&](EngineEvents& e) {
-        e.FormMouseWheel(input.delta, window_.pointer().x, window_.pointer().y);
-      });
-      break;
-    case K::kClose:
-      driver_->PlayerClose();
-      break;
-    case K::kToolbar:
-      if (Status clicked = ClickToolbarButton(window_, *driver_, input.toolbarButton); !clicked) {
-        refuse(clicked.error());
-      }
-      break;
-    case K::kMenu:
-      if (Status chosen = ChooseMenuEntry(window_, *driver_, input.caption); !chosen) {
-        refuse(chosen.error());
-      }
-      break;
-    default:
-      break;
-  }
-}
-
-void HeadlessHost::QueueWarpMove(Point at) {
-  // After the input already due, before what the script schedules for later.
-  EventCommand move;
-  move.kind = EventCommand::Kind::kMove;
-  move.x = at.x;
-  move.y = at.y;
-  const int64_t now = clock_.NowMs();
-  auto it = input_.begin();
-  while (it != input_.end() && it->at <= now) ++it;
-  input_.insert(it, {now, move});
 }
 
 void HeadlessHost::LoopOnce() {
@@ -202,7 +116,7 @@ bool HeadlessHost::Execute(const EventCommand& command) {
   using K = EventCommand::Kind;
   std::string error;
   if (command.IsInput()) {
-    input_.push_back({clock_.NowMs() + (command.delayMs > 0 ? command.delayMs : 0), command});
+    input_->Queue(clock_.NowMs() + (command.delayMs > 0 ? command.delayMs : 0), command);
     return true;
   }
   switch (command.kind) {
@@ -271,7 +185,11 @@ int HeadlessHost::RunCommands(const std::vector<EventCommand>& commands) {
   driver_ = std::make_unique<RunDriver>(*engine_, boxes_, clock_);
   driver_->afterHandler = [this] { PrintNewErrors(); };
   window_.onCloseRequest = [this] { driver_->RequestClose(); };
-  window_.onWarp = [this](Point at) { QueueWarpMove(at); };
+  input_ = std::make_unique<ScriptedInput>(window_, *driver_);
+  input_->onRefused = [](const EventCommand& input, const std::string& why) {
+    std::fprintf(stderr, "event script line %d: %s\n", input.line, why.c_str());
+  };
+  window_.onWarp = [this](Point at) { input_->QueueWarp(clock_.NowMs(), at); };
   driver_->Start();
   for (const EventCommand& command : commands) {
     if (!Execute(command)) return 2;
