@@ -42,14 +42,18 @@ void ScriptedInput::Refuse(const EventCommand& input, const std::string& why) {
 
 void ScriptedInput::Deliver(const EventCommand& input) {
   using K = EventCommand::Kind;
-  // An open pop-up menu takes the pointer and the keys, as on a desktop: a click closes it
-  // and lands beside it, Escape closes it, moves and wheel turns stay in it, other keys are
-  // lost in it.
+  // An open pop-up menu takes the pointer and the keys, as on a desktop: a click beside it or
+  // Escape closes it and goes no further, moves and wheel turns stay in it, other keys are lost
+  // in it. Only the key's release after Escape reaches the window again.
   const bool menu_open = window_.openMenu().has_value();
   switch (input.kind) {
     case K::kClick:
       window_.SetPointer({input.x, input.y});
-      window_.CloseMenu();
+      if (menu_open) {
+        window_.CloseMenu();
+        Refuse(input, "the click closed the open pop-up menu");
+        break;
+      }
       driver_.Input([&](EngineEvents& e) {
         e.PBMouseMove(input.x, input.y);
         e.PBMouseDown(input.button, input.x, input.y);
@@ -104,8 +108,10 @@ void ScriptedInput::Deliver(const EventCommand& input) {
 
 void ScriptedInput::ClickToolbar(const EventCommand& input) {
   const ToolbarButton button = input.toolbarButton;
-  // The strip lies outside the open menu too: the click closes it.
-  window_.CloseMenu();
+  if (window_.openMenu()) {
+    window_.CloseMenu();
+    return Refuse(input, "the click closed the open pop-up menu");
+  }
   if (!window_.toolbarVisible()) return Refuse(input, "the toolbar strip is hidden");
   if (!window_.toolbarEnabled(button)) {
     return Refuse(

@@ -26,8 +26,8 @@ class ScriptedInput {
   // Delivers the queued input in order up to the first entry not yet due at `now`.
   void DeliverDue(int64_t now);
 
-  // Input the player could not have given (a disabled button, no such menu entry, a key while
-  // a menu is open): the command and why. Nothing of it reached the engine.
+  // Input that did not reach the engine (a disabled button, no such menu entry, a click or a
+  // key the open menu took): the command and why.
   std::function<void(const EventCommand&, const std::string&)> onRefused;
 
  private:

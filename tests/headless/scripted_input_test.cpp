@@ -133,17 +133,18 @@ TEST_F(ScriptedInputTest, AnEntryEnabledWhileTheMenuIsOpenCanBeChosen) {
   EXPECT_EQ(engine.calls, (Calls{"menu 3 2"}));
 }
 
-TEST_F(ScriptedInputTest, TheOpenMenuTakesMovesWheelAndKeysAndAClickClosesIt) {
+TEST_F(ScriptedInputTest, TheOpenMenuTakesTheInputAndAClickBesideItClosesIt) {
   window.OpenMenu(PopupMenuId::kStory, 100, 50);
   Give("move 5 6\nwheel 120\nkey Tab down\nchar z\n");
-  EXPECT_TRUE(engine.calls.empty());
-  EXPECT_EQ(refused.size(), 2u);  // the two keys are told about
   EXPECT_TRUE(window.openMenu());
   EXPECT_EQ(window.pointer().x, 5);  // the pointer moved all the same
-
-  // A click beside the menu closes it and reaches the scene.
   Give("click 700 500\n");
   EXPECT_FALSE(window.openMenu());
+  EXPECT_EQ(window.pointer().x, 700);
+  EXPECT_TRUE(engine.calls.empty());
+  EXPECT_EQ(refused.size(), 3u);  // the two keys and the click are told about
+
+  Give("click 700 500\n");  // the next click is the scene's
   EXPECT_EQ(engine.calls, (Calls{"move 700 500", "down 0 700 500", "up 0 700 500"}));
 }
 
@@ -169,10 +170,12 @@ TEST_F(ScriptedInputTest, ToolbarClicksReachTheEngineOnlyFromAShownEnabledButton
                                                "1: the toolbar strip is hidden"}));
 }
 
-TEST_F(ScriptedInputTest, AToolbarClickClosesTheOpenMenuFirst) {
+TEST_F(ScriptedInputTest, AToolbarClickOnlyClosesTheOpenMenu) {
   window.OpenMenu(PopupMenuId::kStory, 100, 50);
   Give("toolbar settings\n");
   EXPECT_FALSE(window.openMenu());
+  EXPECT_TRUE(engine.calls.empty());
+  Give("toolbar settings\n");
   EXPECT_EQ(engine.calls, (Calls{"toolbar 3"}));
 }
 
