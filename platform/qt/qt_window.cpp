@@ -172,16 +172,19 @@ void QtWindow::Convert(const QRect& rect) {
   painter.drawImage(rect.topLeft(), surface_, rect);
 }
 
+// A present paints at once instead of waiting for the toolkit's next update pass: that pass
+// would come only after the next idle tick has slept, a tick late, and an effect's frames
+// would merge.
 void QtWindow::Present() {
   Convert(surface_.rect());
-  view_->update();
+  view_->repaint();
 }
 
 void QtWindow::PresentRect(int x, int y, int width, int height) {
   const QRect rect = QRect(x, y, width, height).intersected(surface_.rect());
   if (rect.isEmpty()) return;
   Convert(rect);
-  view_->update(rect);
+  view_->repaint(rect);
 }
 
 void QtWindow::SetCaption(const std::string& caption) {

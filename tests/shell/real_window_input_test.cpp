@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QMenu>
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 #include <cstdlib>
@@ -298,6 +299,24 @@ TEST_F(RealWindowInput, ToolbarButtonsClickWhenEnabledAndTheStripHidesWithoutMov
   EXPECT_EQ(window_.sceneView()->mapToGlobal(QPoint(0, 0)), scene);
   window_.SetToolbarVisible(true);
   EXPECT_TRUE(buttons.at(QString::fromUtf8("終了"))->isVisible());
+}
+
+TEST_F(RealWindowInput, APresentedPictureIsOnTheScreenBeforeTheEventLoopRunsAgain) {
+  QTest::qWait(50);  // the first paint of the window is over
+  uint8_t* surface = window_.Surface();
+  for (int y = 100; y < 150; ++y) {
+    for (int x = 200; x < 260; ++x) {
+      uint8_t* p = surface + y * kSceneStride + x * 3;
+      p[0] = 0x20, p[1] = 0x40, p[2] = 0xE0;  // blue, green, red
+    }
+  }
+  window_.PresentRect(200, 100, 60, 50);
+  // No event is processed between the present and reading the screen back.
+  const QPoint at = InWindow(230, 125);
+  const QImage shown =
+      window_.screen()->grabWindow(window_.winId(), at.x(), at.y(), 1, 1).toImage();
+  ASSERT_FALSE(shown.isNull());
+  EXPECT_EQ(shown.pixelColor(0, 0).name().toStdString(), "#e04020");
 }
 
 }  // namespace
