@@ -3,6 +3,8 @@
 #include <charconv>
 #include <sstream>
 
+#include "platform/cp932.h"
+
 namespace qe {
 
 namespace {
@@ -52,7 +54,8 @@ Status ParseCommand(std::vector<std::string> words, EventCommand* cmd) {
     std::vector<std::string> rest(p.words.begin() + 2, p.words.end());
     if (Status inner = ParseCommand(rest, cmd); !inner) return inner;
     if (!cmd->IsInput()) {
-      return Error{"'after' takes an input command (click, move, key, char, wheel, close)"};
+      return Error{
+          "'after' takes an input command (click, move, key, char, wheel, close, toolbar, menu)"};
     }
     cmd->delayMs = a;
     return Ok{};
@@ -122,6 +125,29 @@ Status ParseCommand(std::vector<std::string> words, EventCommand* cmd) {
   } else if (name == "close") {
     cmd->kind = K::kClose;
     if (!p.Count(0, 0)) return Error{p.error};
+  } else if (name == "toolbar") {
+    cmd->kind = K::kToolbar;
+    if (!p.Count(1, 1)) return Error{p.error};
+    static constexpr const char* kButtons[kToolbarButtonCount] = {"quit", "save", "load",
+                                                                  "settings"};
+    int found = -1;
+    for (int i = 0; i < kToolbarButtonCount; ++i) {
+      if (p.words[1] == kButtons[i]) found = i;
+    }
+    if (found < 0) return Error{"toolbar button must be quit, save, load or settings"};
+    cmd->toolbarButton = static_cast<ToolbarButton>(found);
+  } else if (name == "menu") {
+    cmd->kind = K::kMenu;
+    if (p.words.size() < 2) return Error{"'menu' takes the caption of an entry"};
+    // The caption is the rest of the line, its words joined by single spaces.
+    for (size_t i = 1; i < p.words.size(); ++i) {
+      if (i > 1) cmd->caption += ' ';
+      cmd->caption += p.words[i];
+    }
+    std::string cp932;
+    if (!Utf8ToCp932(cmd->caption, &cp932)) {
+      return Error{"'" + cmd->caption + "' is not text a menu can show (UTF-8 with a CP932 form)"};
+    }
   } else if (name == "answer") {
     cmd->kind = K::kAnswer;
     if (!p.Count(1, 1)) return Error{p.error};
@@ -173,6 +199,8 @@ bool EventCommand::IsInput() const {
     case Kind::kChar:
     case Kind::kWheel:
     case Kind::kClose:
+    case Kind::kToolbar:
+    case Kind::kMenu:
       return true;
     default:
       return false;

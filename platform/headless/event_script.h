@@ -7,6 +7,7 @@
 
 #include "platform/input.h"
 #include "platform/result.h"
+#include "platform/window.h"
 
 namespace qe {
 
@@ -20,6 +21,8 @@ struct EventCommand {
     kChar,       // char C
     kWheel,      // wheel DELTA
     kClose,      // close (the window's close button)
+    kToolbar,    // toolbar quit|save|load|settings
+    kMenu,       // menu TEXT (an entry of the open pop-up menu)
     kAnswer,     // answer ok|cancel
     kShot,       // shot FILE.png
     kFrame,      // frame FILE.png
@@ -33,16 +36,18 @@ struct EventCommand {
   int64_t delayMs = -1;  // after MS: input delivered that long after this point
   int x = 0, y = 0;      // click, move
   MouseButton button = MouseButton::kLeft;
-  int key = 0;         // key
-  bool down = true;    // key
-  char character = 0;  // char
-  int delta = 0;       // wheel
-  bool ok = true;      // answer
-  std::string path;    // shot, frame, state
-  std::string field;   // set
-  int value = 0;       // set
-  std::string action;  // dialog: save, load, delete or close
-  int slot = 0;        // dialog
+  int key = 0;                                         // key
+  bool down = true;                                    // key
+  char character = 0;                                  // char
+  int delta = 0;                                       // wheel
+  bool ok = true;                                      // answer
+  ToolbarButton toolbarButton = ToolbarButton::kQuit;  // toolbar
+  std::string caption;                                 // menu, UTF-8
+  std::string path;                                    // shot, frame, state
+  std::string field;                                   // set
+  int value = 0;                                       // set
+  std::string action;                                  // dialog: save, load, delete or close
+  int slot = 0;                                        // dialog
   bool hasText = false;
   std::string text;  // dialog save: the comment (UTF-8)
 

@@ -10,6 +10,31 @@
 
 namespace qe {
 
+namespace {
+
+// The open pop-up menu as the state dump shows it, or null.
+nlohmann::json MenuState(const HeadlessWindow& window) {
+  const std::optional<PopupMenuId> open = window.openMenu();
+  if (!open) return nullptr;
+  nlohmann::json entries = nlohmann::json::array();
+  for (const MenuEntry& entry : *window.menu(*open)) {
+    if (entry.caption.empty()) {
+      entries.push_back({{"separator", true}});
+    } else {
+      entries.push_back({{"id", entry.id},
+                         {"caption", Cp932ToUtf8(entry.caption)},
+                         {"enabled", entry.enabled},
+                         {"visible", entry.visible}});
+    }
+  }
+  return {{"number", static_cast<int>(*open)},
+          {"x", window.menuAt().x},
+          {"y", window.menuAt().y},
+          {"entries", entries}};
+}
+
+}  // namespace
+
 HeadlessHost::HeadlessHost(std::string game_dir, std::string settings_dir)
     : gameDir_(std::move(game_dir)), settings_(std::move(settings_dir)) {}
 
@@ -29,43 +54,8 @@ void HeadlessHost::PrintNewErrors() {
 void HeadlessHost::Pump() {
   AdvanceAudio();
   if (closed()) return;
-  while (!input_.empty() && input_.front().at <= clock_.NowMs()) {
-    EventCommand input = input_.front().command;
-    input_.pop_front();
-    Deliver(input);
-  }
+  input_->DeliverDue(clock_.NowMs());
   driver_->PollTimer();
-}
-
-void HeadlessHost::Deliver(const EventCommand& input) {
-  using K = EventCommand::Kind;
-  switch (input.kind) {
-    case K::kClick:
-      driver_->Input([&](EngineEvents& e) {
-        e.PBMouseMove(input.x, input.y);
-        e.PBMouseDown(input.button, input.x, input.y);
-        e.PBMouseUp(input.button, input.x, input.y);
-      });
-      break;
-    case K::kMove:
-      driver_->Input([&](EngineEvents& e) { e.PBMouseMove(input.x, input.y); });
-      break;
-    case K::kKey:
-      driver_->Input(
-          [&](EngineEvents& e) { input.down ? e.FormKeyDown(input.key) : e.FormKeyUp(input.key); });
-      break;
-    case K::kChar:
-      driver_->Input([&](EngineEvents& e) { e.FormKeyPress(input.character); });
-      break;
-    case K::kWheel:
-      driver_->Input([&](EngineEvents& e) { e.FormMouseWheel(input.delta, 400, 300); });
-      break;
-    case K::kClose:
-      driver_->PlayerClose();
-      break;
-    default:
-      break;
-  }
 }
 
 void HeadlessHost::LoopOnce() {
@@ -106,6 +96,7 @@ bool HeadlessHost::WriteState(const std::string& path) {
                       {"save", window_.toolbarEnabled(ToolbarButton::kSave)},
                       {"load", window_.toolbarEnabled(ToolbarButton::kLoad)},
                       {"settings", window_.toolbarEnabled(ToolbarButton::kSettings)}};
+  state["toolbarVisible"] = window_.toolbarVisible();
   state["closed"] = closed();
   nlohmann::json boxes = nlohmann::json::array();
   for (const RecordedBox& box : boxes_.shown()) {
@@ -120,6 +111,9 @@ bool HeadlessHost::WriteState(const std::string& path) {
                     {"comment", Cp932ToUtf8(row.comment)}});
   }
   state["dialog"] = rows;
+  state["menu"] = MenuState(window_);
+  state["pointer"] = {
+      {"x", window_.pointer().x}, {"y", window_.pointer().y}, {"cursor", window_.cursor()}};
   std::ofstream out(path, std::ios::binary);
   out << state.dump(2) << "\n";
   out.close();
@@ -150,7 +144,7 @@ bool HeadlessHost::Execute(const EventCommand& command) {
   using K = EventCommand::Kind;
   std::string error;
   if (command.IsInput()) {
-    input_.push_back({clock_.NowMs() + (command.delayMs > 0 ? command.delayMs : 0), command});
+    input_->Queue(clock_.NowMs() + (command.delayMs > 0 ? command.delayMs : 0), command);
     return true;
   }
   switch (command.kind) {
@@ -223,6 +217,11 @@ int HeadlessHost::RunCommands(const std::vector<EventCommand>& commands) {
   driver_ = std::make_unique<RunDriver>(*engine_, boxes_, clock_);
   driver_->afterHandler = [this] { PrintNewErrors(); };
   window_.onCloseRequest = [this] { driver_->RequestClose(); };
+  input_ = std::make_unique<ScriptedInput>(window_, *driver_);
+  input_->onRefused = [](const EventCommand& input, const std::string& why) {
+    std::fprintf(stderr, "event script line %d: %s\n", input.line, why.c_str());
+  };
+  window_.onWarp = [this](Point at) { input_->QueueWarp(clock_.NowMs(), at); };
   driver_->Start();
   for (const EventCommand& command : commands) {
     if (!Execute(command)) return 2;

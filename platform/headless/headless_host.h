@@ -3,7 +3,6 @@
 // files. The player's settings live in a folder the caller names. It takes no
 // single-instance lock, so tests run side by side.
 #pragma once
-#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +14,7 @@
 #include "platform/headless/headless_audio.h"
 #include "platform/headless/headless_window.h"
 #include "platform/headless/scripted_boxes.h"
+#include "platform/headless/scripted_input.h"
 #include "platform/headless/scripted_save_dialog.h"
 #include "platform/headless/virtual_clock.h"
 #include "platform/ini_settings_store.h"
@@ -46,16 +46,12 @@ class HeadlessHost : public EventPump {
   bool closed() const { return driver_ && driver_->closing(); }
 
  private:
-  struct PendingInput {
-    int64_t at;
-    EventCommand command;
-  };
   // One pass of the host's event loop: pending work, then one idle tick.
   void LoopOnce();
   void RunFor(int64_t ms);
   void RunUntilStop(int64_t max_ms);
   bool WaitsForPlayer();
-  void Deliver(const EventCommand& input);
+
   void PrintNewErrors();
   // Renders the audio of the virtual time passed since the last call.
   void AdvanceAudio() { audio_.AdvanceTo(clock_.NowMs()); }
@@ -78,7 +74,7 @@ class HeadlessHost : public EventPump {
   std::string audioOut_;
   std::unique_ptr<TForm1> engine_;
   std::unique_ptr<RunDriver> driver_;
-  std::deque<PendingInput> input_;
+  std::unique_ptr<ScriptedInput> input_;
   uint64_t errorsPrinted_ = 0;
 };
 

@@ -42,16 +42,25 @@ class HeadlessWindow : public Window {
       }
     }
   }
+  // Like a desktop, a menu that was never defined does not open.
   void OpenMenu(PopupMenuId menu, int x, int y) override {
+    if (!menus_.contains(menu)) return;
     openMenu_ = menu;
     menuAt_ = {x, y};
   }
   void CloseMenu() override { openMenu_.reset(); }
-  void WarpPointer(int x, int y) override { pointer_ = {x, y}; }
+  void WarpPointer(int x, int y) override {
+    const bool moved = x != pointer_.x || y != pointer_.y;
+    pointer_ = {x, y};
+    if (moved && onWarp) onWarp(pointer_);
+  }
   void SetCursorShape(int shape) override { cursor_ = shape; }
   void SetToolbarVisible(bool visible) override { toolbarVisible_ = visible; }
 
   std::function<void()> onCloseRequest;
+  // Runs when the engine moves the pointer somewhere new: a desktop reports that as a pointer
+  // move, and the host does the same.
+  std::function<void(Point)> onWarp;
   // Runs after every presented picture (its number from 1): tests record pictures, charge a
   // virtual drawing cost or click there.
   std::function<void(int64_t)> onPresent;
@@ -68,7 +77,8 @@ class HeadlessWindow : public Window {
     auto it = menus_.find(id);
     return it == menus_.end() ? nullptr : &it->second;
   }
-  // The last pointer position the engine asked for, and the cursor shape.
+  // The pointer over the scene: where the event script's mouse input or the engine's warp left
+  // it; and the cursor shape.
   Point pointer() const { return pointer_; }
   void SetPointer(Point at) { pointer_ = at; }
   int cursor() const { return cursor_; }

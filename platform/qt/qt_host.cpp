@@ -89,6 +89,91 @@ class QtBoxes : public MessageBoxes {
 
 }  // namespace
 
+struct QtHost::Parts {
+  explicit Parts(const std::string& game_dir)
+      : boxes(&window),
+        saveDialog(&window),
+        platform{clock, window,   pump,   boxes,  settings, documents,          SystemGameFiles(),
+                 audio, game_dir, &fonts, &fonts, &fonts,   SystemFileWriter(), &saveDialog},
+        engine(platform),
+        driver(engine, boxes, clock) {}
+
+  SteadyClock clock;
+  QtPump pump;
+  QtWindow window;
+  QtBoxes boxes;
+  IniSettingsStore settings;
+  DesktopDocumentOpener documents;
+  SdlAudioDevice audio;
+  FreeTypeFonts fonts;
+  TForm9 saveDialog;
+  Platform platform;
+  TForm1 engine;
+  RunDriver driver;
+  QTimer idle;
+  QTimer timer;
+};
+
+QtHost::QtHost(const std::string& game_dir) : parts_(std::make_unique<Parts>(game_dir)) {}
+
+QtHost::~QtHost() = default;
+
+QtWindow& QtHost::window() {
+  return parts_->window;
+}
+
+TForm1& QtHost::engine() {
+  return parts_->engine;
+}
+
+int QtHost::Exec() {
+  Parts& p = *parts_;
+  RunDriver& driver = p.driver;
+  p.window.toEngine = [&](const std::function<void(EngineEvents&)>& call) { driver.Input(call); };
+  p.window.closeQuery = [&] { return driver.PlayerClose(); };
+  p.window.onCloseRequest = [&] { driver.RequestClose(); };
+
+  // The idle handler runs whenever the event loop has nothing else to do; it paces itself
+  // with a short sleep, so the loop never spins.
+  p.idle.setInterval(0);
+  QObject::connect(&p.idle, &QTimer::timeout, [&] { driver.Idle(); });
+  // The 55 ms timer wakes up when the driver's next tick falls due.
+  p.timer.setSingleShot(true);
+  p.timer.setTimerType(Qt::PreciseTimer);
+  auto arm_timer = [&] {
+    int64_t wait = driver.nextTimerDueMs() - p.clock.NowMs();
+    p.timer.start(static_cast<int>(std::clamp<int64_t>(wait, 0, RunDriver::kTimerPeriodMs)));
+  };
+  QObject::connect(&p.timer, &QTimer::timeout, [&] {
+    driver.PollTimer();
+    if (!driver.closing()) arm_timer();
+  });
+  // The window closes once FormDestroy has run, whoever asked for the close.
+  QApplication::setQuitOnLastWindowClosed(false);
+  driver.onClosed = [&] {
+    p.idle.stop();
+    p.timer.stop();
+    p.window.hide();
+    QCoreApplication::quit();
+  };
+
+  // A start-up that fails is shown by the error display and ends the process.
+  if (!driver.Start()) return driver.ExitCode();
+  QApplication::setApplicationDisplayName(
+      QString::fromStdString(Cp932ToUtf8(p.engine.ApplicationTitle())));
+
+  if (!driver.closing()) {
+    p.window.show();
+    p.idle.start();
+    arm_timer();
+    QCoreApplication::exec();
+  }
+  p.idle.stop();
+  p.timer.stop();
+  driver.Finish();
+  return driver.ExitCode();
+}
+
 int RunQtHost(int, char** argv, const std::string& game_dir) {
   auto lock = InstanceLock::Acquire("VODIZADAVUVI");
   if (!lock) return 1;
@@ -97,67 +182,8 @@ int RunQtHost(int, char** argv, const std::string& game_dir) {
   int qt_argc = 1;
   char* qt_argv[] = {argv[0], nullptr};
   QApplication app(qt_argc, qt_argv);
-
-  SteadyClock clock;
-  QtPump pump;
-  QtWindow window;
-  QtBoxes boxes(&window);
-  IniSettingsStore settings;
-  DesktopDocumentOpener documents;
-  SdlAudioDevice audio;
-  FreeTypeFonts fonts;
-  TForm9 saveDialog(&window);
-  Platform platform{
-      clock, window,   pump,   boxes,  settings, documents,          SystemGameFiles(),
-      audio, game_dir, &fonts, &fonts, &fonts,   SystemFileWriter(), &saveDialog};
-  TForm1 engine(platform);
-  RunDriver driver(engine, boxes, clock);
-
-  window.toEngine = [&](const std::function<void(EngineEvents&)>& call) { driver.Input(call); };
-  window.closeQuery = [&] { return driver.PlayerClose(); };
-  window.onCloseRequest = [&] { driver.RequestClose(); };
-
-  // The idle handler runs whenever the event loop has nothing else to do; it paces itself
-  // with a short sleep, so the loop never spins.
-  QTimer idle;
-  idle.setInterval(0);
-  QObject::connect(&idle, &QTimer::timeout, [&] { driver.Idle(); });
-  // The 55 ms timer wakes up when the driver's next tick falls due.
-  QTimer timer;
-  timer.setSingleShot(true);
-  timer.setTimerType(Qt::PreciseTimer);
-  auto arm_timer = [&] {
-    int64_t wait = driver.nextTimerDueMs() - clock.NowMs();
-    timer.start(static_cast<int>(std::clamp<int64_t>(wait, 0, RunDriver::kTimerPeriodMs)));
-  };
-  QObject::connect(&timer, &QTimer::timeout, [&] {
-    driver.PollTimer();
-    if (!driver.closing()) arm_timer();
-  });
-  // The window closes once FormDestroy has run, whoever asked for the close.
-  QApplication::setQuitOnLastWindowClosed(false);
-  driver.onClosed = [&] {
-    idle.stop();
-    timer.stop();
-    window.hide();
-    QCoreApplication::quit();
-  };
-
-  // A start-up that fails is shown by the error display and ends the process.
-  if (!driver.Start()) return driver.ExitCode();
-  QApplication::setApplicationDisplayName(
-      QString::fromStdString(Cp932ToUtf8(engine.ApplicationTitle())));
-
-  if (!driver.closing()) {
-    window.show();
-    idle.start();
-    arm_timer();
-    app.exec();
-  }
-  idle.stop();
-  timer.stop();
-  driver.Finish();
-  return driver.ExitCode();
+  QtHost host(game_dir);
+  return host.Exec();
 }
 
 }  // namespace qe

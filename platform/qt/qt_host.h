@@ -1,8 +1,32 @@
 // The Qt host: the main window with its toolbar and scene view, the idle and 55 ms timers.
 #pragma once
+#include <memory>
 #include <string>
 
 namespace qe {
+
+class QtWindow;
+class TForm1;
+
+// One run of the engine in a Qt window, in a process that has its QApplication already.
+class QtHost {
+ public:
+  explicit QtHost(const std::string& game_dir);
+  ~QtHost();
+  QtHost(const QtHost&) = delete;
+  QtHost& operator=(const QtHost&) = delete;
+
+  // Starts the engine, shows the window and runs the event loop until the window has closed;
+  // returns the process exit code.
+  int Exec();
+
+  QtWindow& window();
+  TForm1& engine();
+
+ private:
+  struct Parts;
+  std::unique_ptr<Parts> parts_;
+};
 
 // Takes the single-instance lock, runs the engine on the game in `game_dir` in a window until
 // it closes and returns the process exit code (1 when another instance runs).

@@ -3,17 +3,16 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QToolButton>
-#include <QVBoxLayout>
 #include <QWheelEvent>
 
 #include "platform/cp932.h"
+#include "platform/qt/qt_input.h"
 
 namespace qe {
 
@@ -29,49 +28,6 @@ std::optional<MouseButton> ToButton(Qt::MouseButton button) {
       return MouseButton::kMiddle;
     default:
       return std::nullopt;
-  }
-}
-
-int ToKeyCode(int qt_key) {
-  if (qt_key >= Qt::Key_A && qt_key <= Qt::Key_Z) return 'A' + (qt_key - Qt::Key_A);
-  if (qt_key >= Qt::Key_0 && qt_key <= Qt::Key_9) return '0' + (qt_key - Qt::Key_0);
-  if (qt_key >= Qt::Key_F1 && qt_key <= Qt::Key_F12) return key::kF1 + (qt_key - Qt::Key_F1);
-  switch (qt_key) {
-    case Qt::Key_Backspace:
-      return key::kBack;
-    case Qt::Key_Tab:
-      return key::kTab;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      return key::kReturn;
-    case Qt::Key_Shift:
-      return key::kShift;
-    case Qt::Key_Control:
-      return key::kControl;
-    case Qt::Key_Escape:
-      return key::kEscape;
-    case Qt::Key_Space:
-      return key::kSpace;
-    case Qt::Key_PageUp:
-      return key::kPageUp;
-    case Qt::Key_PageDown:
-      return key::kPageDown;
-    case Qt::Key_End:
-      return key::kEnd;
-    case Qt::Key_Home:
-      return key::kHome;
-    case Qt::Key_Left:
-      return key::kLeft;
-    case Qt::Key_Up:
-      return key::kUp;
-    case Qt::Key_Right:
-      return key::kRight;
-    case Qt::Key_Down:
-      return key::kDown;
-    case Qt::Key_Delete:
-      return key::kDelete;
-    default:
-      return -1;
   }
 }
 
@@ -116,31 +72,27 @@ QtWindow::QtWindow()
             const bool active = state == Qt::ApplicationActive;
             toEngine([active](EngineEvents& e) { active ? e.FormActivate() : e.FormDeactivate(); });
           });
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  auto* strip = strip_ = new QWidget(this);
-  strip->setFixedHeight(kToolbarHeight);
-  auto* strip_layout = new QHBoxLayout(strip);
-  strip_layout->setContentsMargins(0, 0, 0, 0);
-  strip_layout->setSpacing(0);
+  // The strip and the view are placed by hand (PlaceChildren), so hiding the strip never moves
+  // the scene.
+  strip_ = new QWidget(this);
+  strip_->setGeometry(0, 0, kSceneWidth, kToolbarHeight);
+  strip_->setAutoFillBackground(true);
   const char* captions[kToolbarButtonCount] = {"終了", "記録", "読込", "設定"};
+  int left = 0;
   for (int i = 0; i < kToolbarButtonCount; ++i) {
-    auto* button = new QToolButton(strip);
+    auto* button = new QToolButton(strip_);
     button->setText(QString::fromUtf8(captions[i]));
-    button->setFixedHeight(kToolbarHeight);
     button->setFocusPolicy(Qt::NoFocus);
+    button->adjustSize();
+    button->setGeometry(left, 0, button->width(), kToolbarHeight);
+    left += button->width();
     connect(button, &QToolButton::clicked, this, [this, i] {
       toEngine([i](EngineEvents& e) { e.ToolbarClick(static_cast<ToolbarButton>(i)); });
     });
-    strip_layout->addWidget(button);
     buttons_[i] = button;
   }
-  strip_layout->addStretch(1);
-  layout->addWidget(strip);
   view_ = new SceneView(&shown_, this);
   view_->onInput = [this](QEvent* event) { RouteViewInput(event); };
-  layout->addWidget(view_);
   setFocusPolicy(Qt::StrongFocus);
   SetClientSize(kSceneWidth, kSceneHeight + kToolbarHeight);
 }
@@ -171,7 +123,9 @@ void QtWindow::RouteViewInput(QEvent* event) {
 
 void QtWindow::keyPressEvent(QKeyEvent* event) {
   int code = ToKeyCode(event->key());
-  if (code >= 0) toEngine([&](EngineEvents& e) { e.FormKeyDown(code); });
+  if (code >= 0 && (!event->isAutoRepeat() || KeyDownRepeats(code))) {
+    toEngine([&](EngineEvents& e) { e.FormKeyDown(code); });
+  }
   QString text = event->text();
   if (text.size() == 1 && text[0].unicode() < 0x80) {
     char c = static_cast<char>(text[0].unicode());
@@ -183,6 +137,24 @@ void QtWindow::keyReleaseEvent(QKeyEvent* event) {
   if (event->isAutoRepeat()) return;
   int code = ToKeyCode(event->key());
   if (code >= 0) toEngine([&](EngineEvents& e) { e.FormKeyUp(code); });
+}
+
+bool QtWindow::focusNextPrevChild(bool) {
+  // Tab belongs to the engine (the story menu), not to moving the focus.
+  return false;
+}
+
+void QtWindow::resizeEvent(QResizeEvent*) {
+  PlaceChildren();
+}
+
+void QtWindow::PlaceChildren() {
+  // With room for both, the strip sits above the scene; in a window only the scene's size (full
+  // screen) the strip lies over the scene's top while it is shown.
+  const int top = height() >= kSceneHeight + kToolbarHeight ? kToolbarHeight : 0;
+  view_->move(0, top);
+  strip_->setGeometry(0, 0, width(), kToolbarHeight);
+  strip_->raise();
 }
 
 void QtWindow::closeEvent(QCloseEvent* event) {
@@ -200,16 +172,19 @@ void QtWindow::Convert(const QRect& rect) {
   painter.drawImage(rect.topLeft(), surface_, rect);
 }
 
+// A present paints at once instead of waiting for the toolkit's next update pass: that pass
+// would come only after the next idle tick has slept, a tick late, and an effect's frames
+// would merge.
 void QtWindow::Present() {
   Convert(surface_.rect());
-  view_->update();
+  view_->repaint();
 }
 
 void QtWindow::PresentRect(int x, int y, int width, int height) {
   const QRect rect = QRect(x, y, width, height).intersected(surface_.rect());
   if (rect.isEmpty()) return;
   Convert(rect);
-  view_->update(rect);
+  view_->repaint(rect);
 }
 
 void QtWindow::SetCaption(const std::string& caption) {
@@ -257,8 +232,12 @@ void QtWindow::DefineMenu(PopupMenuId menu, const std::vector<MenuEntry>& entrie
     action->setVisible(entry.visible);
     if (entry.caption.empty()) continue;
     const int id = entry.id;
-    connect(action, &QAction::triggered, this,
-            [this, menu, id] { toEngine([=](EngineEvents& e) { e.MenuChosen(menu, id); }); });
+    // Queued: the engine's handler runs from the event loop (or an effect's pump), never inside
+    // the menu's own mouse handling, so it may change or reopen the menus freely.
+    connect(
+        action, &QAction::triggered, this,
+        [this, menu, id] { toEngine([=](EngineEvents& e) { e.MenuChosen(menu, id); }); },
+        Qt::QueuedConnection);
     entries_[{menu, id}] = action;
   }
 }
@@ -273,6 +252,9 @@ void QtWindow::SetMenuEntry(PopupMenuId menu, int id, bool enabled, bool visible
 void QtWindow::OpenMenu(PopupMenuId menu, int x, int y) {
   auto it = menus_.find(menu);
   if (it == menus_.end()) return;
+  // One pop-up at a time, as the engine keeps one pop-up flag.
+  CloseMenu();
+  // popup() returns at once; the choice comes back through the action's signal.
   it->second->popup(view_->mapToGlobal(QPoint(x, y)));
 }
 
@@ -281,13 +263,13 @@ void QtWindow::CloseMenu() {
 }
 
 void QtWindow::WarpPointer(int x, int y) {
+  // The window system reports the jump as a pointer move, which reaches the engine as
+  // PBMouseMove like any other.
   QCursor::setPos(view_->mapToGlobal(QPoint(x, y)));
 }
 
 void QtWindow::SetCursorShape(int shape) {
-  // The map hotspots of a game only ask for "a different cursor"; the pointing hand is the
-  // platform cursor that reads as "this can be clicked".
-  view_->setCursor(shape == kNormalCursor ? Qt::ArrowCursor : Qt::PointingHandCursor);
+  view_->setCursor(CursorShapeFor(shape));
 }
 
 void QtWindow::SetToolbarVisible(bool visible) {

@@ -16,6 +16,7 @@ class QToolButton;
 class QMenu;
 class QAction;
 class QCloseEvent;
+class QResizeEvent;
 
 namespace qe {
 
@@ -62,6 +63,9 @@ class QtWindow : public QWidget, public Window {
 
   // Input goes to the engine through this function (the run driver's Input).
   std::function<void(const std::function<void(EngineEvents&)>&)> toEngine;
+  // The scene view, where scene coordinates start.
+  QWidget* sceneView() const { return view_; }
+
   // The player closes the window; true lets it close.
   std::function<bool()> closeQuery;
   // The engine closes its own window; the run driver settles the request.
@@ -71,9 +75,12 @@ class QtWindow : public QWidget, public Window {
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void RouteViewInput(QEvent* event);
+  void PlaceChildren();
   // Converts the rectangle of the surface into the shown picture.
   void Convert(const QRect& rect);
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/cp932.h"
 #include "tests/support/game_builder.h"
 #include "tests/support/headless_game.h"
 
@@ -14,15 +15,16 @@ TEST(EventScript, ParsesEveryCommand) {
       "# comment\n\nrun 100\nuntil-stop\nuntil-stop 500\nclick 10 20\nclick 1 2 right\n"
       "move 5 6\nkey Ctrl down\nkey F5 up\nchar z\nchar Enter\nwheel -120\nclose\n"
       "answer cancel\nshot a.png\nframe b.png\nstate c.json\nset autoSpeed 3\n"
-      "after 30 click 400 300\r\n");
+      "after 30 click 400 300\r\ntoolbar load\nmenu タイトルへ 戻る\nafter 5 menu ログ\n");
   ASSERT_TRUE(commands) << commands.error();
   using K = EventCommand::Kind;
   std::vector<K> kinds;
   for (const EventCommand& c : *commands) kinds.push_back(c.kind);
-  EXPECT_EQ(kinds,
-            (std::vector<K>{K::kRun, K::kUntilStop, K::kUntilStop, K::kClick, K::kClick, K::kMove,
-                            K::kKey, K::kKey, K::kChar, K::kChar, K::kWheel, K::kClose, K::kAnswer,
-                            K::kShot, K::kFrame, K::kState, K::kSet, K::kClick}));
+  EXPECT_EQ(kinds, (std::vector<K>{K::kRun,   K::kUntilStop, K::kUntilStop, K::kClick,   K::kClick,
+                                   K::kMove,  K::kKey,       K::kKey,       K::kChar,    K::kChar,
+                                   K::kWheel, K::kClose,     K::kAnswer,    K::kShot,    K::kFrame,
+                                   K::kState, K::kSet,       K::kClick,     K::kToolbar, K::kMenu,
+                                   K::kMenu}));
   const auto& c = *commands;
   EXPECT_EQ(c[1].ms, 10000);  // the default limit
   EXPECT_EQ(c[2].ms, 500);
@@ -36,14 +38,34 @@ TEST(EventScript, ParsesEveryCommand) {
   EXPECT_FALSE(c[12].ok);
   EXPECT_EQ(c[17].delayMs, 30);
   EXPECT_EQ(c[17].line, 20);
+  EXPECT_EQ(c[18].toolbarButton, ToolbarButton::kLoad);
+  EXPECT_EQ(c[19].caption, "タイトルへ 戻る");  // the rest of the line
+  EXPECT_EQ(c[20].caption, "ログ");
+  EXPECT_EQ(c[20].delayMs, 5);
 }
 
 TEST(EventScript, RejectsBadLinesWithTheirNumber) {
   const char* bad[] = {
-      "jump 3",          "run",          "run -5",         "run 10 20",
-      "click 1",         "click 1 2 up", "key Hyper down", "key A sideways",
-      "char ab",         "answer maybe", "after 10 run 5", "after x click 1 2",
-      "set autoSpeed x", "shot",
+      "jump 3",
+      "run",
+      "run -5",
+      "run 10 20",
+      "click 1",
+      "click 1 2 up",
+      "key Hyper down",
+      "key A sideways",
+      "char ab",
+      "answer maybe",
+      "after 10 run 5",
+      "after x click 1 2",
+      "set autoSpeed x",
+      "shot",
+      "toolbar",
+      "toolbar undo",
+      "toolbar save 1",
+      "menu",
+      "menu \xF0\x9F\x98\x80",  // no CP932 form
+      "menu \xE3\x81",          // cut UTF-8
   };
   for (const char* line : bad) {
     SCOPED_TRACE(line);
@@ -87,6 +109,57 @@ TEST(HeadlessHost, WritesTheWindowAndTheDisplayFrameAsPng) {
     EXPECT_EQ(be32(16), 800u);
     EXPECT_EQ(be32(20), 600u);
   }
+}
+
+TEST(HeadlessHost, StateShowsThePointerAndRefusedInputIsToldOnStandardError) {
+  TempDir dir;
+  std::string game = BuildGame(dir, {{"main", "+\n"}});
+  ::testing::internal::CaptureStderr();
+  auto run = RunHeadless(game,
+                         "until-stop\nmove 120 80\nrun 20\nstate\nclick 300 400\nmenu ログ\n"
+                         "run 20\nstate\n");
+  const std::string errors = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(run.exitCode, 0);  // refused input does not end the run
+  ASSERT_EQ(run.states.size(), 2u);
+  EXPECT_EQ(run.states[0]["pointer"], (nlohmann::json{{"x", 120}, {"y", 80}, {"cursor", 0}}));
+  EXPECT_EQ(run.states[1]["pointer"]["x"], 300);
+  EXPECT_TRUE(run.states[1]["menu"].is_null());
+  EXPECT_NE(errors.find("event script line 6: no pop-up menu is open"), std::string::npos)
+      << errors;
+}
+
+TEST(HeadlessHost, StateShowsTheOpenMenuUntilEscapeClosesIt) {
+  TempDir dir;
+  TempDir settings;
+  std::string game = BuildGame(dir, {{"main", "+\n"}});
+  HeadlessHost host(game, settings.str());
+  // The menu opens once the story runs, as the engine would open it.
+  host.window().onPresent = [&](int64_t n) {
+    if (n != 1) return;
+    host.window().DefineMenu(PopupMenuId::kQuit, {{1, Sjis("タイトルへ戻る")},
+                                                  {0, ""},
+                                                  {2, Sjis("ゲーム終了"), false, true},
+                                                  {3, Sjis("シーンスキップ"), true, false}});
+    host.window().OpenMenu(PopupMenuId::kQuit, 10, 24);
+  };
+  const std::string s0 = (dir.path() / "s0.json").string();
+  const std::string s1 = (dir.path() / "s1.json").string();
+  Result<std::vector<EventCommand>> commands = ParseEventScript(
+      "until-stop\nstate " + s0 + "\nmenu ゲーム終了\nkey Escape down\nrun 20\nstate " + s1 + "\n");
+  ASSERT_TRUE(commands) << commands.error();
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(host.Run(*commands), 0);
+  const std::string errors = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(errors.find("event script line 3: the entry 'ゲーム終了' of menu 1 is disabled"),
+            std::string::npos)
+      << errors;
+  const nlohmann::json open = nlohmann::json::parse(ReadFile(s0))["menu"];
+  EXPECT_EQ(open, nlohmann::json::parse(R"({"number": 1, "x": 10, "y": 24, "entries": [
+      {"id": 1, "caption": "タイトルへ戻る", "enabled": true, "visible": true},
+      {"separator": true},
+      {"id": 2, "caption": "ゲーム終了", "enabled": false, "visible": true},
+      {"id": 3, "caption": "シーンスキップ", "enabled": true, "visible": false}]})"));
+  EXPECT_TRUE(nlohmann::json::parse(ReadFile(s1))["menu"].is_null());
 }
 
 TEST(HeadlessHost, AnUnwritableOutputFailsTheRun) {
