@@ -1,6 +1,8 @@
 ; The demo game's first script: text, a call into another script, variables, a condition,
 ; a label jump, then the scenes of the message window, pictures and sounds. It opens on a picture.
 @gra ABG01,1
+; Saving and loading are open during the story (S0 0: both; S28: saving allowed).
+!S000=0;S028=1
 >案内
 ようこそ、qengine のデモへ。
 あなたの名前は＄０＄１さんですね。

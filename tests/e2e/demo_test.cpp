@@ -59,6 +59,41 @@ TEST(DemoGame, PlaysThroughItsScenesWithClicks) {
   EXPECT_GT((*last)["pageHistoryCounter"].get<int>(), s0["pageHistoryCounter"].get<int>());
 }
 
+TEST(DemoGame, ChoicesDropAConditionalEntrySwitchOnTheAnswerAndTheEndGoesToTheTitle) {
+  TempDir out, config;
+  const std::vector<nlohmann::json> stops = ParseStops(PlayDemo(out, ConfigEnv(config)));
+  ASSERT_EQ(stops.size(), static_cast<size_t>(kDemoStops));
+  // The lists: the first without its conditional entry, the second with it.
+  std::vector<const nlohmann::json*> lists;
+  for (const nlohmann::json& stop : stops) {
+    if (stop["choiceMode"] == 1 &&
+        (lists.empty() || lists.back()->at("choice") != stop["choice"])) {
+      lists.push_back(&stop);
+    }
+  }
+  ASSERT_EQ(lists.size(), 2u);
+  const nlohmann::json& first = (*lists[0])["choice"]["entries"];
+  const nlohmann::json& second = (*lists[1])["choice"]["entries"];
+  ASSERT_EQ(first.size(), 2u);
+  EXPECT_EQ(first[0]["text"], "赤");
+  EXPECT_EQ(first[1]["text"], "青");
+  ASSERT_EQ(second.size(), 3u);
+  EXPECT_EQ(second[1]["text"], "緑（二回目だけ）");
+  // The player's point takes the first plate of two and the second of three; the switch
+  // answers each.
+  const int red = StopShowing(stops, "赤ですね。");
+  const int green = StopShowing(stops, "緑ですね。二回目の質問でだけ選べる色でした。");
+  ASSERT_GT(red, 0);
+  ASSERT_GT(green, red);
+  EXPECT_EQ(stops[red]["V"][10], 1);
+  EXPECT_EQ(stops[green]["V"][10], 3);
+  // After the last page the title screen's start menu waits.
+  const nlohmann::json& end = stops.back();
+  EXPECT_EQ(end["script"]["name"], "STITLE");
+  EXPECT_EQ(end["choiceMode"], 4);
+  EXPECT_EQ(end["errors"].size(), 0u);
+}
+
 TEST(DemoGame, RunsAreRepeatableAndIgnoreThePlayersOwnSettings) {
   // The demo keeps its settings under MAKER_REG "Software\qengine\Demo", section GAME_ID.
   const std::string settings = "[DEMO]\nClear=7\n";
