@@ -13,6 +13,7 @@
 
 #include "platform/cp932.h"
 #include "script/system_variables.h"
+#include "shell/state_dump.h"
 #include "tests/script/choice_game.h"
 #include "text/message_page.h"
 #include "tools/lib/png_reader.h"
@@ -119,6 +120,11 @@ TEST_F(ViewsTest, TheLogOpensOnlyWhileSavingIsAllowedAndBackspaceClosesIt) {
   engine().vars.S(sysvar::kSavingAllowed) = 1;
   engine().FormKeyPress('\b');
   EXPECT_EQ(engine().run.logViewOpen, 1);
+  const nlohmann::json view = DumpEngineState(engine())["backlogView"];
+  EXPECT_EQ(view["open"], true);
+  EXPECT_EQ(view["scroll"], 0);
+  ASSERT_GE(view["rows"].size(), 1u);
+  EXPECT_EQ(view["rows"][0]["text"], "一頁目です。");
   engine().FormKeyPress('\b');
   EXPECT_EQ(engine().run.logViewOpen, 0);
 }
