@@ -35,7 +35,8 @@ class EngineInterpreterHost : public InterpreterHost {
   void EndLogEntry() override { qe::EndLogEntry(e_.backlog, e_.page); }
   void RecordPage() override {
     SnapshotScene scene;
-    // The scene descriptor (background and sprite arrangement) arrives with the layers.
+    const std::string descriptor = e_.gfx.layers.backgroundName + "," + e_.gfx.layers.layout.text;
+    scene.scene = descriptor;
     scene.s23 = e_.vars.S(sysvar::kOverlayOpacity);
     scene.novel = e_.page.novel;
     for (int i = 0; i < kSpriteVars; ++i)

@@ -35,7 +35,8 @@ void TForm1::FormKeyDown(int code) {
     return;
   }
   if (run.idleMode == idle::kSceneRewind) {
-    // Left goes one page back and Right one forward, once the scene rewind exists.
+    if (code == key::kLeft) RewindStep(1);
+    if (code == key::kRight) RewindStep(-1);
     return;
   }
   if (run.idleMode != idle::kScript) return;
@@ -63,7 +64,8 @@ void TForm1::FormKeyDown(int code) {
       StartSkipping();
     }
   } else if (k == key::kLeft) {
-    // The scene rewind opens here (no choice, no background loop animation) once it exists.
+    // (A running background loop animation holds it too, once animations exist.)
+    if (run.choiceMode == 0) StartRewind();
   } else if (k >= key::kF1 && k < key::kF1 + 12) {
     // F1 to F12 run quick-button actions 1 to 12 here once the quick buttons exist.
   }
@@ -80,7 +82,7 @@ void TForm1::FormKeyUp(int code) {
 void TForm1::FormKeyPress(char character) {
   if (run.systemBoxOpen) return;
   if (run.logViewOpen) {
-    // Backspace closes the backlog view here once it exists.
+    if (character == '\b') CloseBacklog();
     return;
   }
   const char c = static_cast<char>(std::tolower(static_cast<unsigned char>(character)));
@@ -100,7 +102,8 @@ void TForm1::FormKeyPress(char character) {
   const bool story = run.idleMode == idle::kScript;
   switch (c) {
     case '\b':
-      // The backlog view opens here (mode 0, no background loop animation) once it exists.
+      // (A running background loop animation holds it too, once animations exist.)
+      if (story) OpenBacklog();
       break;
     case '\x1b':
       input.popupOpen = false;

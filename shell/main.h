@@ -36,6 +36,7 @@
 #include "text/message_page.h"
 #include "text/page_history.h"
 #include "text/page_layout.h"
+#include "text/views_state.h"
 #include "text/window_state.h"
 
 namespace qe {
@@ -179,6 +180,30 @@ class TForm1 : public EngineEvents {
   // The player's hide-window action and its end on a click or the "w" key.
   void HideWindow();
   void RestoreWindow();
+
+  // --- backlog view, scene rewind and boss screen (text/) ---
+  ViewsState views;
+  // The backlog over the darkened scene (only while saving is allowed, S28); modal until
+  // CloseBacklog.
+  void OpenBacklog();
+  void CloseBacklog();
+  void DrawBacklog();
+  void BacklogMouseDown(MouseButton button, int x, int y);
+  void BacklogMouseMove(int x, int y);
+  void BacklogMouseUp();
+  // A positive delta shows older lines.
+  void BacklogWheel(int delta);
+  // Mode 9: stored pages redrawn in yellow with their first voice; the wheel and the Left
+  // and Right keys step, a right click or a step past the newest page ends it.
+  void StartRewind();
+  // direction > 0 goes one page back, otherwise one forward.
+  void RewindStep(int direction);
+  void EndRewind();
+  void ShowRewindSnapshot(int slot);
+  // The picture "panic.bmp" of the game folder in place of the screen, silent until the next
+  // click.
+  void ShowBossScreen();
+  void HideBossScreen();
 
   // --- glyphs (text/) ---
   GlyphState glyphs;

@@ -65,7 +65,10 @@ void TForm1::PBMouseDown(MouseButton button, int x, int y) {
     ConfirmationClick(button, false);
     return;
   }
-  // A click while the panic screen is shown leaves it; the screen arrives with the backlog.
+  if (views.boss.shown) {
+    HideBossScreen();
+    return;
+  }
   if (left) input.popupOpen = false;
   if (run.modalActive) return;
   // The in-game config screen takes the click here once it exists (configScreenOpen).
@@ -74,7 +77,7 @@ void TForm1::PBMouseDown(MouseButton button, int x, int y) {
     StopVoice();
   }
   if (run.logViewOpen) {
-    // A right click closes the backlog view, other clicks go to it, once the view exists.
+    BacklogMouseDown(button, x, y);
     return;
   }
   switch (run.idleMode) {
@@ -83,10 +86,13 @@ void TForm1::PBMouseDown(MouseButton button, int x, int y) {
     case idle::kWindowHidden:
       RestoreWindow();
       return;
+    case idle::kSceneRewind:
+      if (right) EndRewind();
+      // A left click goes to the quick buttons here once they exist.
+      return;
     default:
       // Each mode's screen takes the click here once it exists: the title-unique screens (4),
-      // the staff roll's end (5), the CG viewer (6), recollection (8) and the scene rewind
-      // (9: a right click leaves it, a left click goes to the quick buttons).
+      // the staff roll's end (5), the CG viewer (6) and recollection (8).
       return;
   }
   const bool choice = run.choiceMode != 0;
@@ -160,9 +166,13 @@ void TForm1::PBMouseMove(int x, int y) {
     ConfirmationHover(x, y);
     return;
   }
-  // The backlog view, the title-unique screens, the CG viewer, recollection and the scene
-  // rewind's quick buttons take the move here once they exist.
-  if (run.logViewOpen || run.idleMode != idle::kScript) return;
+  if (run.logViewOpen) {
+    BacklogMouseMove(x, y);
+    return;
+  }
+  // The title-unique screens, the CG viewer, recollection and the scene rewind's quick buttons
+  // take the move here once they exist.
+  if (run.idleMode != idle::kScript) return;
   switch (run.choiceMode) {
     case 0:
       // The quick buttons' hover runs here (not while skipping) once they exist.
@@ -182,8 +192,11 @@ void TForm1::PBMouseMove(int x, int y) {
 }
 
 void TForm1::PBMouseUp(MouseButton, int, int) {
-  // The config screen and the backlog view take the release here once they exist; so does
-  // recollection mode (8).
+  if (run.logViewOpen && !run.configScreenOpen) {
+    BacklogMouseUp();
+    return;
+  }
+  // The config screen takes the release here once it exists; so does recollection mode (8).
   if (run.configScreenOpen || run.logViewOpen || run.idleMode != idle::kScript) return;
   // A quick button held down comes back up; its redraw arrives with the quick buttons.
   for (int i = 0; i < 3; ++i) vars.S(sysvar::kPressedQuickButton + i) = 0;
@@ -191,17 +204,23 @@ void TForm1::PBMouseUp(MouseButton, int, int) {
 
 void TForm1::FormMouseWheel(int delta, int, int) {
   if (input.wheelGuard) return;
-  // The backlog view scrolls here once it exists.
-  if (run.logViewOpen) return;
+  if (run.logViewOpen) {
+    BacklogWheel(delta);
+    return;
+  }
   // A running background loop animation also holds the wheel, once animations exist.
   if (run.systemBoxOpen || run.modalActive) return;
   input.wheelGuard = true;
   if (run.idleMode == idle::kSceneRewind) {
-    // One page back (a turn away from the player) or forward, once the scene rewind exists.
+    // A turn away from the player goes one page back, towards the player one forward.
+    if (delta != 0) RewindStep(delta > 0 ? 1 : -1);
   } else if (run.idleMode == idle::kScript && run.choiceMode == 0) {
     if (delta > 0) {
-      // The backlog view (WHEEL_MODE not 0) or the scene rewind (0) opens here once they
-      // exist.
+      if (settings.WHEEL_MODE != 0) {
+        OpenBacklog();
+      } else {
+        StartRewind();
+      }
     } else if (delta < 0) {
       // The quick buttons take the turn first here once they exist, as for a left click.
       EndTextStop();

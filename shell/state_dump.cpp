@@ -78,6 +78,15 @@ nlohmann::json DumpEngineState(TForm1& engine) {
   }
   out["backlog"] = backlog;
   out["pageHistoryCounter"] = engine.pageHistory.counter;
+  const BacklogViewState& view = engine.views.backlog;
+  nlohmann::json rows = nlohmann::json::array();
+  if (view.open) {
+    for (const BacklogRow& row : VisibleBacklogRows(engine.backlog, view.scroll)) {
+      rows.push_back({{"text", Cp932ToUtf8(row.text)}, {"voice", Cp932ToUtf8(row.voice)}});
+    }
+  }
+  out["backlogView"] = {{"open", view.open}, {"scroll", view.scroll}, {"rows", rows}};
+  out["rewind"] = {{"step", engine.views.rewind.step}, {"slot", engine.views.rewind.slot}};
   out["choice"] = DumpChoice(engine);
   out["systemBox"] = {{"kind", engine.run.systemBoxOpen}, {"yes", engine.systemBox.yes}};
   const ScriptStore& s = engine.scripts;

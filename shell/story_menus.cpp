@@ -175,7 +175,7 @@ void TForm1::SM02Click() {
 
 void TForm1::N4Click() {
   input.popupOpen = false;
-  // The backlog view opens here once it exists.
+  OpenBacklog();
 }
 
 void TForm1::SM04Click() {
@@ -252,7 +252,7 @@ void TForm1::RightClickAction() {
       break;
     }
     case 4:
-      // The panic screen shows here once it exists.
+      ShowBossScreen();
       break;
     default:
       break;
