@@ -32,10 +32,18 @@ struct Platform {
   GlyphRasteriser* glyphs = nullptr;
   TextPainter* textPainter = nullptr;
   FontCatalogue* fontCatalogue = nullptr;
-  // The files the engine writes in the game folder (saves, global data).
+  // The files the engine writes (saves, global data).
   FileWriter& writer = SystemFileWriter();
   // The save and load list. Without it the dialog is never shown.
   SaveLoadDialog* saveDialog = nullptr;
+  // Where the player's files of this game go (the "save" folder of slots, the global data):
+  // empty for the game folder, as in a player's run; a headless run keeps its own.
+  std::string playerDir = {};
 };
+
+// The folder the player's files of the game are read from and written to.
+inline const std::string& PlayerFolder(const Platform& platform) {
+  return platform.playerDir.empty() ? platform.gameDir : platform.playerDir;
+}
 
 }  // namespace qe

@@ -20,7 +20,7 @@ constexpr char kRecollectionFile[] = "kaiso.dat";
 }  // namespace
 
 void TForm1::ReadRecollectionFile() {
-  const std::string path = JoinPath(platform_.gameDir, kRecollectionFile);
+  const std::string path = JoinPath(PlayerFolder(platform_), kRecollectionFile);
   saves.recollectionRecords = RecollectionRecords{};
   if (!platform_.files.IsFile(path)) {
     const std::vector<uint8_t> empty(kRecollectionFileBytes, 0);
@@ -40,8 +40,8 @@ void TForm1::ReadRecollectionFile() {
 }
 
 void TForm1::SyncGlobalData(bool startUp) {
-  const std::string main_path = JoinPath(platform_.gameDir, kGlobalFlagsFile);
-  const std::string backup_path = JoinPath(platform_.gameDir, kGlobalFlagsBackup);
+  const std::string main_path = JoinPath(PlayerFolder(platform_), kGlobalFlagsFile);
+  const std::string backup_path = JoinPath(PlayerFolder(platform_), kGlobalFlagsBackup);
   auto log = [&](const std::string& utf8) { errorLog.Add(Utf8ToPrintableCp932(utf8)); };
 
   // 1. The file, or its previous good copy when the file is damaged or gone. Only when neither
@@ -97,7 +97,7 @@ void TForm1::SyncGlobalData(bool startUp) {
     (*saves.storedGlobals)[i] = vars.G(i);
   }
   // 6.
-  const std::string records_path = JoinPath(platform_.gameDir, kRecollectionFile);
+  const std::string records_path = JoinPath(PlayerFolder(platform_), kRecollectionFile);
   const std::vector<uint8_t> records = EncodeRecollectionRecords(saves.recollectionRecords);
   Result<std::vector<uint8_t>> on_disk = ReadFileOfSize(records_path, kRecollectionFileBytes);
   if (!on_disk || *on_disk != records) {

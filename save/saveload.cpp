@@ -46,7 +46,7 @@ class BusyScope {
 }  // namespace
 
 std::string TForm1::SlotPath(int slot) const {
-  return JoinPath(platform_.gameDir, SlotName(slot));
+  return JoinPath(PlayerFolder(platform_), SlotName(slot));
 }
 
 Result<std::vector<uint8_t>> TForm1::ReadFileOfSize(const std::string& path, uint64_t size) {
@@ -93,7 +93,7 @@ bool TForm1::WriteSlot(int slot, bool quiet, std::string_view comment) {
   if (!ValidSlot(slot)) return false;
   // 1. Unlike a plain file open, a failure is told: the player must not believe the play
   //    was kept.
-  if (Status made = platform_.writer.MakeFolder(JoinPath(platform_.gameDir, "save")); !made) {
+  if (Status made = platform_.writer.MakeFolder(JoinPath(PlayerFolder(platform_), "save")); !made) {
     ShowSaveFailure(made.error());
     return false;
   }

@@ -35,8 +35,10 @@ nlohmann::json MenuState(const HeadlessWindow& window) {
 
 }  // namespace
 
-HeadlessHost::HeadlessHost(std::string game_dir, std::string settings_dir)
-    : gameDir_(std::move(game_dir)), settings_(std::move(settings_dir)) {}
+HeadlessHost::HeadlessHost(std::string game_dir, std::string settings_dir, std::string player_dir)
+    : gameDir_(std::move(game_dir)),
+      playerDir_(std::move(player_dir)),
+      settings_(std::move(settings_dir)) {}
 
 HeadlessHost::~HeadlessHost() = default;
 
@@ -211,8 +213,9 @@ int HeadlessHost::Run(const std::vector<EventCommand>& commands) {
 
 int HeadlessHost::RunCommands(const std::vector<EventCommand>& commands) {
   Platform platform{
-      clock_, window_,  *this,   boxes_,  settings_, documents_,         SystemGameFiles(),
-      audio_, gameDir_, &fonts_, &fonts_, &fonts_,   SystemFileWriter(), &saveDialog_};
+      clock_,    window_,  *this,   boxes_,  settings_, documents_,         SystemGameFiles(),
+      audio_,    gameDir_, &fonts_, &fonts_, &fonts_,   SystemFileWriter(), &saveDialog_,
+      playerDir_};
   engine_ = std::make_unique<TForm1>(platform);
   driver_ = std::make_unique<RunDriver>(*engine_, boxes_, clock_);
   driver_->afterHandler = [this] { PrintNewErrors(); };

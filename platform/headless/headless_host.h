@@ -26,8 +26,9 @@ class TForm1;
 
 class HeadlessHost : public EventPump {
  public:
-  // `settings_dir` holds the player's settings files (see IniSettingsStore).
-  HeadlessHost(std::string game_dir, std::string settings_dir);
+  // `settings_dir` holds the player's settings files (see IniSettingsStore), `player_dir` the
+  // player's save files (empty: the game folder).
+  HeadlessHost(std::string game_dir, std::string settings_dir, std::string player_dir = "");
   ~HeadlessHost() override;
 
   // Creates the engine (its start-up runs here), then runs the commands in order. Returns the
@@ -62,6 +63,7 @@ class HeadlessHost : public EventPump {
   bool QueueDialogAnswer(const EventCommand& command, std::string* error);
 
   std::string gameDir_;
+  std::string playerDir_;
   VirtualClock clock_;
   HeadlessWindow window_;
   ScriptedBoxes boxes_;

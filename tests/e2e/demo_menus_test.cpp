@@ -89,11 +89,14 @@ TEST(DemoMenus, StoryMenuSavesQuickSaveAndTheWayBackToTheTitle) {
   EXPECT_EQ(s[3]["idleMode"], 0);
   EXPECT_EQ(s[3]["waitKind"], 1);
 
-  // The toolbar's save list keeps slot 1 with its comment.
+  // The toolbar's save list showed slot 1 empty; the load list shows it with its comment and
+  // brings the first page back.
   EXPECT_EQ(s[4]["dialog"][0]["slot"], "01");
-  EXPECT_EQ(s[4]["dialog"][0]["comment"], "デモの記録");
+  EXPECT_EQ(s[4]["dialog"][0]["date"], " 未登録");
   EXPECT_FALSE(Contains(s[5]["page"]["lines"], welcome));
-  // The load list brings the first page back.
+  EXPECT_EQ(s[6]["dialog"][0]["slot"], "01");
+  EXPECT_EQ(s[6]["dialog"][0]["comment"], "デモの記録");
+  EXPECT_NE(s[6]["dialog"][0]["date"], " 未登録");
   EXPECT_TRUE(Contains(s[6]["page"]["lines"], welcome));
   EXPECT_EQ(s[6]["waitKind"], 1);
 

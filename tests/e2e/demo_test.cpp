@@ -1,6 +1,7 @@
 // The demo game, packed by the build, played through `qe run` with clicks.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -21,6 +22,11 @@ TEST(DemoGame, PlaysThroughItsScenesWithClicks) {
   TempDir out, config;
   const std::vector<nlohmann::json> stops = ParseStops(PlayDemo(out, ConfigEnv(config)));
   ASSERT_EQ(stops.size(), static_cast<size_t>(kDemoStops));
+  // The run kept the player's files in a folder of its own, not in the game folder.
+  for (const char* file : {"save0.dat", "kaiso.dat", "save"}) {
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(QE_BINARY_DIR) / "demo" / file))
+        << file;
+  }
 
   // The first page ends with a page stop; the speaker is on the name row.
   const nlohmann::json* welcome = Showing(stops, "ようこそ、qengine のデモへ。");

@@ -52,7 +52,6 @@ bool Shows(const BgrPicture& screen, const BgrPicture& picture) {
 }
 
 TEST(RealWindow, TheDemoOpensOnItsFirstBackgroundUnderXvfb) {
-  const fs::path demo = fs::path(QE_BINARY_DIR) / "demo";
   const std::optional<BgrPicture> background =
       ReadPngFile(fs::path(QE_BINARY_DIR) / "demo-src" / "gra" / "ABG01.png");
   ASSERT_TRUE(background) << "the demo's generated background is missing";
@@ -63,6 +62,10 @@ TEST(RealWindow, TheDemoOpensOnItsFirstBackgroundUnderXvfb) {
   scene_part.pixels.resize(static_cast<size_t>(scene_part.width) * scene_part.height * 3);
 
   TempDir dir;
+  // A copy of the demo: the player's run writes its global data into its game folder, which
+  // must stay as the build packed it for the other tests.
+  const fs::path demo = dir.path() / "demo";
+  fs::copy(fs::path(QE_BINARY_DIR) / "demo", demo, fs::copy_options::recursive);
   TempDir runtime;
   fs::permissions(runtime.path(), fs::perms::owner_all);
   // A display number nobody uses, so runs side by side do not meet.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace qe::testing {
 
 HeadlessRun RunHeadless(const std::string& game_dir, const std::string& script,
@@ -30,7 +32,10 @@ HeadlessRun RunHeadless(const std::string& game_dir, const std::string& script,
   if (!commands) return result;
   // The player's settings of this run alone, unless the test prepared a folder.
   std::string settings = settings_dir.empty() ? (out.path() / "settings").string() : settings_dir;
-  HeadlessHost host(game_dir, settings);
+  // The save files too: a run never touches the game folder.
+  const std::filesystem::path player = out.path() / "player";
+  std::filesystem::create_directories(player);
+  HeadlessHost host(game_dir, settings, player.string());
   result.exitCode = host.Run(*commands);
   for (const std::string& file : state_files) {
     result.states.push_back(nlohmann::json::parse(ReadFile(file)));

@@ -15,8 +15,8 @@ namespace qe::cli {
 
 namespace {
 
-// A settings folder of the run's own, removed when the run ends, so a run neither sees nor
-// changes the player's settings.
+// A folder of the run's own, removed when the run ends, so a run neither sees nor changes the
+// player's settings and save files.
 class RunSettingsFolder {
  public:
   RunSettingsFolder() {
@@ -44,6 +44,7 @@ void RegisterRunCommand(CLI::App& app) {
   static std::string game;
   static std::string events;
   static std::string settings;
+  static std::string saves;
   static std::string audioOut;
   cmd->add_option("GAME", game, "Game folder")->required()->check(CLI::ExistingDirectory);
   cmd->add_option("--events", events, "Event script (see docs/event-script.md)")
@@ -51,6 +52,9 @@ void RegisterRunCommand(CLI::App& app) {
       ->check(CLI::ExistingFile);
   cmd->add_option("--settings", settings,
                   "Folder of the player's settings files (default: a fresh temporary folder)")
+      ->check(CLI::ExistingDirectory);
+  cmd->add_option("--saves", saves,
+                  "Folder of the player's save files (default: a fresh temporary folder)")
       ->check(CLI::ExistingDirectory);
   cmd->add_option("--audio-out", audioOut, "Write the mixed audio of the run to this WAV file");
   cmd->callback([] {
@@ -67,15 +71,16 @@ void RegisterRunCommand(CLI::App& app) {
       return;
     }
     std::optional<RunSettingsFolder> own;
-    if (settings.empty()) {
+    if (settings.empty() || saves.empty()) {
       own.emplace();
       if (own->path().empty()) {
-        std::fprintf(stderr, "qe run: cannot create a temporary settings folder\n");
+        std::fprintf(stderr, "qe run: cannot create a temporary folder\n");
         exitCode = 2;
         return;
       }
     }
-    HeadlessHost host(game, own ? own->path() : settings);
+    HeadlessHost host(game, settings.empty() ? own->path() : settings,
+                      saves.empty() ? own->path() : saves);
     if (!audioOut.empty()) host.RecordAudioTo(audioOut);
     exitCode = host.Run(*commands);
   });
