@@ -65,7 +65,7 @@ void TForm1::FormKeyDown(int code) {
   } else if (k == key::kLeft) {
     // The scene rewind opens here (no choice, no background loop animation) once it exists.
   } else if (k >= key::kF1 && k < key::kF1 + 12) {
-    // F1 to F12 run quick-button actions 1 to 12 here once the quick buttons exist.
+    QuickKey(k - key::kF1 + 1);
   }
 }
 
@@ -115,7 +115,7 @@ void TForm1::FormKeyPress(char character) {
         StartAutoAdvance(last >= 1 && last <= kAutoSpeedMax ? last : 4);
       }
       vars.S(sysvar::kSkipState) = 0;
-      // The quick buttons are redrawn here once they exist.
+      RefreshQuickButtons();
       break;
     }
     case 'c':
