@@ -47,11 +47,9 @@ void TForm1::EndAutoAndSkip(bool forced) {
   if (settings.BreakonSelect == 0 && !forced) return;
   vars.S(sysvar::kSkipState) = 0;
   vars.S(sysvar::kAutoState) = 0;
-  // With the message window open in script mode the quick buttons are refreshed here once
-  // they exist.
   run.skipLevel = 0;
   autoSpeed() = 0;
-  // In script mode the quick buttons are refreshed here once they exist.
+  RefreshQuickButtons();
 }
 
 }  // namespace qe

@@ -98,7 +98,7 @@ void TForm1::ConfirmationClick(MouseButton button, bool keepCovered) {
   }
   run.menuLock = 0;
   UpdateMenuState();
-  // The quick buttons are redrawn here once they exist.
+  RefreshQuickButtons();
   if (button != MouseButton::kRight && systemBox.yes) {
     if (run.systemBoxOpen == 1) {
       run.systemBoxOpen = 0;

@@ -56,7 +56,7 @@ class EngineInterpreterHost : public InterpreterHost {
   }
   void EndAutoAndSkip(bool forced) override { e_.EndAutoAndSkip(forced); }
   void RefreshMenus() override { e_.UpdateMenuState(); }
-  void RefreshQuickButtons() override {}
+  void RefreshQuickButtons() override { e_.RefreshQuickButtons(); }
   void ReportConversionError(std::string_view message) override {
     e_.ShowErrorBox(std::string(message));
   }

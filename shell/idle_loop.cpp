@@ -71,6 +71,8 @@ void TForm1::Timer1Timer() {
     if (run.waitKind != 0) {
       if (AutoSpeedInUse(autoSpeed()) != 0) {
         if (run.autoWaitTicks > 0) --run.autoWaitTicks;
+        // Auto-advance waits for a voice or an effect still playing.
+        if (run.autoWaitTicks <= 0 && IsVoiceOrEffectPlaying()) run.autoWaitTicks = 1;
         if (run.autoWaitTicks <= 0) {
           bool page_end = run.waitKind == 1 || run.waitKind == 4 || run.waitKind == 5;
           if (page_end && page.windowOpen) NewPage();

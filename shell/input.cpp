@@ -18,24 +18,25 @@ void TForm1::EndTextStop() {
 void TForm1::StartSkipping() {
   StopVoice();
   vars.S(sysvar::kSkipState) = 2;
-  // The quick buttons are redrawn here once they exist.
   run.skipLevel = 1;
+  RefreshQuickButtons();
 }
 
 void TForm1::EndSkipping() {
   vars.S(sysvar::kSkipState) = 0;
   run.skipLevel = 0;
-  // The quick buttons are redrawn here once they exist.
+  RefreshQuickButtons();
 }
 
 void TForm1::StartAutoAdvance(int32_t speed) {
   autoSpeed() = speed;
-  // The quick buttons and the auto bar are redrawn here once they exist.
+  RefreshQuickButtons();
 }
 
 void TForm1::StopAutoAdvance() {
   autoSpeed() = 0;
   vars.S(sysvar::kAutoState) = 0;
+  RefreshQuickButtons();
 }
 
 void TForm1::OpenSaveDialog() {

@@ -67,7 +67,7 @@ void TForm1::FormKeyDown(int code) {
     // (A running background loop animation holds it too, once animations exist.)
     if (run.choiceMode == 0) StartRewind();
   } else if (k >= key::kF1 && k < key::kF1 + 12) {
-    // F1 to F12 run quick-button actions 1 to 12 here once the quick buttons exist.
+    QuickKey(k - key::kF1 + 1);
   }
 }
 
@@ -118,7 +118,7 @@ void TForm1::FormKeyPress(char character) {
         StartAutoAdvance(last >= 1 && last <= kAutoSpeedMax ? last : 4);
       }
       vars.S(sysvar::kSkipState) = 0;
-      // The quick buttons are redrawn here once they exist.
+      RefreshQuickButtons();
       break;
     }
     case 'c':

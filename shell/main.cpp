@@ -119,6 +119,7 @@ void TForm1::EngineInit() {
   LoadChoicePlates();
   LoadImage("sys_gaiji", glyphs.imageGlyph);
   InitGlyphRenderer();
+  LoadQuickButtonImages();
   LoadClickWaitImage();
   // 17.
   ResetInterpreterWait();

@@ -27,6 +27,7 @@
 #include "script/script_store.h"
 #include "script/system_box_state.h"
 #include "script/variables.h"
+#include "settings/quick_button_state.h"
 #include "shell/input_state.h"
 #include "shell/run_state.h"
 #include "sound/pcm_sound.h"
@@ -362,6 +363,29 @@ class TForm1 : public EngineEvents {
   // The play as a slot's contents, with `comment`.
   std::unique_ptr<SaveData> CaptureSaveData(std::string_view comment);
 
+  // --- quick buttons, auto and skip (settings/) ---
+  QuickButtonState quick;
+  // "sys_qbtn", "sys_qbtn2", "sys_autobar" and "sys_auto" (start-up).
+  void LoadQuickButtonImages();
+  // The window background under the column and the hide button, and the scene under the auto
+  // bar, taken when the window composes its background.
+  void SaveQuickButtonBackgrounds();
+  // Target 0 draws into the display frame, 1 also onto the window and into the window
+  // background, 2 into the window background only.
+  void DrawQuickButtons(int target);
+  // After a state change: DrawQuickButtons(1).
+  void RefreshQuickButtons();
+  // The pointer moved to (x, y); an action below 3 shows the hover highlight.
+  void HoverQuickButton(int x, int y, int action);
+  // Runs the hovered button's action; false when no button takes the click.
+  bool ClickQuickButton();
+  // Function key Fn, n = 1-12.
+  void QuickKey(int n);
+  void ToggleSkip();
+  void ToggleAuto();
+  // S60-S71: the state of button code 1-12.
+  int32_t& QuickButtonStateOf(int code);
+
  private:
   // Each subsystem installs its command handlers in its own Register... function.
   void RegisterCommands();
@@ -405,6 +429,9 @@ class TForm1 : public EngineEvents {
   void HoverMap(int x, int y);
   void EndChoice();
   void RegisterSaveCommands();
+  // Quick buttons (settings/): one button's action, and its pressed look for 50 ms.
+  bool RunQuickButton(int code);
+  void PressQuickButton(int code);
   // Saved data helpers (save/).
   std::string SlotPath(int slot) const;
   // SaveGame with the comment to store in the slot.

@@ -87,8 +87,12 @@ void TForm1::PBMouseDown(MouseButton button, int x, int y) {
       RestoreWindow();
       return;
     case idle::kSceneRewind:
-      if (right) EndRewind();
-      // A left click goes to the quick buttons here once they exist.
+      // A right click leaves the rewind; a left click goes to the quick buttons.
+      if (right) {
+        EndRewind();
+      } else if (left) {
+        ClickQuickButton();
+      }
       return;
     default:
       // Each mode's screen takes the click here once it exists: the title-unique screens (4),
@@ -108,14 +112,13 @@ void TForm1::PBMouseDown(MouseButton button, int x, int y) {
     if (speed >= 0) {
       autoSpeed() = speed;
       vars.S(sysvar::kLastAutoSpeed) = speed;
-      // The quick buttons are redrawn here once they exist.
+      RefreshQuickButtons();
       return;
     }
     if (!choice) {
       if (right) {
         StopAutoAdvance();
-      } else if (left) {
-        // The quick buttons take the click first here once they exist.
+      } else if (left && !ClickQuickButton()) {
         if (run.waitKind != 0) {
           run.autoWaitTicks = 1;
         } else {
@@ -137,11 +140,11 @@ void TForm1::PBMouseDown(MouseButton button, int x, int y) {
     return;
   } else if (left) {
     if (!choice) {
-      // The quick buttons take the click first here once they exist.
+      if (ClickQuickButton()) return;
       EndTextStop();
     } else if (run.clickGuardTicks == 0) {
       TakeChoice(button);
-      // The quick buttons are redrawn here once they exist.
+      RefreshQuickButtons();
     }
   } else if (right) {
     if (run.choiceMode == 4 || run.choiceMode == 6) {
@@ -170,16 +173,20 @@ void TForm1::PBMouseMove(int x, int y) {
     BacklogMouseMove(x, y);
     return;
   }
-  // The title-unique screens, the CG viewer, recollection and the scene rewind's quick buttons
-  // take the move here once they exist.
+  if (run.idleMode == idle::kSceneRewind) {
+    HoverQuickButton(x, y, 0);
+    return;
+  }
+  // The title-unique screens, the CG viewer and recollection take the move here once they
+  // exist.
   if (run.idleMode != idle::kScript) return;
   switch (run.choiceMode) {
     case 0:
-      // The quick buttons' hover runs here (not while skipping) once they exist.
+      if (run.skipLevel == 0) HoverQuickButton(x, y, 0);
       break;
     case 1:
     case 2:
-      // The quick buttons' hover runs here first once they exist.
+      HoverQuickButton(x, y, 0);
       HoverChoice(x, y);
       break;
     case 4:
@@ -198,8 +205,14 @@ void TForm1::PBMouseUp(MouseButton, int, int) {
   }
   // The config screen takes the release here once it exists; so does recollection mode (8).
   if (run.configScreenOpen || run.logViewOpen || run.idleMode != idle::kScript) return;
-  // A quick button held down comes back up; its redraw arrives with the quick buttons.
-  for (int i = 0; i < 3; ++i) vars.S(sysvar::kPressedQuickButton + i) = 0;
+  // A quick button held down comes back up.
+  bool pressed = false;
+  for (int i = 0; i < 3; ++i) {
+    int32_t& state = vars.S(sysvar::kPressedQuickButton + i);
+    pressed = pressed || state != 0;
+    state = 0;
+  }
+  if (pressed) RefreshQuickButtons();
 }
 
 void TForm1::FormMouseWheel(int delta, int, int) {
@@ -222,8 +235,8 @@ void TForm1::FormMouseWheel(int delta, int, int) {
         StartRewind();
       }
     } else if (delta < 0) {
-      // The quick buttons take the turn first here once they exist, as for a left click.
-      EndTextStop();
+      // The quick buttons take the turn first, as for a left click.
+      if (!ClickQuickButton()) EndTextStop();
     }
   }
   input.wheelGuard = false;

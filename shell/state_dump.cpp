@@ -1,5 +1,7 @@
 #include "shell/state_dump.h"
 
+#include <vector>
+
 #include "platform/cp932.h"
 #include "script/system_variables.h"
 #include "script/variables_dump.h"
@@ -51,6 +53,21 @@ nlohmann::json DumpChoice(const TForm1& engine) {
           {"timedEntry", c.timedEntry},    {"countdown", c.countdown}, {"endPos", c.endPos}};
 }
 
+// The quick buttons: the states S60-S71, the hovered code and what was last drawn.
+nlohmann::json DumpQuickButtons(TForm1& engine) {
+  nlohmann::json states = nlohmann::json::array();
+  for (int code = 1; code <= 12; ++code) states.push_back(engine.QuickButtonStateOf(code));
+  nlohmann::json drawn = nullptr;
+  if (const auto& d = engine.quick.drawn) {
+    drawn = {{"states", std::vector<int32_t>(d->begin(), d->begin() + 12)},
+             {"autoSpeed", (*d)[12]},
+             {"onScreen", (*d)[13] != 0},
+             {"column", !engine.quick.buttons.empty()},
+             {"autoBar", !engine.quick.autoBarDrawn.empty() && (*d)[12] != 0}};
+  }
+  return {{"states", states}, {"hovered", engine.quick.hovered}, {"drawn", drawn}};
+}
+
 }  // namespace
 
 nlohmann::json DumpEngineState(TForm1& engine) {
@@ -88,6 +105,7 @@ nlohmann::json DumpEngineState(TForm1& engine) {
   out["backlogView"] = {{"open", view.open}, {"scroll", view.scroll}, {"rows", rows}};
   out["rewind"] = {{"step", engine.views.rewind.step}, {"slot", engine.views.rewind.slot}};
   out["choice"] = DumpChoice(engine);
+  out["quickButtons"] = DumpQuickButtons(engine);
   out["systemBox"] = {{"kind", engine.run.systemBoxOpen}, {"yes", engine.systemBox.yes}};
   const ScriptStore& s = engine.scripts;
   out["script"] = {{"name", Cp932ToUtf8(s.currentName)},

@@ -83,7 +83,8 @@ void TForm1::ComposeWindowBackground() {
   }
   BlendWindowBackground(frames.scene, window.skin, config.TXW_OFS_X, config.TXW_OFS_Y,
                         window.background);
-  // The quick buttons draw themselves into the background here once they exist.
+  SaveQuickButtonBackgrounds();
+  DrawQuickButtons(2);
   CopyPicture(window.background, window.backgroundCache);
   CopyRect(window.background, config.NP_OFS_X - config.TXW_OFS_X,
            config.NP_OFS_Y - config.TXW_OFS_Y, config.NP_SZ_X, config.NP_SZ_Y,
@@ -99,7 +100,7 @@ void TForm1::ShowWindow() {
     CopyRect(window.background, 0, 0, window.background.width(), window.background.height(),
              frames.display, config.TXW_OFS_X, config.TXW_OFS_Y);
   }
-  // The quick buttons are drawn here once they exist.
+  DrawQuickButtons(0);
   RedrawPageText();
   // The title-unique overlay of script mode (S4) arrives with those screens.
 }
@@ -161,7 +162,7 @@ void TForm1::RestoreWindow() {
   window.hiddenFrame.Clear();
   run.idleMode = idle::kScript;
   run.menuLock = 0;
-  // The quick buttons are redrawn here once they exist.
+  RefreshQuickButtons();
   UpdateMenuState();
 }
 

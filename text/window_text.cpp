@@ -37,7 +37,7 @@ void TForm1::NewPage() {
       ComposeWindowBackground();
       CopyFrame(frames.display, frames.previous);
       CopyFrame(frames.dimmed, frames.display);
-      // The quick buttons are drawn here once they exist.
+      DrawQuickButtons(0);
       if (run.skipLevel == 0) CrossfadeTransition(16, 10);
     }
     ShowFrame(frames.display);
@@ -119,9 +119,10 @@ void TForm1::SetNovelMode(int32_t n) {
   ClearPageText(page);
   page.novel = on;
   vars.S(sysvar::kNovelMode) = on ? 1 : 0;
-  // Switching off shows the quick buttons again once they exist.
   if (on) ComposeFrameWithWindow();
   UpdateScreen(kUpdateAfterModeChange);
+  // Switching off shows the quick buttons again.
+  if (!on) RefreshQuickButtons();
 }
 
 }  // namespace qe
