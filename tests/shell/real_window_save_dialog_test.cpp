@@ -36,7 +36,7 @@ namespace fs = std::filesystem;
 using Calls = std::vector<std::string>;
 
 // The engine's side of the list: rows held in memory, every action written down as a line of
-// UTF-8 text. Sorting orders the rows by the column's text; the same column again reverses.
+// UTF-8 text. Sorting by the same column again reverses the order.
 class FakeList : public SaveListActions {
  public:
   explicit FakeList(const char* caption) {
@@ -59,15 +59,7 @@ class FakeList : public SaveListActions {
   }
   void SortBy(int column) override {
     calls.push_back("sort " + std::to_string(column));
-    view_.sortDescending = view_.sortColumn == column && !view_.sortDescending;
-    view_.sortColumn = column;
-    auto text = [column](const SaveListRow& r) {
-      const std::string* texts[] = {&r.slot, &r.date, &r.title, &r.comment};
-      return *texts[column];
-    };
-    std::stable_sort(view_.rows.begin(), view_.rows.end(), [&](const auto& a, const auto& b) {
-      return view_.sortDescending ? text(b) < text(a) : text(a) < text(b);
-    });
+    Sort(column, view_.sortColumn == column && !view_.sortDescending);
   }
   void StoreComment(const std::string& text) override {
     calls.push_back("store " + Cp932ToUtf8(text));
@@ -82,6 +74,20 @@ class FakeList : public SaveListActions {
   }
   void Choose(const std::string& commentText) override {
     calls.push_back("choose " + Cp932ToUtf8(commentText));
+  }
+
+  // Orders the rows by the column's text.
+  void Sort(int column, bool descending) {
+    view_.sortColumn = column;
+    view_.sortDescending = descending;
+    auto text = [column](const SaveListRow& r) {
+      const std::string* texts[] = {&r.slot, &r.date, &r.title, &r.comment};
+      return *texts[column];
+    };
+    std::stable_sort(view_.rows.begin(), view_.rows.end(), [&](const auto& a, const auto& b) {
+      return descending ? text(b) < text(a) : text(a) < text(b);
+    });
+    ShowSelection();
   }
 
   Calls calls;
@@ -280,6 +286,9 @@ TEST_F(RealWindowSaveDialog, ShowsTheViewWithTheModesCaptionAndItsFixedLayout) {
       EXPECT_EQ(c.list->columnWidth(2), 150);
       EXPECT_EQ(c.list->columnWidth(3), 120);
       EXPECT_EQ(c.Rows(), ViewRows(list.View()));
+      // In slot order no column shows a sort arrow.
+      const int arrow = c.list->horizontalHeader()->sortIndicatorSection();
+      EXPECT_TRUE(arrow < 0 || arrow >= c.list->columnCount()) << arrow;
       EXPECT_EQ(c.list->currentRow(), 0);
       EXPECT_EQ(c.comment->text(), QString::fromUtf8("はじまり"));
       EXPECT_TRUE(c.Button("コメント登録(最大全角15文字)")->isEnabled());
@@ -334,10 +343,14 @@ TEST_F(RealWindowSaveDialog, ATypedCommentIsCutToThirtyBytesWhenStored) {
   }
 }
 
-TEST_F(RealWindowSaveDialog, AHeaderClickSortsAndASecondClickReverses) {
+TEST_F(RealWindowSaveDialog, TheListOpensInItsSortOrderAndEachHeaderClickReachesTheEngine) {
   FakeList list("ロード");
+  list.Sort(1, true);  // as remembered from the last showing
   Run(list, [&](const Controls& c) {
     QHeaderView* header = c.list->horizontalHeader();
+    EXPECT_EQ(c.Rows(), ViewRows(list.View()));
+    EXPECT_EQ(header->sortIndicatorSection(), 1);
+    EXPECT_EQ(header->sortIndicatorOrder(), Qt::DescendingOrder);
     const QPoint date(header->sectionViewportPosition(1) + header->sectionSize(1) / 2,
                       header->height() / 2);
     const std::pair<const char*, Qt::SortOrder> clicks[] = {
