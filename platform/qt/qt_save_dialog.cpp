@@ -8,7 +8,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -53,6 +55,22 @@ class EnterFilter : public QObject {
   std::function<void()> onEnter_;
 };
 
+// Puts the dialog's centre on the main window's centre, within the screen. The dialog's frame is
+// taken to be as thick as the main window's, which is none where the window system draws none.
+void CentreOn(QDialog& dialog, const QWidget& main) {
+  const QRect outer = main.frameGeometry();
+  const QSize frame = outer.size() - main.geometry().size();
+  const QSize whole = dialog.size() + frame;
+  int x = outer.x() + (outer.width() - whole.width()) / 2;
+  int y = outer.y() + (outer.height() - whole.height()) / 2;
+  if (const QScreen* screen = main.screen()) {
+    const QRect area = screen->availableGeometry();
+    x = std::clamp(x, area.left(), std::max(area.left(), area.right() + 1 - whole.width()));
+    y = std::clamp(y, area.top(), std::max(area.top(), area.bottom() + 1 - whole.height()));
+  }
+  dialog.move(x, y);
+}
+
 }  // namespace
 
 void TForm9::ShowModal(SaveListActions& actions) {
@@ -65,6 +83,7 @@ void TForm9::ShowModal(SaveListActions& actions) {
   QDialog dialog(parent_ != nullptr && parent_->isVisible() ? parent_ : nullptr);
   dialog.setWindowTitle(Shown(actions.View().caption));
   dialog.setFixedSize(490, 410);
+  if (dialog.parentWidget() != nullptr) CentreOn(dialog, *dialog.parentWidget());
   auto* Label1 = new QLabel(Shown(actions.View().caption), &dialog);
   Label1->move(8, 8);
   auto* ListView1 = new QTableWidget(&dialog);
