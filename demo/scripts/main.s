@@ -25,6 +25,7 @@
 @call scene_overlay
 @call scene_transitions
 @call scene_sound
+@call scene_reading
 @call scene_choices
 >案内
 @go finale

@@ -10,6 +10,8 @@
 @call scene_chars
 {場面転換
 @call scene_transitions
+{読み返し
+@call scene_reading
 {選択肢
 @call scene_choices
 {タイトルへ戻る

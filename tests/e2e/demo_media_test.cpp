@@ -31,9 +31,11 @@ TEST(DemoMedia, TwoRunsWriteTheSameFilesIntoTheSourceTreeFolders) {
   const std::map<std::string, std::string> a = Files(first.path());
   const std::map<std::string, std::string> b = Files(second.path());
   // The pictures the demo scripts name, and a sound of each kind, in the folders pack converts.
-  for (const char* name : {"gra/ABG01.png", "gra/BYOTA.png", "gra/BMISAKI.png", "gra/MMISAKI.png",
-                           "gra/OSIGN.png", "bgm/M01.wav", "se0/SE01.wav", "se2/SL_WIND.wav",
-                           "ogg1/V_MISAKI01.wav", "ogg1/V_YOTA01.wav"}) {
+  for (const char* name :
+       {"gra/ABG01.png", "gra/BYOTA.png", "gra/BMISAKI.png", "gra/MMISAKI.png", "gra/OSIGN.png",
+        "bgm/M01.wav", "se0/SE01.wav", "se2/SL_WIND.wav", "ogg1/V_MISAKI01.wav",
+        "ogg1/V_YOTA01.wav", "gra/sys_qbtn.png", "gra/sys_bl_bar.png", "gra/sys_blVR.png",
+        "se0/SSE09.wav", "files/panic.bmp"}) {
     EXPECT_TRUE(a.count(name)) << name;
   }
   ASSERT_EQ(a.size(), b.size());
