@@ -1,4 +1,6 @@
 ; Scene selection from the title: a list of plates, one per scene, and the way back.
+; The scenes open saving, loading, the log and the rewind again, as the story does.
+!S000=0;S028=1
 @gra ABG02,1
 >案内
 どの場面を見ますか。
