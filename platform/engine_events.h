@@ -34,6 +34,9 @@ class EngineEvents {
   virtual void ToolbarClick(ToolbarButton button) = 0;
   // The player chose entry `id` of pop-up menu `menu`.
   virtual void MenuChosen(PopupMenuId menu, int id) = 0;
+  // Pop-up menu `menu` closed: without a choice (Escape, a click beside it, the engine's own
+  // close) or for one, in which case this comes before MenuChosen.
+  virtual void MenuClosed(PopupMenuId) {}
 
   // The caption of the standard error display (CP932).
   virtual const std::string& ApplicationTitle() const = 0;

@@ -68,6 +68,7 @@ class TForm1 : public EngineEvents {
   void FormKeyPress(char character) override;
   void ToolbarClick(ToolbarButton button) override;
   void MenuChosen(PopupMenuId menu, int id) override;
+  void MenuClosed(PopupMenuId menu) override;
 
   // Recomputes which toolbar buttons and menu entries are enabled (from menuLock, S0, S28).
   void UpdateMenuState();

@@ -101,6 +101,11 @@ void TForm1::MenuChosen(PopupMenuId id, int entry) {
   }
 }
 
+// However the story menu closed, the next right click opens it again.
+void TForm1::MenuClosed(PopupMenuId id) {
+  if (id == PopupMenuId::kStory) input.popupOpen = false;
+}
+
 void TForm1::ToolbarClick(ToolbarButton button) {
   switch (button) {
     case ToolbarButton::kQuit:

@@ -36,6 +36,13 @@ void ScriptedInput::DeliverDue(int64_t now) {
   }
 }
 
+void ScriptedInput::CloseOpenMenu() {
+  const std::optional<PopupMenuId> menu = window_.openMenu();
+  if (!menu) return;
+  window_.CloseMenu();
+  driver_.Input([menu](EngineEvents& e) { e.MenuClosed(*menu); });
+}
+
 void ScriptedInput::Refuse(const EventCommand& input, const std::string& why) {
   if (onRefused) onRefused(input, why);
 }
@@ -50,7 +57,7 @@ void ScriptedInput::Deliver(const EventCommand& input) {
     case K::kClick:
       window_.SetPointer({input.x, input.y});
       if (menu_open) {
-        window_.CloseMenu();
+        CloseOpenMenu();
         Refuse(input, "the click closed the open pop-up menu");
         break;
       }
@@ -70,7 +77,7 @@ void ScriptedInput::Deliver(const EventCommand& input) {
         const bool escape = input.kind == K::kKey ? input.down && input.key == key::kEscape
                                                   : input.character == '\x1b';
         if (escape) {
-          window_.CloseMenu();
+          CloseOpenMenu();
         } else {
           Refuse(input, "the open pop-up menu takes the key");
         }
@@ -109,7 +116,7 @@ void ScriptedInput::Deliver(const EventCommand& input) {
 void ScriptedInput::ClickToolbar(const EventCommand& input) {
   const ToolbarButton button = input.toolbarButton;
   if (window_.openMenu()) {
-    window_.CloseMenu();
+    CloseOpenMenu();
     return Refuse(input, "the click closed the open pop-up menu");
   }
   if (!window_.toolbarVisible()) return Refuse(input, "the toolbar strip is hidden");
@@ -141,7 +148,11 @@ void ScriptedInput::ChooseMenuEntry(const EventCommand& input) {
   }
   const int id = match->id;
   window_.CloseMenu();
-  driver_.Input([menu, id](EngineEvents& e) { e.MenuChosen(*menu, id); });
+  // As a desktop menu does, it closes before its choice is handed over.
+  driver_.Input([menu, id](EngineEvents& e) {
+    e.MenuClosed(*menu);
+    e.MenuChosen(*menu, id);
+  });
 }
 
 }  // namespace qe

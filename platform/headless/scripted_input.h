@@ -38,6 +38,8 @@ class ScriptedInput {
   void Deliver(const EventCommand& input);
   void ClickToolbar(const EventCommand& input);
   void ChooseMenuEntry(const EventCommand& input);
+  // The player closed the open pop-up menu without a choice; the engine is told.
+  void CloseOpenMenu();
   void Refuse(const EventCommand& input, const std::string& why);
 
   HeadlessWindow& window_;

@@ -219,7 +219,18 @@ void QtWindow::Close() {
 
 void QtWindow::DefineMenu(PopupMenuId menu, const std::vector<MenuEntry>& entries) {
   QMenu*& qmenu = menus_[menu];
-  if (!qmenu) qmenu = new QMenu(this);
+  if (!qmenu) {
+    qmenu = new QMenu(this);
+    // The player closed the menu (Escape, a click beside it, or choosing an entry, which hides
+    // the menu before it triggers the entry); queued like the choice, so the engine hears of
+    // the close first. The engine's own CloseMenu is not reported back to it.
+    connect(qmenu, &QMenu::aboutToHide, this, [this, menu] {
+      if (engineClosing_) return;
+      QMetaObject::invokeMethod(
+          this, [this, menu] { toEngine([=](EngineEvents& e) { e.MenuClosed(menu); }); },
+          Qt::QueuedConnection);
+    });
+  }
   qmenu->clear();
   for (auto it = entries_.begin(); it != entries_.end();) {
     it = it->first.first == menu ? entries_.erase(it) : std::next(it);
@@ -259,7 +270,9 @@ void QtWindow::OpenMenu(PopupMenuId menu, int x, int y) {
 }
 
 void QtWindow::CloseMenu() {
+  engineClosing_ = true;
   for (auto& [id, menu] : menus_) menu->close();
+  engineClosing_ = false;
 }
 
 void QtWindow::WarpPointer(int x, int y) {

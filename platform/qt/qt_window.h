@@ -94,6 +94,8 @@ class QtWindow : public QWidget, public Window {
   // The pop-up menus and their entries by id.
   std::map<PopupMenuId, QMenu*> menus_;
   std::map<std::pair<PopupMenuId, int>, QAction*> entries_;
+  // Set while the engine closes the menus itself.
+  bool engineClosing_ = false;
 };
 
 }  // namespace qe

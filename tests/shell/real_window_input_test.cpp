@@ -10,24 +10,18 @@
 #include <QScreen>
 #include <QTest>
 #include <QToolButton>
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "platform/cp932.h"
 #include "platform/qt/qt_window.h"
-#include "tests/support/process.h"
-#include "tests/support/temp_dir.h"
+#include "tests/shell/test_display.h"
 
 namespace qe::testing {
 namespace {
-
-namespace fs = std::filesystem;
 
 // Writes every input handler call as one line of text.
 class RecordingEngine : public EngineEvents {
@@ -46,6 +40,7 @@ class RecordingEngine : public EngineEvents {
   void FormKeyPress(char c) override { Add("char", c); }
   void ToolbarClick(ToolbarButton button) override { Add("toolbar", int(button)); }
   void MenuChosen(PopupMenuId menu, int id) override { Add("menu", int(menu), id); }
+  void MenuClosed(PopupMenuId menu) override { Add("closed", int(menu)); }
   const std::string& ApplicationTitle() const override { return title_; }
   int ExitCode() const override { return 0; }
 
@@ -74,7 +69,7 @@ using Calls = std::vector<std::string>;
 class RealWindowInput : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    StartDisplay();
+    StartTestDisplay();
     static int argc = 1;
     static char name[] = "real_window_input_test";
     static char* argv[] = {name, nullptr};
@@ -82,11 +77,7 @@ class RealWindowInput : public ::testing::Test {
   }
   static void TearDownTestSuite() {
     app_.reset();
-    if (server_ > 0) {
-      Terminate(server_);
-      WaitFor(server_, std::chrono::seconds(10));
-    }
-    runtime_.reset();
+    StopTestDisplay();
   }
 
   void SetUp() override {
@@ -129,43 +120,6 @@ class RealWindowInput : public ::testing::Test {
   QtWindow window_;
 
  private:
-  static void StartDisplay() {
-    // The display is the test's own, with no desktop session and so no session bus.
-    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
-    runtime_ = std::make_unique<TempDir>();
-    fs::permissions(runtime_->path(), fs::perms::owner_all);
-    setenv("XDG_RUNTIME_DIR", runtime_->str().c_str(), 1);
-    // A display number nobody uses, so runs side by side do not meet.
-    std::random_device random;
-    std::string display;
-    for (int tries = 0; tries < 100 && display.empty(); ++tries) {
-      const int n = 300 + static_cast<int>(random() % 600);
-      std::error_code ec;
-      if (!fs::exists("/tmp/.X11-unix/X" + std::to_string(n), ec)) {
-        display = ":" + std::to_string(n);
-      }
-    }
-    server_ = display.empty()
-                  ? -1
-                  : Spawn({"Xvfb", display, "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
-    // The server is ready once a screenshot can be taken.
-    bool ready = false;
-    const fs::path shot = runtime_->path() / "probe.png";
-    for (int tries = 0; server_ > 0 && tries < 100 && !ready; ++tries) {
-      ready = RunProgram({"import", "-display", display, "-window", "root", shot.string()},
-                         std::chrono::seconds(20)) == 0;
-      if (!ready) QTest::qSleep(100);
-    }
-    if (ready) {
-      setenv("DISPLAY", display.c_str(), 1);
-      setenv("QT_QPA_PLATFORM", "xcb", 1);
-    } else {
-      setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    }
-  }
-
-  static inline std::unique_ptr<TempDir> runtime_;
-  static inline ProcessId server_ = -1;
   static inline std::unique_ptr<QApplication> app_;
 };
 
@@ -185,11 +139,13 @@ TEST_F(RealWindowInput, AMenuOpensWithoutWaitingAndAChosenEntryReachesTheEngine)
   EXPECT_TRUE(menu->isVisible());
   window_.SetMenuEntry(PopupMenuId::kStory, 2, true, true);
   QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(log).center());
-  EXPECT_TRUE(Until([&] { return !engine_.calls.empty(); }));
-  EXPECT_EQ(engine_.calls, (Calls{"menu 3 2"}));
+  EXPECT_TRUE(Until([&] { return !engine_.Only("menu").empty(); }));
+  // The menu closes before its choice is handed over.
+  EXPECT_EQ(engine_.calls, (Calls{"closed 3", "menu 3 2"}));
   EXPECT_FALSE(menu->isVisible());
 }
 
+// The engine closed the menu itself, so it is not told.
 TEST_F(RealWindowInput, ClosingTheMenuSendsNothing) {
   OpenStoryMenu();
   window_.CloseMenu();
@@ -200,12 +156,17 @@ TEST_F(RealWindowInput, ClosingTheMenuSendsNothing) {
 
 // The headless host gives an open menu the same part of the input as this.
 TEST_F(RealWindowInput, AClickBesideTheOpenMenuOnlyClosesIt) {
-  OpenStoryMenu();
-  QTest::mouseClick(handle(), Qt::RightButton, {}, InWindow(700, 500));
-  EXPECT_TRUE(Until([] { return !OpenPopup(); }));
-  QTest::qWait(50);
-  EXPECT_TRUE(engine_.Only("down").empty());
-  EXPECT_TRUE(engine_.Only("up").empty());
+  for (Qt::MouseButton button : {Qt::RightButton, Qt::LeftButton}) {
+    SCOPED_TRACE(button);
+    engine_.calls.clear();
+    OpenStoryMenu();
+    QTest::mouseClick(handle(), button, {}, InWindow(700, 500));
+    EXPECT_TRUE(Until([] { return !OpenPopup(); }));
+    EXPECT_TRUE(Until([&] { return !engine_.calls.empty(); }));
+    QTest::qWait(50);
+    // The engine hears that the menu closed, and of the click nothing.
+    EXPECT_EQ(engine_.calls, (Calls{"closed 3"}));
+  }
 }
 
 TEST_F(RealWindowInput, TheOpenMenuTakesTheKeysAndEscapeClosesIt) {
@@ -216,8 +177,11 @@ TEST_F(RealWindowInput, TheOpenMenuTakesTheKeysAndEscapeClosesIt) {
   QTest::keyClick(handle(), Qt::Key_Escape);
   EXPECT_TRUE(Until([] { return !OpenPopup(); }));
   QTest::qWait(50);
-  // Only the release of Escape comes back to the main window.
-  EXPECT_EQ(engine_.calls, (Calls{"keyup 27"}));
+  // The engine hears that the menu closed; of the keys only the release of Escape comes back
+  // to the main window.
+  EXPECT_EQ(engine_.Only("closed"), (Calls{"closed 3"}));
+  EXPECT_EQ(engine_.Only("key"), (Calls{"keyup 27"}));
+  EXPECT_EQ(engine_.calls.size(), 2u);
 }
 
 TEST_F(RealWindowInput, WarpingMovesThePointerAndReportsTheMove) {
