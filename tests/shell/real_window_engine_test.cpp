@@ -230,12 +230,14 @@ TEST_F(RealWindowEngine, RightClicksOpenAndCloseTheStoryMenuAndItsEntriesReachTh
               [&] { Click(Qt::RightButton, 600, 500); }},
              {"the menu closed by a right click", [&] { return StoryMenuGone(); }, right_click},
              {"the menu open again", [&] { return StoryMenuShown(); }, [] { ChooseEntry("ログ"); }},
-             {"the log entry chosen",
+             // "ログ" opens the backlog view; a right click closes it.
+             {"the log open",
               [&] {
                 return StoryMenuGone() && !tap_.calls.empty() &&
-                       tap_.calls.back().starts_with("menu");
+                       tap_.calls.back().starts_with("menu") && engine().views.backlog.open;
               },
               right_click},
+             {"the log closed", [&] { return !engine().views.backlog.open; }, right_click},
              {"the menu open once more", [&] { return StoryMenuShown(); },
               [] { ChooseEntry("ウィンドウ消去"); }},
              {"the message window hidden",

@@ -58,13 +58,17 @@ TEST_F(StoryMenuClosing, AfterAnyCloseWithoutAChoiceTheNextRightClickOpensTheMen
 }
 
 TEST_F(StoryMenuClosing, AfterAChoiceTheNextRightClickOpensTheMenu) {
-  HeadlessRun run = Steps({"click 100 100 right", "menu ログ", "click 100 100 right",
-                           "menu ウィンドウ消去", "click 100 100", "click 100 100 right"});
-  EXPECT_EQ(OpenMenus(run), (std::vector<int>{kStoryMenu, 0, kStoryMenu, 0, 0, kStoryMenu}));
-  ASSERT_EQ(run.states.size(), 6u);
+  // "ログ" opens the backlog view, which the next right click closes.
+  HeadlessRun run =
+      Steps({"click 100 100 right", "menu ログ", "click 100 100 right", "click 100 100 right",
+             "menu ウィンドウ消去", "click 100 100", "click 100 100 right"});
+  EXPECT_EQ(OpenMenus(run), (std::vector<int>{kStoryMenu, 0, 0, kStoryMenu, 0, 0, kStoryMenu}));
+  ASSERT_EQ(run.states.size(), 7u);
+  EXPECT_EQ(run.states[1]["backlogView"]["open"], true);
+  EXPECT_EQ(run.states[2]["backlogView"]["open"], false);
   // Hiding the message window took effect; the click after it brought the window back.
-  EXPECT_EQ(run.states[3]["idleMode"], 1);
-  EXPECT_EQ(run.states[4]["idleMode"], 0);
+  EXPECT_EQ(run.states[4]["idleMode"], 1);
+  EXPECT_EQ(run.states[5]["idleMode"], 0);
 }
 
 }  // namespace
