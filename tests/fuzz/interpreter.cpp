@@ -1,7 +1,7 @@
 // Fuzz target: a whole hostile script run by the engine object on the headless host's pieces
 // (virtual clock, memory window, quiet boxes), with a fixed budget of idle ticks, timer ticks
-// and player input. Whatever the lines do, every tick returns to the idle loop, the script
-// positions stay inside the script, the engine runs the next tick afterwards and its state
+// and player input. Whatever the lines do, every tick returns to the idle loop, the read
+// positions stay inside their scripts, the engine runs the next tick afterwards and its state
 // dumps as valid JSON. A fresh engine runs each input; the fonts and the media stay.
 #include <cstdint>
 #include <memory>
@@ -95,7 +95,8 @@ void CheckScriptPositions(const TForm1& engine) {
   const ScriptBuffer& main = engine.scripts.main;
   QE_FUZZ_CHECK(main.size >= 0 && main.size <= static_cast<int32_t>(kScriptBufferBytes));
   QE_FUZZ_CHECK(main.pos >= 0 && main.pos <= main.size);
-  QE_FUZZ_CHECK(engine.scripts.lineStart >= 0 && engine.scripts.lineStart <= main.size);
+  // lineStart names the line that ran last, in whichever script: after a call it is the
+  // caller's line until the next line is read, so it is not bounded by the new script.
   const ScriptBuffer& aux = engine.scripts.aux;
   QE_FUZZ_CHECK(aux.pos >= 0 && aux.pos <= aux.size);
 }
