@@ -15,6 +15,7 @@
 #include "platform/headless/virtual_clock.h"
 #include "platform/ini_settings_store.h"
 #include "platform/input.h"
+#include "platform/run_driver.h"
 #include "shell/main.h"
 #include "shell/state_dump.h"
 #include "tests/fuzz/fuzz_check.h"
@@ -26,6 +27,10 @@ using namespace qe;
 
 // Idle ticks per input; the timer ticks every third one (55 ms against 20 ms ticks).
 constexpr int kIdleTicks = 240;
+// The virtual time every presented picture costs: a transition then shows a few of its frames
+// instead of one every frame period, which keeps blocking effects quick to fuzz while their
+// steps, the skipped frames included, still run.
+constexpr int64_t kPresentCostMs = 100;
 // Larger scripts are cut: the budget reaches only the first lines anyway.
 constexpr size_t kMaxScriptBytes = 64 * 1024;
 
@@ -55,7 +60,9 @@ struct Shared {
 };
 
 // The per-input pieces: the clock starts at zero and the window is blank for every input, so a
-// run depends on its script alone.
+// run depends on its script alone. The engine runs under the hosts' run driver, so an
+// exception from a handler is the standard error display (a box) and closing is settled as
+// the hosts settle it.
 struct Host {
   VirtualClock clock;
   HeadlessWindow window;
@@ -64,37 +71,45 @@ struct Host {
   IniSettingsStore settings{""};  // reads defaults, refuses writes
   NoDocuments documents;
   HeadlessAudio audio;
-  int closeRequests = 0;
   std::unique_ptr<TForm1> engine;
+  std::unique_ptr<RunDriver> driver;
 
   explicit Host(Shared& shared) {
-    window.onCloseRequest = [this] { ++closeRequests; };
+    window.onPresent = [this](int64_t) { clock.AdvanceTo(clock.NowMs() + kPresentCostMs); };
     engine = std::make_unique<TForm1>(Platform{clock, window, pump, boxes, settings, documents,
                                                shared.files, audio, fuzz::kGameDir, &shared.fonts,
                                                &shared.fonts, &shared.fonts});
+    driver = std::make_unique<RunDriver>(*engine, boxes, clock);
+    window.onCloseRequest = [this] { driver->RequestClose(); };
   }
 };
 
 // The player's part of tick `t`: clicks to pass the waits, now and then another input.
-void Input(TForm1& engine, int t) {
+void Input(RunDriver& driver, int t) {
   if (t % 7 == 6) {
-    engine.PBMouseDown(MouseButton::kLeft, 400, 300);
-    engine.PBMouseUp(MouseButton::kLeft, 400, 300);
+    driver.Input([](EngineEvents& e) {
+      e.PBMouseDown(MouseButton::kLeft, 400, 300);
+      e.PBMouseUp(MouseButton::kLeft, 400, 300);
+    });
   }
   if (t % 53 == 52) {
-    engine.PBMouseDown(MouseButton::kRight, 400, 300);
-    engine.PBMouseUp(MouseButton::kRight, 400, 300);
+    driver.Input([](EngineEvents& e) {
+      e.PBMouseDown(MouseButton::kRight, 400, 300);
+      e.PBMouseUp(MouseButton::kRight, 400, 300);
+    });
   }
-  if (t % 31 == 30) engine.FormMouseWheel(t % 2 ? 120 : -120, 400, 300);
-  if (t % 89 == 88) engine.FormKeyPress('\r');
-  if (t % 97 == 40) engine.FormKeyDown(key::kControl);
-  if (t % 97 == 60) engine.FormKeyUp(key::kControl);
+  if (t % 31 == 30)
+    driver.Input([t](EngineEvents& e) { e.FormMouseWheel(t % 2 ? 120 : -120, 400, 300); });
+  if (t % 89 == 88) driver.Input([](EngineEvents& e) { e.FormKeyPress('\r'); });
+  if (t % 97 == 40) driver.Input([](EngineEvents& e) { e.FormKeyDown(key::kControl); });
+  if (t % 97 == 60) driver.Input([](EngineEvents& e) { e.FormKeyUp(key::kControl); });
 }
 
 void CheckScriptPositions(const TForm1& engine) {
   const ScriptBuffer& main = engine.scripts.main;
   QE_FUZZ_CHECK(main.size >= 0 && main.size <= static_cast<int32_t>(kScriptBufferBytes));
-  QE_FUZZ_CHECK(main.pos >= 0 && main.pos <= main.size);
+  // A block or line search that finds nothing leaves the position past any script's end.
+  QE_FUZZ_CHECK(main.pos >= 0 && (main.pos <= main.size || main.pos == kSearchNotFound));
   // lineStart names the line that ran last, in whichever script: after a call it is the
   // caller's line until the next line is read, so it is not bounded by the new script.
   const ScriptBuffer& aux = engine.scripts.aux;
@@ -115,25 +130,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   Host host(*shared);
   TForm1& engine = *host.engine;
-  engine.FormCreate();
+  RunDriver& driver = *host.driver;
+  if (!driver.Start()) return 0;
   engine.interp.charByChar = false;
-  int t = 0;
-  for (; t < kIdleTicks && host.closeRequests == 0; ++t) {
-    engine.AppIdle();
-    host.audio.AdvanceTo(host.clock.NowMs());
-    if (t % 3 == 2) engine.Timer1Timer();
-    Input(engine, t);
+  for (int t = 0; t < kIdleTicks && !driver.closing(); ++t) {
+    driver.Idle();
+    // Sound plays on at 20 ms a tick, whatever virtual time the pictures cost.
+    host.audio.AdvanceTo(int64_t{t + 1} * 20);
+    if (t % 3 == 2) driver.Input([](EngineEvents& e) { e.Timer1Timer(); });
+    Input(driver, t);
     CheckScriptPositions(engine);
   }
   QE_FUZZ_CHECK(engine.errorLog.errors.size() <= DeveloperErrorLog::kMaxEntries);
-  // The engine goes on: one more tick of each kind, and a state that dumps.
-  if (host.closeRequests == 0) {
-    engine.AppIdle();
-    engine.Timer1Timer();
+  // The engine goes on: one more tick of each kind, a state that dumps, and the player's close.
+  if (!driver.closing()) {
+    driver.Idle();
+    driver.Input([](EngineEvents& e) { e.Timer1Timer(); });
     CheckScriptPositions(engine);
   }
   const std::string dumped = DumpEngineState(engine).dump();
   QE_FUZZ_CHECK(!dumped.empty());
-  engine.FormDestroy();
+  driver.PlayerClose();
+  driver.Finish();
   return 0;
 }
