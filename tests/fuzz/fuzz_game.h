@@ -5,6 +5,7 @@
 #pragma once
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -109,15 +110,19 @@ inline void AddMedia(MemoryGameFiles& files) {
             Archive({{"V_MISAKI01", Sound(AudioCodec::kOgg, 1, 4000, 500)}}, false));
 }
 
-// The script archive with `main` (stored script bytes: CP932 lines ended by NULs) as "main".
-inline void SetMainScript(MemoryGameFiles& files, std::string main) {
-  static const std::string config = StoredScript(kConfigSource);
+// The script archive with `main` (stored script bytes: CP932 lines ended by NULs) as "main" and
+// `config` as the configuration block, the fixed one when it is not given.
+inline void SetScripts(MemoryGameFiles& files, std::string main,
+                       std::optional<std::string> config = std::nullopt) {
+  static const std::string fixedConfig = StoredScript(kConfigSource);
   static const std::string sprites = StoredScript(kSpriteSetSource);
   static const std::string sub = StoredScript(kSubSource);
-  files.Add(
-      std::string(kGameDir) + "/qe_data.qrb",
-      Archive({{"main", std::move(main)}, {"_config", config}, {"_sprset", sprites}, {"sub", sub}},
-              true));
+  files.Add(std::string(kGameDir) + "/qe_data.qrb",
+            Archive({{"main", std::move(main)},
+                     {"_config", config ? std::move(*config) : fixedConfig},
+                     {"_sprset", sprites},
+                     {"sub", sub}},
+                    true));
 }
 
 }  // namespace qe::fuzz

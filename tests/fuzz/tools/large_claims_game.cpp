@@ -167,9 +167,8 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(out);
   const std::string picture = LargePicture();
   Write(out / "qe_data.qrb",
-        fuzz::Archive({{"main", MainScript()},
-                       {"_config", fuzz::StoredScript(fuzz::kConfigSource)}},
-                      true));
+        fuzz::Archive(
+            {{"main", MainScript()}, {"_config", fuzz::StoredScript(fuzz::kConfigSource)}}, true));
   Write(out / "qe_gra.qrb", Media({{"ABIG", picture},
                                    {"BBIG1", picture},
                                    {"BBIG2", picture},
