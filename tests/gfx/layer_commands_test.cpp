@@ -271,6 +271,31 @@ TEST_F(LayerCommandsTest, TransitionKindsPresentTheirPictures) {
   }
 }
 
+TEST_F(LayerCommandsTest, TheDiscRunsLongerForFarVariablesButNeverForAges) {
+  struct Case {
+    int32_t s20, s21;
+    int presents;  // one a radius from 5 up to the limit in steps of 10
+  };
+  const Case cases[] = {
+      {400, 300, 50},               // at the centre: the disc reaches the corners
+      {250, 550, 75},               // the start-up values
+      {2000, 300, 210},             // two scene widths off the centre
+      {INT32_MAX, INT32_MIN, 210},  // anything farther runs no longer
+      {INT32_MIN, 1000000000, 210},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.s20) + ", " + std::to_string(c.s21));
+    engine().frames.previous.Fill(0, 0, 0);
+    engine().frames.display.Fill(100, 100, 100);
+    engine().vars.S(20) = c.s20;
+    engine().vars.S(21) = c.s21;
+    const int64_t before = window_.presented();
+    engine().RunTransition(7);
+    EXPECT_EQ(window_.presented() - before, c.presents + (c.presents == 50 ? 1 : 0));
+    EXPECT_TRUE(WindowShowsDisplay());
+  }
+}
+
 TEST_F(LayerCommandsTest, TheFastGraphicsModeCuts) {
   engine().settings.GMode = 1;
   const int64_t before = window_.presented();
