@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "gfx/layer_args.h"
 #include "platform/document_opener.h"
 #include "platform/game_files.h"
 #include "platform/headless/headless_audio.h"
@@ -378,6 +379,16 @@ TEST_F(LayerCommandsTest, DirectHoldsTheScriptUntilItsWaitHasPassed) {
   EXPECT_EQ(engine().run.scriptRunning, 1);
   EXPECT_EQ(Window(790, 0), 200);  // drawn clipped at the right edge
   EXPECT_EQ(Window(789, 0), 0);
+}
+
+TEST_F(LayerCommandsTest, DirectHoldsTheScriptAMinuteAtMost) {
+  for (const char* argument : {"B01,60000", "B01,60001", "B01,2147483647"}) {
+    SCOPED_TRACE(argument);
+    const int64_t start = clock_.NowMs();
+    Run(Command::kDirect, argument);
+    EXPECT_EQ(clock_.NowMs(), start + kDirectWaitMaxMs);
+    EXPECT_EQ(engine().run.scriptRunning, 1);
+  }
 }
 
 }  // namespace
