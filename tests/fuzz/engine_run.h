@@ -26,15 +26,25 @@ namespace qe::fuzz {
 // The virtual time every presented picture costs: a transition then shows a few of its frames
 // instead of one every frame period, which keeps blocking effects quick to fuzz while their
 // steps, the skipped frames included, still run.
-constexpr int64_t kPresentCostMs = 100;
+constexpr int64_t kPresentCostMs = 200;
 
+// The virtual time a player takes to answer a message box. A script that fails on every line
+// then shows a few boxes a step, as with a real player, instead of thousands.
+constexpr int64_t kBoxAnswerMs = 500;
+
+// Boxes answered OK and Cancel in turn, each after kBoxAnswerMs.
 class QuietBoxes : public MessageBoxes {
  public:
+  explicit QuietBoxes(VirtualClock& clock) : clock_(clock) {}
   BoxAnswer Show(const std::string&, const std::string&, BoxIcon, BoxButtons) override {
     ++shown;
+    clock_.AdvanceTo(clock_.NowMs() + kBoxAnswerMs);
     return shown % 2 ? BoxAnswer::kOk : BoxAnswer::kCancel;
   }
   int shown = 0;
+
+ private:
+  VirtualClock& clock_;
 };
 
 class NoDocuments : public DocumentOpener {
@@ -66,7 +76,7 @@ struct EngineRun {
   VirtualClock clock;
   HeadlessWindow window;
   NoPump pump;
-  QuietBoxes boxes;
+  QuietBoxes boxes{clock};
   IniSettingsStore settings{""};  // reads defaults, refuses writes
   NoDocuments documents;
   HeadlessAudio audio;
