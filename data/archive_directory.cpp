@@ -118,6 +118,10 @@ Result<ArchiveIndex> ParseArchiveDirectory(ArchiveLayout layout, std::span<const
                  " bytes"};
   }
   const uint64_t extent = header + uint64_t{count} * entryBytes;
+  if (extent > kArchiveDirectoryMaxBytes) {
+    return Error{"directory of " + std::to_string(extent) + " bytes is larger than the " +
+                 std::to_string(kArchiveDirectoryMaxBytes) + " bytes an archive's may have"};
+  }
   if (head.size() < extent) return Error{"directory is truncated"};
 
   ArchiveIndex parsed;

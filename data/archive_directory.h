@@ -52,8 +52,9 @@ struct ArchiveIndex {
 Result<uint64_t> DirectoryExtent(ArchiveLayout layout, std::span<const uint8_t> head);
 
 // Parses the header and directory at the start of `head`, the first bytes of a file of
-// `fileSize` bytes. A count, name width, name, offset or size that does not fit the file, or a
-// script entry larger than the script buffer, rejects the whole directory with an error that
+// `fileSize` bytes. A count, name width, name, offset or size that does not fit the file, a
+// directory larger than kArchiveDirectoryMaxBytes, or a script entry larger than the script
+// buffer, rejects the whole directory with an error that
 // says what is wrong (an entry's name in it is UTF-8, with bytes that are not CP932 characters
 // escaped). The index has no path. `storedNames`, when given, receives the names as stored
 // (before upper-casing); it is left empty on an error.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "data/limits.h"
+
 namespace qe {
 
 Result<ArchiveIndex> LoadArchiveIndex(const ByteSource& source, ArchiveLayout layout,
@@ -14,8 +16,8 @@ Result<ArchiveIndex> LoadArchiveIndex(const ByteSource& source, ArchiveLayout la
     return Error{"cannot read the header: " + read.error()};
   }
   Result<uint64_t> extent = DirectoryExtent(layout, head);
-  if (!extent || *extent > fileSize) {
-    // The parser names what does not fit, from the header alone.
+  if (!extent || *extent > fileSize || *extent > kArchiveDirectoryMaxBytes) {
+    // The parser names what does not fit or is too large, from the header alone.
     Result<ArchiveIndex> refused = ParseArchiveDirectory(layout, head, fileSize);
     if (!refused) return refused;
     return Error{"directory does not fit the file"};
@@ -66,6 +68,16 @@ Result<std::vector<uint8_t>> ReadEntry(const GameFiles& files, const ArchiveInde
   Result<size_t> read = ReadEntryInto(files, archive, index, bytes);
   if (!read) return Error{read.error()};
   return bytes;
+}
+
+Result<std::vector<uint8_t>> ReadEntryAtMost(const GameFiles& files, const ArchiveIndex& archive,
+                                             size_t index, uint64_t maxBytes) {
+  if (index < archive.count() && archive.sizes[index] > maxBytes) {
+    return Error{archive.path + ": entry " + std::to_string(index) + " of " +
+                 std::to_string(archive.sizes[index]) + " bytes is larger than the " +
+                 std::to_string(maxBytes) + " bytes such an entry may have"};
+  }
+  return ReadEntry(files, archive, index);
 }
 
 void NegateBytes(std::span<uint8_t> bytes) {

@@ -26,6 +26,10 @@ Result<ArchiveIndex> OpenArchiveIndex(const GameFiles& files, const std::string&
 // index is out of range or the file cannot be opened or no longer holds the entry's bytes.
 Result<std::vector<uint8_t>> ReadEntry(const GameFiles& files, const ArchiveIndex& archive,
                                        size_t index);
+// ReadEntry for an entry that is read whole before it is decoded (a JPEG picture, a sound): an
+// error, before anything is allocated or read, when the entry is larger than `maxBytes`.
+Result<std::vector<uint8_t>> ReadEntryAtMost(const GameFiles& files, const ArchiveIndex& archive,
+                                             size_t index, uint64_t maxBytes);
 // Reads entry `index` into the front of `dest` and gives its size; also an error when `dest`
 // is smaller than the entry.
 Result<size_t> ReadEntryInto(const GameFiles& files, const ArchiveIndex& archive, size_t index,

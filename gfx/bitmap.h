@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "data/limits.h"
 #include "platform/result.h"
 
 namespace qe {
@@ -17,7 +18,7 @@ struct BitmapLimit {
   int64_t side;
   int64_t bytes;
 };
-inline constexpr BitmapLimit kBitmapLimit{16384, int64_t{256} << 20};
+inline constexpr BitmapLimit kBitmapLimit{kPictureMaxSide, kPictureMaxBytes};
 
 // The checked geometry of a picture.
 struct BitmapSize {

@@ -224,7 +224,7 @@ void TForm1::RegisterGfxCommands() {
   });
   commands.Register(Command::kDirect, [this](const CommandCall& call) {
     const DirectSpec args = ParseDirectSpec(call.argument);
-    const int64_t end = platform_.clock.NowMs() + args.wait;
+    const int64_t end = platform_.clock.NowMs() + std::min<int64_t>(args.wait, kDirectWaitMaxMs);
     run.scriptRunning = 0;
     if (LoadImage(args.name, frames.partsImage)) {
       const Bitmap& parts = frames.partsImage;

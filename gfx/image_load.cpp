@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/archive_file.h"
+#include "data/limits.h"
 #include "gfx/jpeg_image.h"
 #include "gfx/packed_image.h"
 #include "platform/cp932.h"
@@ -30,7 +31,8 @@ bool TForm1::LoadImage(std::string_view name, Bitmap& bitmap) {
   const EntryRef entry = FindImageEntry(archives, name);
   if (!entry) return false;
   if (entry.family == ArchiveFamily::kJpeg) {
-    Result<std::vector<uint8_t>> bytes = ReadEntry(platform_.files, *entry.archive, entry.index);
+    Result<std::vector<uint8_t>> bytes =
+        ReadEntryAtMost(platform_.files, *entry.archive, entry.index, kJpegEntryMaxBytes);
     if (!bytes) throw std::runtime_error(PictureProblem(name, Utf8ToPrintableCp932(bytes.error())));
     try {
       DecodeJpeg(*bytes, bitmap);

@@ -66,7 +66,8 @@ void SoftWipePicture(const Bitmap& previous, const Bitmap& display, Bitmap& work
 void SlantFrame(const Bitmap& display, Bitmap& previous, int f);
 
 // --- tiles and shapes (gfx/transition_tiles.cpp) ---
-// Kind 7: the longest radius for the variables S20 and S21, and the disc of radius r.
+// Kind 7: the longest radius for the variables S20 and S21 (at most 2,100), and the disc of
+// radius r.
 int DiscRadiusLimit(int32_t s20, int32_t s21);
 void DiscFrame(const Bitmap& display, uint8_t* surface, int r);
 // Kind 8: the shuffled tile order; step t of the dissolve into `work` and onto the surface.

@@ -31,8 +31,11 @@ void DrawTile(const Bitmap& previous, const Bitmap& display, Bitmap& work, uint8
 int DiscRadiusLimit(int32_t s20, int32_t s21) {
   const int64_t dx = std::llabs(int64_t{s20} - kCentreX);
   const int64_t dy = std::llabs(int64_t{s21} - kCentreY);
-  // Far-off variables only lengthen the run; hold it to a radius the loop can reach.
-  return static_cast<int>(std::min<int64_t>(std::max(dx, dy) + 500, 1 << 20));
+  // Far-off variables only lengthen the run, showing the finished picture; past two scene
+  // widths from the centre they lengthen it no more, so the effect ends within a few hundred
+  // frames whatever the script put there.
+  constexpr int64_t kFarthest = 2 * kSceneWidth;
+  return static_cast<int>(std::min(std::max(dx, dy), kFarthest) + 500);
 }
 
 void DiscFrame(const Bitmap& display, uint8_t* surface, int r) {

@@ -90,6 +90,10 @@ class InterpreterHost {
 
   // A number-conversion failure; the message names the script and the line.
   virtual void ReportConversionError(std::string_view message) = 0;
+
+  // The engine's clock, for the step's time bound; a host without one never ends a step for
+  // its time.
+  virtual int64_t NowMs() { return 0; }
 };
 
 struct InterpreterContext {
@@ -111,9 +115,13 @@ struct InterpreterContext {
 // runs on without waiting is cut into steps of bounded work, so every idle tick returns in
 // time whatever the script does: each line costs one unit plus one per kBytesPerWorkUnit of its
 // length, and every search over the script one unit per kBytesPerWorkUnit bytes it passes.
+// Lines that block (transitions, fades, `direct`) cost their time instead: once a step has
+// run for kStepTimeBudgetMs it ends after its current line, so a loop of effects still lets
+// the idle loop and a close request have their turn between them.
 void RunInterpreterStep(InterpreterContext& ctx);
 constexpr int64_t kStepWorkBudget = 50000;
 constexpr int64_t kBytesPerWorkUnit = 8;
+constexpr int64_t kStepTimeBudgetMs = 1000;
 
 // Runs one command line; 0 go on, 1 end the step, 2 run the rewritten line buffer again.
 int ExecuteCommand(InterpreterContext& ctx, const CommandMatch& match, std::string_view line);

@@ -338,12 +338,13 @@ void RunInterpreterStep(InterpreterContext& ctx) {
     }
     return flow == Flow::kEndStep;
   };
+  const int64_t started = ctx.host.NowMs();
   for (;;) {
     if (!st.needLine) {
       if (line_done(RunTextLine(ctx))) return;
       continue;
     }
-    if (ctx.work >= kStepWorkBudget) return;
+    if (ctx.work >= kStepWorkBudget || ctx.host.NowMs() - started >= kStepTimeBudgetMs) return;
     st.nameLine = false;
     if (!FetchLine(ctx)) {
       // The end of a called script returns to its caller; at the top level the script idles.

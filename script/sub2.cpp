@@ -60,6 +60,7 @@ class EngineInterpreterHost : public InterpreterHost {
   void ReportConversionError(std::string_view message) override {
     e_.ShowErrorBox(std::string(message));
   }
+  int64_t NowMs() override { return e_.platform_.clock.NowMs(); }
 
  private:
   TForm1& e_;

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "data/archive_file.h"
+#include "data/limits.h"
 #include "script/system_variables.h"
 #include "shell/main.h"
 #include "sound/byte_delta_decode.h"
@@ -117,7 +118,8 @@ void TForm1::PlayAnimSound(std::string_view entry) {
   if (!sound.available) return;
   const EntryRef ref = FindEntry(archives, ArchiveFamily::kAnim, entry);
   if (!ref) return;
-  Result<std::vector<uint8_t>> bytes = ReadEntry(platform_.files, *ref.archive, ref.index);
+  Result<std::vector<uint8_t>> bytes =
+      ReadEntryAtMost(platform_.files, *ref.archive, ref.index, kSoundEntryMaxBytes);
   if (!bytes) return;
   Result<PcmSound> decoded = DecodeWadyBytes(*bytes);
   if (decoded) StartChannel(kMusicChannel, *decoded, settings.Vol[1], false);

@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "data/limits.h"
+#include "platform/audio_device.h"
+
 namespace qe {
 
 // The PCM format record handed to the output device (16 bytes in a "WADY" header).
@@ -24,12 +27,8 @@ struct PcmSound {
   std::vector<uint8_t> pcm;  // 16-bit signed little-endian samples
 };
 
-// The largest PCM a whole-sound decode produces (about twelve minutes of 44.1 kHz stereo);
-// a sound claiming more is refused rather than allocated.
-constexpr uint64_t kMaxDecodedSoundBytes = 128ull << 20;
-
-// The streaming player's working buffers: one block decodes to at most this many bytes, from
-// at most half as many compressed bytes.
-constexpr uint32_t kMaxStreamBlockBytes = 176400;
+// The decoded-size limits (kMaxDecodedSoundBytes, kMaxStreamBlockBytes) are in data/limits.h.
+// Every decoded sound fits one buffer of the output device.
+static_assert(kMaxDecodedSoundBytes <= kAudioBufferMaxBytes);
 
 }  // namespace qe

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/archive_file.h"
+#include "data/limits.h"
 #include "platform/cp932_text.h"
 #include "shell/main.h"
 #include "sound/ogg_decode.h"
@@ -71,8 +72,8 @@ void TForm1::PlaySoundDirect(std::string_view name) {
       const int64_t index = archive.Find(name);
       if (index < 0) continue;
       // The first archive holding the voice decides; a voice that cannot be read is silent.
-      Result<std::vector<uint8_t>> bytes =
-          ReadEntry(platform_.files, archive, static_cast<size_t>(index));
+      Result<std::vector<uint8_t>> bytes = ReadEntryAtMost(
+          platform_.files, archive, static_cast<size_t>(index), kSoundEntryMaxBytes);
       if (!bytes) return;
       Result<PcmSound> decoded = DecodeOggToPcm(*bytes);
       if (decoded) StartChannel(kVoiceChannel, *decoded, settings.Vol[0], false);
@@ -87,7 +88,7 @@ void TForm1::PlaySoundDirect(std::string_view name) {
     const bool loops = slot == kLoopingEffectSlot;
     if (loops) sound.loopEffect = std::string(name);
     Result<std::vector<uint8_t>> bytes =
-        ReadEntry(platform_.files, archive, static_cast<size_t>(index));
+        ReadEntryAtMost(platform_.files, archive, static_cast<size_t>(index), kSoundEntryMaxBytes);
     if (!bytes) return;
     Result<PcmSound> decoded = DecodeWadyTokens(*bytes);
     if (decoded) {

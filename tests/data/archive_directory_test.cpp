@@ -4,6 +4,8 @@
 
 #include <random>
 
+#include "data/archive_file.h"
+#include "data/memory_game_files.h"
 #include "tools/lib/archive_writer.h"
 
 namespace qe {
@@ -65,6 +67,10 @@ TEST(ArchiveDirectory, RejectsDirectoriesThatDoNotFitTheFile) {
       {"script entry larger than the script buffer", ArchiveLayout::kScript,
        U32(1) + Field("BIG", 56) + U32(68) + U32(kScriptBufferBytes + 1),
        68 + kScriptBufferBytes + 1, "script buffer"},
+      {"media directory larger than the limit", ArchiveLayout::kMedia,
+       U32(1) + U32(kArchiveDirectoryMaxBytes), uint64_t{1} << 30, "larger than"},
+      {"script directory larger than the limit", ArchiveLayout::kScript,
+       U32(kArchiveDirectoryMaxBytes / kScriptEntryBytes + 1), uint64_t{1} << 30, "larger than"},
       {"second entry bad, first good", ArchiveLayout::kMedia,
        U32(2) + U32(4) + goodName + U32(0) + U32(1) + goodName + U32(0) + U32(99), 0, "entry 1"},
   };
@@ -133,6 +139,58 @@ TEST(ArchiveDirectory, NamesInErrorsAreShownAsTextNeverAsRawBytes) {
     EXPECT_NE(parsed.error().find("entry 0 " + shown + ": offset 1000"), std::string::npos)
         << parsed.error();
   }
+}
+
+// A file far larger than any directory, holding zeros past a header of our choosing; it
+// remembers the largest read asked of it.
+class HugeFile final : public ByteSource {
+ public:
+  explicit HugeFile(std::string header) : header_(std::move(header)) {}
+  uint64_t Size() const override { return uint64_t{1} << 40; }
+  Status ReadAt(uint64_t offset, std::span<uint8_t> dest) const override {
+    largestRead = std::max<uint64_t>(largestRead, dest.size());
+    for (size_t i = 0; i < dest.size(); ++i) {
+      dest[i] = offset + i < header_.size() ? static_cast<uint8_t>(header_[offset + i]) : 0;
+    }
+    return Ok{};
+  }
+  mutable uint64_t largestRead = 0;
+
+ private:
+  std::string header_;
+};
+
+TEST(ArchiveDirectory, ADirectoryPastTheLimitIsRefusedBeforeItIsRead) {
+  for (const auto& [layout, header] :
+       {std::pair{ArchiveLayout::kMedia, U32(2) + U32(kArchiveDirectoryMaxBytes / 2)},
+        std::pair{ArchiveLayout::kScript, U32(kArchiveDirectoryMaxBytes / kScriptEntryBytes)}}) {
+    HugeFile file(header);
+    Result<ArchiveIndex> index = LoadArchiveIndex(file, layout);
+    ASSERT_FALSE(index.ok());
+    EXPECT_NE(index.error().find("larger than"), std::string::npos) << index.error();
+    EXPECT_LE(file.largestRead, kMediaHeaderBytes);
+  }
+  // At the limit the directory is read.
+  HugeFile file(U32(1) + U32(kArchiveDirectoryMaxBytes - kMediaHeaderBytes - 8));
+  Result<ArchiveIndex> atLimit = LoadArchiveIndex(file, ArchiveLayout::kMedia);
+  ASSERT_TRUE(atLimit.ok()) << atLimit.error();
+  EXPECT_EQ(atLimit->count(), 1u);  // one entry with an empty name
+  EXPECT_EQ(file.largestRead, kArchiveDirectoryMaxBytes);
+}
+
+TEST(ArchiveDirectory, EntriesReadWholeAreRefusedPastTheirLimitBeforeTheyAreRead) {
+  MemoryGameFiles files;
+  files.Add("a.qrb", Media({{"TEN", "0123456789"}, {"ONE", "x"}}));
+  Result<ArchiveIndex> index = OpenArchiveIndex(files, "a.qrb", ArchiveLayout::kMedia);
+  ASSERT_TRUE(index.ok()) << index.error();
+  Result<std::vector<uint8_t>> refused = ReadEntryAtMost(files, *index, 0, 9);
+  ASSERT_FALSE(refused.ok());
+  EXPECT_NE(refused.error().find("entry 0 of 10 bytes is larger than the 9"), std::string::npos)
+      << refused.error();
+  Result<std::vector<uint8_t>> read = ReadEntryAtMost(files, *index, 0, 10);
+  ASSERT_TRUE(read.ok()) << read.error();
+  EXPECT_EQ(std::string(read->begin(), read->end()), "0123456789");
+  EXPECT_FALSE(ReadEntryAtMost(files, *index, 2, 100).ok());  // no such entry
 }
 
 TEST(ArchiveDirectory, GarbageNeverYieldsAnEntryOutsideTheFile) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "gfx/layer_args.h"
 #include "platform/document_opener.h"
 #include "platform/game_files.h"
 #include "platform/headless/headless_audio.h"
@@ -271,6 +272,31 @@ TEST_F(LayerCommandsTest, TransitionKindsPresentTheirPictures) {
   }
 }
 
+TEST_F(LayerCommandsTest, TheDiscRunsLongerForFarVariablesButNeverForAges) {
+  struct Case {
+    int32_t s20, s21;
+    int presents;  // one a radius from 5 up to the limit in steps of 10
+  };
+  const Case cases[] = {
+      {400, 300, 50},               // at the centre: the disc reaches the corners
+      {250, 550, 75},               // the start-up values
+      {2000, 300, 210},             // two scene widths off the centre
+      {INT32_MAX, INT32_MIN, 210},  // anything farther runs no longer
+      {INT32_MIN, 1000000000, 210},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.s20) + ", " + std::to_string(c.s21));
+    engine().frames.previous.Fill(0, 0, 0);
+    engine().frames.display.Fill(100, 100, 100);
+    engine().vars.S(20) = c.s20;
+    engine().vars.S(21) = c.s21;
+    const int64_t before = window_.presented();
+    engine().RunTransition(7);
+    EXPECT_EQ(window_.presented() - before, c.presents + (c.presents == 50 ? 1 : 0));
+    EXPECT_TRUE(WindowShowsDisplay());
+  }
+}
+
 TEST_F(LayerCommandsTest, TheFastGraphicsModeCuts) {
   engine().settings.GMode = 1;
   const int64_t before = window_.presented();
@@ -353,6 +379,16 @@ TEST_F(LayerCommandsTest, DirectHoldsTheScriptUntilItsWaitHasPassed) {
   EXPECT_EQ(engine().run.scriptRunning, 1);
   EXPECT_EQ(Window(790, 0), 200);  // drawn clipped at the right edge
   EXPECT_EQ(Window(789, 0), 0);
+}
+
+TEST_F(LayerCommandsTest, DirectHoldsTheScriptAMinuteAtMost) {
+  for (const char* argument : {"B01,60000", "B01,60001", "B01,2147483647"}) {
+    SCOPED_TRACE(argument);
+    const int64_t start = clock_.NowMs();
+    Run(Command::kDirect, argument);
+    EXPECT_EQ(clock_.NowMs(), start + kDirectWaitMaxMs);
+    EXPECT_EQ(engine().run.scriptRunning, 1);
+  }
 }
 
 }  // namespace

@@ -396,6 +396,20 @@ TEST_F(InterpreterTest, AScriptLoopingWithoutWaitingStillEndsEachStep) {
   EXPECT_NEAR(vars.V(1) - first, first, 1);
 }
 
+TEST_F(InterpreterTest, AStepEndsOnceItsLinesHaveTakenASecond) {
+  // Every round runs an effect that blocks for 400 ms: a step ends after the line that took
+  // it past a second, whatever work it has left.
+  ASSERT_TRUE(commands.Register(Command::kBg, [this](const CommandCall&) {
+    host.nowMs += 400;
+    return 0;
+  }));
+  Start({":TOP", "!V001=V001+1", "*bg A01,1", "*go TOP"});
+  Step();
+  EXPECT_EQ(vars.V(1), 3);
+  Step();
+  EXPECT_EQ(vars.V(1), 6);
+}
+
 TEST_F(InterpreterTest, AStepEndsWhenItsSearchesHaveDoneTheirWork) {
   // Every round skips a block of 64 KB: the step ends after a few rounds, not thousands.
   const std::string filler(1000, 'x');

@@ -24,6 +24,7 @@ class RecordingHost : public InterpreterHost {
   std::string logLine;
   int32_t charsOnPage = 0;
   bool windowOpen = false;
+  int64_t nowMs = 0;  // the engine's clock; commands that block advance it
 
   void AddScript(const std::string& name, const std::vector<std::string>& lines);
 
@@ -67,6 +68,7 @@ class RecordingHost : public InterpreterHost {
   void ReportConversionError(std::string_view message) override {
     events.push_back("error " + std::string(message));
   }
+  int64_t NowMs() override { return nowMs; }
 
  private:
   ScriptStore& store_;

@@ -21,9 +21,8 @@ struct BgrPicture {
   std::vector<uint8_t> pixels;
 };
 
-// The largest picture the tools write is the largest the engine loads (kBitmapLimit).
-inline constexpr int64_t kPictureMaxSide = kBitmapLimit.side;
-inline constexpr int64_t kPictureMaxBytes = kBitmapLimit.bytes;  // of rows padded to 4 bytes
+// The largest picture the tools write is the largest the engine loads: kPictureMaxSide and
+// kPictureMaxBytes (of rows padded to 4 bytes) in data/limits.h.
 
 // What keeps a width x height picture from being written, or nullptr when it may be.
 const char* PictureSizeProblem(int64_t width, int64_t height);

@@ -1,0 +1,7 @@
+// Fuzz target: a script archive ("qe_data.qrb") of any bytes.
+#include "tests/fuzz/archive_directory_fuzz.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  qe::fuzz::FuzzArchiveDirectory(qe::ArchiveLayout::kScript, {data, size});
+  return 0;
+}

@@ -1,0 +1,159 @@
+// The engine-level fuzz targets' host: the engine object on the headless host's pieces
+// (virtual clock, memory window, quiet boxes) under the hosts' run driver, on the game of
+// fuzz_game.h, driven for a fixed budget of idle ticks, timer ticks and player input. A fresh
+// engine runs each input; the fonts and the media stay for the whole run.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "data/memory_game_files.h"
+#include "platform/document_opener.h"
+#include "platform/freetype_fonts.h"
+#include "platform/headless/headless_audio.h"
+#include "platform/headless/headless_window.h"
+#include "platform/headless/virtual_clock.h"
+#include "platform/ini_settings_store.h"
+#include "platform/input.h"
+#include "platform/run_driver.h"
+#include "shell/main.h"
+#include "shell/state_dump.h"
+#include "tests/fuzz/fuzz_check.h"
+#include "tests/fuzz/fuzz_game.h"
+
+namespace qe::fuzz {
+
+// The virtual time every presented picture costs: a transition then shows a few of its frames
+// instead of one every frame period, which keeps blocking effects quick to fuzz while their
+// steps, the skipped frames included, still run.
+constexpr int64_t kPresentCostMs = 200;
+
+// The virtual time a player takes to answer a message box. A script that fails on every line
+// then shows a few boxes a step, as with a real player, instead of thousands.
+constexpr int64_t kBoxAnswerMs = 500;
+
+// Boxes answered OK and Cancel in turn, each after kBoxAnswerMs.
+class QuietBoxes : public MessageBoxes {
+ public:
+  explicit QuietBoxes(VirtualClock& clock) : clock_(clock) {}
+  BoxAnswer Show(const std::string&, const std::string&, BoxIcon, BoxButtons) override {
+    ++shown;
+    clock_.AdvanceTo(clock_.NowMs() + kBoxAnswerMs);
+    return shown % 2 ? BoxAnswer::kOk : BoxAnswer::kCancel;
+  }
+  int shown = 0;
+
+ private:
+  VirtualClock& clock_;
+};
+
+class NoDocuments : public DocumentOpener {
+ public:
+  bool Open(const std::string&) override { return true; }
+};
+
+class NoPump : public EventPump {
+ public:
+  void Pump() override {}
+};
+
+struct SharedGame {
+  MemoryGameFiles files;
+  FreeTypeFonts fonts;
+  SharedGame() { AddMedia(files); }
+};
+
+// The game, made once per process.
+inline SharedGame& Game() {
+  static SharedGame* game = new SharedGame;
+  return *game;
+}
+
+// The per-input pieces: the clock starts at zero and the window is blank for every input, so a
+// run depends on its input alone. An exception from a handler is the standard error display
+// (a box) and closing is settled as the hosts settle it.
+struct EngineRun {
+  VirtualClock clock;
+  HeadlessWindow window;
+  NoPump pump;
+  QuietBoxes boxes{clock};
+  IniSettingsStore settings{""};  // reads defaults, refuses writes
+  NoDocuments documents;
+  HeadlessAudio audio;
+  std::unique_ptr<TForm1> engine;
+  std::unique_ptr<RunDriver> driver;
+
+  EngineRun() {
+    SharedGame& game = Game();
+    window.onPresent = [this](int64_t) { clock.AdvanceTo(clock.NowMs() + kPresentCostMs); };
+    engine = std::make_unique<TForm1>(Platform{clock, window, pump, boxes, settings, documents,
+                                               game.files, audio, kGameDir, &game.fonts,
+                                               &game.fonts, &game.fonts});
+    driver = std::make_unique<RunDriver>(*engine, boxes, clock);
+    window.onCloseRequest = [this] { driver->RequestClose(); };
+  }
+};
+
+// The player's part of tick `t`: clicks to pass the waits, now and then another input.
+inline void PlayerInput(RunDriver& driver, int t) {
+  if (t % 7 == 6) {
+    driver.Input([](EngineEvents& e) {
+      e.PBMouseDown(MouseButton::kLeft, 400, 300);
+      e.PBMouseUp(MouseButton::kLeft, 400, 300);
+    });
+  }
+  if (t % 53 == 52) {
+    driver.Input([](EngineEvents& e) {
+      e.PBMouseDown(MouseButton::kRight, 400, 300);
+      e.PBMouseUp(MouseButton::kRight, 400, 300);
+    });
+  }
+  if (t % 31 == 30) {
+    driver.Input([t](EngineEvents& e) { e.FormMouseWheel(t % 2 ? 120 : -120, 400, 300); });
+  }
+  if (t % 89 == 88) driver.Input([](EngineEvents& e) { e.FormKeyPress('\r'); });
+  if (t % 97 == 40) driver.Input([](EngineEvents& e) { e.FormKeyDown(key::kControl); });
+  if (t % 97 == 60) driver.Input([](EngineEvents& e) { e.FormKeyUp(key::kControl); });
+}
+
+// The read positions stay inside their scripts.
+inline void CheckScriptPositions(const TForm1& engine) {
+  const ScriptBuffer& main = engine.scripts.main;
+  QE_FUZZ_CHECK(main.size >= 0 && main.size <= static_cast<int32_t>(kScriptBufferBytes));
+  // A block or line search that finds nothing leaves the position past any script's end.
+  QE_FUZZ_CHECK(main.pos >= 0 && (main.pos <= main.size || main.pos == kSearchNotFound));
+  // lineStart names the line that ran last, in whichever script: after a call it is the
+  // caller's line until the next line is read, so it is not bounded by the new script.
+  const ScriptBuffer& aux = engine.scripts.aux;
+  QE_FUZZ_CHECK(aux.pos >= 0 && aux.pos <= aux.size);
+}
+
+// Starts the engine and runs `ticks` idle ticks (the timer every third one, 55 ms against
+// 20 ms ticks) with the player's input; then one more tick of each kind, a state that dumps
+// as JSON, and the player's close.
+inline void Play(EngineRun& run, int ticks) {
+  TForm1& engine = *run.engine;
+  RunDriver& driver = *run.driver;
+  if (!driver.Start()) return;
+  engine.interp.charByChar = false;
+  for (int t = 0; t < ticks && !driver.closing(); ++t) {
+    driver.Idle();
+    // Sound plays on at 20 ms a tick, whatever virtual time the pictures cost.
+    run.audio.AdvanceTo(int64_t{t + 1} * 20);
+    if (t % 3 == 2) driver.Input([](EngineEvents& e) { e.Timer1Timer(); });
+    PlayerInput(driver, t);
+    CheckScriptPositions(engine);
+  }
+  QE_FUZZ_CHECK(engine.errorLog.errors.size() <= DeveloperErrorLog::kMaxEntries);
+  if (!driver.closing()) {
+    driver.Idle();
+    driver.Input([](EngineEvents& e) { e.Timer1Timer(); });
+    CheckScriptPositions(engine);
+  }
+  const std::string dumped = DumpEngineState(engine).dump();
+  QE_FUZZ_CHECK(!dumped.empty());
+  driver.PlayerClose();
+  driver.Finish();
+}
+
+}  // namespace qe::fuzz
