@@ -26,6 +26,7 @@
 
 #include "platform/cp932.h"
 #include "platform/qt/qt_save_dialog.h"
+#include "tests/shell/test_display.h"
 #include "tests/support/process.h"
 #include "tests/support/temp_dir.h"
 
@@ -140,7 +141,7 @@ std::vector<std::vector<std::string>> ViewRows(const SaveListView& view) {
 class RealWindowSaveDialog : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    StartDisplay();
+    StartTestDisplay();
     static int argc = 1;
     static char name[] = "real_window_save_dialog_test";
     static char* argv[] = {name, nullptr};
@@ -148,11 +149,7 @@ class RealWindowSaveDialog : public ::testing::Test {
   }
   static void TearDownTestSuite() {
     app_.reset();
-    if (server_ > 0) {
-      Terminate(server_);
-      WaitFor(server_, std::chrono::seconds(10));
-    }
-    runtime_.reset();
+    StopTestDisplay();
   }
 
   void SetUp() override {
@@ -212,43 +209,6 @@ class RealWindowSaveDialog : public ::testing::Test {
   QWidget main_;
 
  private:
-  static void StartDisplay() {
-    // The display is the test's own, with no desktop session and so no session bus.
-    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
-    runtime_ = std::make_unique<TempDir>();
-    fs::permissions(runtime_->path(), fs::perms::owner_all);
-    setenv("XDG_RUNTIME_DIR", runtime_->str().c_str(), 1);
-    // A display number nobody uses, so runs side by side do not meet.
-    std::random_device random;
-    std::string display;
-    for (int tries = 0; tries < 100 && display.empty(); ++tries) {
-      const int n = 300 + static_cast<int>(random() % 600);
-      std::error_code ec;
-      if (!fs::exists("/tmp/.X11-unix/X" + std::to_string(n), ec)) {
-        display = ":" + std::to_string(n);
-      }
-    }
-    server_ = display.empty()
-                  ? -1
-                  : Spawn({"Xvfb", display, "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
-    // The server is ready once a screenshot can be taken.
-    bool ready = false;
-    const fs::path shot = runtime_->path() / "probe.png";
-    for (int tries = 0; server_ > 0 && tries < 100 && !ready; ++tries) {
-      ready = RunProgram({"import", "-display", display, "-window", "root", shot.string()},
-                         std::chrono::seconds(20)) == 0;
-      if (!ready) QTest::qSleep(100);
-    }
-    if (ready) {
-      setenv("DISPLAY", display.c_str(), 1);
-      setenv("QT_QPA_PLATFORM", "xcb", 1);
-    } else {
-      setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    }
-  }
-
-  static inline std::unique_ptr<TempDir> runtime_;
-  static inline ProcessId server_ = -1;
   static inline std::unique_ptr<QApplication> app_;
 };
 
