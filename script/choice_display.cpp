@@ -16,7 +16,6 @@ namespace {
 constexpr int kWindowModeSelect = 1;
 constexpr int kNovelModeSelect = 2;
 constexpr int kClickMap = 4;
-constexpr int kChoiceTree = 6;
 
 constexpr int kFlashChanges = 4;
 constexpr int kReplayFlashChanges = 14;
@@ -183,7 +182,7 @@ void TForm1::FlashChosenPlate(int changes) {
 
 void TForm1::TakeChoice(MouseButton /*button*/) {
   const int mode = run.choiceMode;
-  // The choice tree (mode kChoiceTree) takes the click here once it exists.
+  // The choice tree (choice mode 6) takes the click here once it exists.
   if (mode != kWindowModeSelect && mode != kNovelModeSelect && mode != kClickMap) return;
   if (choice.hovered <= 0 || choice.hovered > static_cast<int>(choice.entries.size())) return;
   const bool replayed = choice.replayed;
