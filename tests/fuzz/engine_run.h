@@ -1,8 +1,11 @@
 // The engine-level fuzz targets' host: the engine object on the headless host's pieces
 // (virtual clock, memory window, quiet boxes) under the hosts' run driver, on the game of
 // fuzz_game.h, driven for a fixed budget of idle ticks, timer ticks and player input. A fresh
-// engine runs each input; the fonts and the media stay for the whole run.
+// engine runs each input; the fonts and the media stay for the whole run. What takes real
+// time in a game costs virtual time here (a presented picture, a box's answer, a file read),
+// so the engine's time bounds work as they do in a game.
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -57,6 +60,34 @@ class NoPump : public EventPump {
   void Pump() override {}
 };
 
+// The virtual time opening a game file costs, the read and decode that follow included: a
+// script loading pictures or sounds in a loop then meets the step's time bound as it does in
+// a game, where that work takes real time.
+constexpr int64_t kFileOpenMs = 10;
+
+// The game's files, each open charged to the run's clock.
+class TimedFiles : public GameFiles {
+ public:
+  TimedFiles(const GameFiles& files, VirtualClock& clock) : files_(files), clock_(clock) {}
+  Result<std::unique_ptr<ByteSource>> Open(const std::string& path) const override {
+    clock_.AdvanceTo(clock_.NowMs() + kFileOpenMs);
+    return files_.Open(path);
+  }
+  bool IsFile(const std::string& path) const override { return files_.IsFile(path); }
+  bool IsOnOpticalDisc(const std::string& path) const override {
+    return files_.IsOnOpticalDisc(path);
+  }
+
+ private:
+  const GameFiles& files_;
+  VirtualClock& clock_;
+};
+
+// The real time a run may take before its remaining ticks are skipped. Lines that cost work
+// without costing virtual time (the sanitizers make that work slow) then cannot hold a run for
+// minutes; a tick that never returns is still the fuzzer's timeout.
+constexpr auto kRunTimeLimit = std::chrono::seconds(15);
+
 struct SharedGame {
   MemoryGameFiles files;
   FreeTypeFonts fonts;
@@ -80,15 +111,16 @@ struct EngineRun {
   IniSettingsStore settings{""};  // reads defaults, refuses writes
   NoDocuments documents;
   HeadlessAudio audio;
+  TimedFiles files{Game().files, clock};
   std::unique_ptr<TForm1> engine;
   std::unique_ptr<RunDriver> driver;
 
   EngineRun() {
     SharedGame& game = Game();
     window.onPresent = [this](int64_t) { clock.AdvanceTo(clock.NowMs() + kPresentCostMs); };
-    engine = std::make_unique<TForm1>(Platform{clock, window, pump, boxes, settings, documents,
-                                               game.files, audio, kGameDir, &game.fonts,
-                                               &game.fonts, &game.fonts});
+    engine =
+        std::make_unique<TForm1>(Platform{clock, window, pump, boxes, settings, documents, files,
+                                          audio, kGameDir, &game.fonts, &game.fonts, &game.fonts});
     driver = std::make_unique<RunDriver>(*engine, boxes, clock);
     window.onCloseRequest = [this] { driver->RequestClose(); };
   }
@@ -136,7 +168,9 @@ inline void Play(EngineRun& run, int ticks) {
   RunDriver& driver = *run.driver;
   if (!driver.Start()) return;
   engine.interp.charByChar = false;
-  for (int t = 0; t < ticks && !driver.closing(); ++t) {
+  const auto deadline = std::chrono::steady_clock::now() + kRunTimeLimit;
+  for (int t = 0; t < ticks && !driver.closing() && std::chrono::steady_clock::now() < deadline;
+       ++t) {
     driver.Idle();
     // Sound plays on at 20 ms a tick, whatever virtual time the pictures cost.
     run.audio.AdvanceTo(int64_t{t + 1} * 20);
