@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "data/memory_byte_source.h"
 #include "data/memory_game_files.h"
 #include "platform/document_opener.h"
 #include "platform/freetype_fonts.h"
@@ -23,6 +24,7 @@
 #include "shell/state_dump.h"
 #include "tests/fuzz/fuzz_check.h"
 #include "tests/fuzz/fuzz_game.h"
+#include "tests/fuzz/player_files.h"
 
 namespace qe::fuzz {
 
@@ -65,21 +67,28 @@ class NoPump : public EventPump {
 // a game, where that work takes real time.
 constexpr int64_t kFileOpenMs = 10;
 
-// The game's files, each open charged to the run's clock.
+// The game's files and the player's, each open charged to the run's clock.
 class TimedFiles : public GameFiles {
  public:
-  TimedFiles(const GameFiles& files, VirtualClock& clock) : files_(files), clock_(clock) {}
+  TimedFiles(const GameFiles& files, const MemoryPlayerFiles& player, VirtualClock& clock)
+      : files_(files), player_(player), clock_(clock) {}
   Result<std::unique_ptr<ByteSource>> Open(const std::string& path) const override {
     clock_.AdvanceTo(clock_.NowMs() + kFileOpenMs);
+    if (const std::string* saved = player_.Find(path)) {
+      return std::unique_ptr<ByteSource>(std::make_unique<MemoryByteSource>(*saved));
+    }
     return files_.Open(path);
   }
-  bool IsFile(const std::string& path) const override { return files_.IsFile(path); }
+  bool IsFile(const std::string& path) const override {
+    return player_.Find(path) != nullptr || files_.IsFile(path);
+  }
   bool IsOnOpticalDisc(const std::string& path) const override {
     return files_.IsOnOpticalDisc(path);
   }
 
  private:
   const GameFiles& files_;
+  const MemoryPlayerFiles& player_;
   VirtualClock& clock_;
 };
 
@@ -111,16 +120,18 @@ struct EngineRun {
   IniSettingsStore settings{""};  // reads defaults, refuses writes
   NoDocuments documents;
   HeadlessAudio audio;
-  TimedFiles files{Game().files, clock};
+  MemoryPlayerFiles playerFiles;
+  QuickSaveList saveList;
+  TimedFiles files{Game().files, playerFiles, clock};
   std::unique_ptr<TForm1> engine;
   std::unique_ptr<RunDriver> driver;
 
   EngineRun() {
     SharedGame& game = Game();
     window.onPresent = [this](int64_t) { clock.AdvanceTo(clock.NowMs() + kPresentCostMs); };
-    engine =
-        std::make_unique<TForm1>(Platform{clock, window, pump, boxes, settings, documents, files,
-                                          audio, kGameDir, &game.fonts, &game.fonts, &game.fonts});
+    engine = std::make_unique<TForm1>(Platform{clock, window, pump, boxes, settings, documents,
+                                               files, audio, kGameDir, &game.fonts, &game.fonts,
+                                               &game.fonts, playerFiles, &saveList, kPlayerDir});
     driver = std::make_unique<RunDriver>(*engine, boxes, clock);
     window.onCloseRequest = [this] { driver->RequestClose(); };
   }
@@ -144,6 +155,10 @@ inline void PlayerInput(RunDriver& driver, int t) {
     driver.Input([t](EngineEvents& e) { e.FormMouseWheel(t % 2 ? 120 : -120, 400, 300); });
   }
   if (t % 89 == 88) driver.Input([](EngineEvents& e) { e.FormKeyPress('\r'); });
+  // Quick save, then the load list (which loads the quick save), then the save list.
+  if (t % 67 == 33) driver.Input([](EngineEvents& e) { e.FormKeyPress('q'); });
+  if (t % 67 == 50) driver.Input([](EngineEvents& e) { e.FormKeyPress('l'); });
+  if (t % 131 == 99) driver.Input([](EngineEvents& e) { e.FormKeyPress('s'); });
   if (t % 97 == 40) driver.Input([](EngineEvents& e) { e.FormKeyDown(key::kControl); });
   if (t % 97 == 60) driver.Input([](EngineEvents& e) { e.FormKeyUp(key::kControl); });
 }
