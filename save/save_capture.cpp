@@ -73,7 +73,10 @@ std::unique_ptr<SaveData> TForm1::CaptureSaveData(std::string_view comment) {
   s[kStateBacklogBytes] = backlog.writePos;
   s[kStateRunning] = run.scriptRunning;
   s[kStateNeedLine] = interp.needLine ? 1 : 0;
-  s[kStateLineStart] = scripts.lineStart;
+  // A block whose closing "}" is not there leaves the read position far past the script's end,
+  // and a script may set the rewind mark to anything: positions are saved held to the script,
+  // which is where a load puts them anyway, so the slot is one the reader accepts.
+  s[kStateLineStart] = std::clamp(scripts.lineStart, 0, scripts.main.size);
   // The play goes on after the current line; a pending choice or the map screen shows again
   // from the start of its line (a choice from the rewind mark when one is set).
   int32_t resume = scripts.main.pos;
@@ -83,7 +86,7 @@ std::unique_ptr<SaveData> TForm1::CaptureSaveData(std::string_view comment) {
     const int32_t mark = vars.S(sysvar::kBacktoLine);
     resume = mark != 0 ? mark : scripts.lineStart;
   }
-  s[kStateResume] = resume;
+  s[kStateResume] = std::clamp(resume, 0, scripts.main.size);
   s[kStateScriptSize] = scripts.main.size;
   s[kStateLinePos] = static_cast<int32_t>(interp.linePos);
   s[kStateNovel] = page.novel ? 1 : 0;

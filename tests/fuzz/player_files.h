@@ -4,6 +4,7 @@
 // and so are the global data files; the list then loads what was saved.
 #pragma once
 #include <cstdint>
+#include <cstdio>
 #include <map>
 #include <span>
 #include <string>
@@ -41,13 +42,23 @@ class MemoryPlayerFiles : public FileWriter {
   }
 
  private:
+  // A refusal is printed with its reason before the check stops the run.
+  template <typename Decoded>
+  static bool Accepted(const Result<Decoded>& decoded, std::string_view path) {
+    if (!decoded) {
+      std::fprintf(stderr, "%.*s refused: %s\n", static_cast<int>(path.size()), path.data(),
+                   decoded.error().c_str());
+    }
+    return decoded.ok();
+  }
+
   static void CheckReadable(std::string_view path, std::span<const uint8_t> bytes) {
     if (path.ends_with("/save0.dat") || path.ends_with("/save0.bak")) {
-      QE_FUZZ_CHECK(DecodeGlobalFlags(bytes).ok());
+      QE_FUZZ_CHECK(Accepted(DecodeGlobalFlags(bytes), path));
     } else if (path.ends_with("/kaiso.dat")) {
-      QE_FUZZ_CHECK(DecodeRecollectionRecords(bytes).ok());
+      QE_FUZZ_CHECK(Accepted(DecodeRecollectionRecords(bytes), path));
     } else if (path.find("/save/save") != std::string_view::npos) {
-      QE_FUZZ_CHECK(DecodeSaveFile(bytes).ok());
+      QE_FUZZ_CHECK(Accepted(DecodeSaveFile(bytes), path));
     }
   }
 

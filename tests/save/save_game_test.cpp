@@ -84,6 +84,31 @@ TEST_F(SlotTest, ASlotKeepsThePlaceOfThePlay) {
   EXPECT_NE(scene.Pixel(402, 122)[0], scene.Pixel(0, 0)[0]);
 }
 
+// Positions a play can hold outside its script: the read position after a block whose closing
+// "}" is not there (far past the end), a rewind mark a script set to a negative line under a
+// choice. A save there is still a slot that loads, with the position held to the script.
+TEST_F(SlotTest, APositionOutsideTheScriptIsSavedAsOneThatLoads) {
+  struct Case {
+    const char* name;
+    const char* script;
+  };
+  for (const Case& c : {Case{"unclosed block", "!V001=7\n{一つ目\nx\n"},
+                        Case{"rewind mark", "!V001=7;S010=-5\n@select\n{一つ目\n{二つ目\n}\n"}}) {
+    SCOPED_TRACE(c.name);
+    Start({{"main", c.script}});
+    for (int i = 0; i < 20; ++i) engine().AppIdle();
+    ASSERT_EQ(engine().vars.V(1), 7);
+    ASSERT_TRUE(engine().SaveGame(1, true));
+    Result<SaveData> saved = DecodeSaveFile(SlotBytes(1));
+    ASSERT_TRUE(saved) << saved.error();
+    engine().vars.V(1) = 0;
+    ASSERT_TRUE(engine().LoadGame(1, true));
+    EXPECT_EQ(engine().vars.V(1), 7);
+    EXPECT_GE(engine().scripts.main.pos, 0);
+    EXPECT_LE(engine().scripts.main.pos, engine().scripts.main.size);
+  }
+}
+
 TEST_F(SlotTest, TheMapModeIsSavedAsModeZeroAtItsLineAndLoadsWithoutTheScene) {
   StartStory();
   for (const bool map : {false, true}) {
