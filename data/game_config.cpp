@@ -339,6 +339,17 @@ std::span<const ConfigRange> ConfigKeyRanges(std::string_view key) {
   return std::span<const ConfigRange>(ranges->fields.data(), ranges->count);
 }
 
+void ForEachConfigNumber(
+    const GameConfig& config,
+    const std::function<void(std::string_view key, std::span<const int32_t> values)>& visit) {
+  for (const FieldEntry& field : kFields) {
+    if (field.numbers == 0) continue;
+    // Binding only takes the field's address; nothing is written through it here.
+    const FieldRef ref = field.bind(const_cast<GameConfig&>(config));
+    visit(field.key, std::span<const int32_t>(ref.ints, ref.count));
+  }
+}
+
 GameConfig ReadGameConfig(std::string_view block) {
   GameConfig config;
   int lineNumber = 0;

@@ -4,6 +4,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -79,6 +80,13 @@ struct ConfigRange {
   int32_t max = 0;
 };
 std::span<const ConfigRange> ConfigKeyRanges(std::string_view key);
+
+// Calls `visit` with each number key of the record and the numbers `config` holds for it (one,
+// or one per field), in the record's order: with ConfigKeyRanges, what a check that every
+// number lies in its key's range needs.
+void ForEachConfigNumber(
+    const GameConfig& config,
+    const std::function<void(std::string_view key, std::span<const int32_t> values)>& visit);
 
 // A speaker-name colour code: three characters for red, green and blue, each a hexadecimal
 // digit d giving 16*d, or G giving 255; an empty code is white. nullopt when malformed.

@@ -9,14 +9,7 @@
 #include "tests/fuzz/picture_checks.h"
 #include "tools/lib/image_codec.h"
 
-namespace {
-
 using namespace qe;
-
-// The encoder searches its matches thoroughly; only small pictures go round the codec.
-constexpr int64_t kMaxRoundTripPixels = 64 * 64;
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 1) return 0;
@@ -48,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   QE_FUZZ_CHECK(again.ok() && again->complete == decoded->complete && again->stop == decoded->stop);
   QE_FUZZ_CHECK(fuzz::SamePixels(fresh, reused));
 
-  if (int64_t{fresh.width()} * fresh.height() <= kMaxRoundTripPixels) {
+  if (int64_t{fresh.width()} * fresh.height() <= fuzz::kMaxRoundTripPixels) {
     std::vector<uint8_t> bgr;
     for (int y = 0; y < fresh.height(); ++y) {
       bgr.insert(bgr.end(), fresh.Row(y), fresh.Row(y) + size_t(fresh.width()) * 3);

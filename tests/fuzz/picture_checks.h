@@ -12,6 +12,10 @@ namespace qe::fuzz {
 // more than this is skipped (the size checks themselves are the bitmap's, tested on their own).
 constexpr int64_t kMaxFuzzedPixels = int64_t{1} << 20;
 
+// The encoder searches its matches thoroughly; only pictures up to this size go round the
+// codec (decoded, encoded again, decoded back).
+constexpr int64_t kMaxRoundTripPixels = 64 * 64;
+
 // Whether two bitmaps hold the same picture, padding bytes aside.
 inline bool SamePixels(const Bitmap& a, const Bitmap& b) {
   if (a.width() != b.width() || a.height() != b.height()) return false;

@@ -16,9 +16,6 @@ namespace {
 
 using namespace qe;
 
-// The encoder searches its matches thoroughly; only small pictures go round the codec.
-constexpr int64_t kMaxRoundTripPixels = 64 * 64;
-
 uint32_t BigEndian32(const uint8_t* p) {
   return uint32_t{p[0]} << 24 | uint32_t{p[1]} << 16 | uint32_t{p[2]} << 8 | p[3];
 }
@@ -55,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   QE_FUZZ_CHECK(PictureSizeProblem(read->width, read->height) == nullptr);
   QE_FUZZ_CHECK(read->pixels.size() == size_t(read->width) * size_t(read->height) * 3);
-  if (int64_t{read->width} * read->height > kMaxRoundTripPixels) return 0;
+  if (int64_t{read->width} * read->height > fuzz::kMaxRoundTripPixels) return 0;
 
   Result<std::string> packed = PackPictureFile(bytes);
   QE_FUZZ_CHECK(packed.ok());

@@ -77,15 +77,11 @@ class RealWindowEngine : public ::testing::Test {
   static constexpr int kPlateHeight = 80;  // the plate above its mask
 
   static void SetUpTestSuite() {
-    StartTestDisplay();
     // Sound plays to nowhere, and the player's settings stay in the test's folder.
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     config_ = std::make_unique<TempDir>();
     setenv("XDG_CONFIG_HOME", config_->str().c_str(), 1);
-    static int argc = 1;
-    static char name[] = "real_window_engine_test";
-    static char* argv[] = {name, nullptr};
-    app_ = std::make_unique<QApplication>(argc, argv);
+    app_ = StartTestApplication("real_window_engine_test");
   }
   static void TearDownTestSuite() {
     app_.reset();

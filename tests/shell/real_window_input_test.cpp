@@ -68,13 +68,7 @@ using Calls = std::vector<std::string>;
 
 class RealWindowInput : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    StartTestDisplay();
-    static int argc = 1;
-    static char name[] = "real_window_input_test";
-    static char* argv[] = {name, nullptr};
-    app_ = std::make_unique<QApplication>(argc, argv);
-  }
+  static void SetUpTestSuite() { app_ = StartTestApplication("real_window_input_test"); }
   static void TearDownTestSuite() {
     app_.reset();
     StopTestDisplay();

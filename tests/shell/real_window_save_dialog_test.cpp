@@ -140,13 +140,7 @@ std::vector<std::vector<std::string>> ViewRows(const SaveListView& view) {
 
 class RealWindowSaveDialog : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    StartTestDisplay();
-    static int argc = 1;
-    static char name[] = "real_window_save_dialog_test";
-    static char* argv[] = {name, nullptr};
-    app_ = std::make_unique<QApplication>(argc, argv);
-  }
+  static void SetUpTestSuite() { app_ = StartTestApplication("real_window_save_dialog_test"); }
   static void TearDownTestSuite() {
     app_.reset();
     StopTestDisplay();

@@ -1,11 +1,13 @@
 #include "tests/shell/test_display.h"
 
+#include <QApplication>
 #include <QTest>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <random>
 #include <string>
+#include <string_view>
 
 #include "tests/support/process.h"
 #include "tests/support/temp_dir.h"
@@ -64,6 +66,16 @@ void StopTestDisplay() {
     server = -1;
   }
   runtime.reset();
+}
+
+std::unique_ptr<QApplication> StartTestApplication(const char* program) {
+  StartTestDisplay();
+  // The application keeps argc and argv for its whole life.
+  static char name[64];
+  std::string_view(program).copy(name, sizeof name - 1);
+  static int argc = 1;
+  static char* argv[] = {name, nullptr};
+  return std::make_unique<QApplication>(argc, argv);
 }
 
 }  // namespace qe::testing

@@ -2,11 +2,16 @@
 // with a private runtime folder and no session bus, or Qt's offscreen platform when Xvfb cannot
 // start. Call before the QApplication is made.
 #pragma once
+#include <memory>
+
+class QApplication;
 
 namespace qe::testing {
 
 // Starts the server (once per process) and points DISPLAY and QT_QPA_PLATFORM at it.
 void StartTestDisplay();
+// Starts the display and makes the process's QApplication with `program` as its argv[0].
+std::unique_ptr<QApplication> StartTestApplication(const char* program);
 // Stops the server; the QApplication must be gone.
 void StopTestDisplay();
 
