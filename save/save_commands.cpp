@@ -4,6 +4,11 @@
 
 namespace qe {
 
+// The saved data's module: its commands; it has no keys of the state dump yet.
+void TForm1::RegisterSaveModule() {
+  RegisterSaveCommands();
+}
+
 void TForm1::RegisterSaveCommands() {
   commands.Register(Command::kSave, [this](const CommandCall&) {
     EndAutoAndSkip(false);

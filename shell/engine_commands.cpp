@@ -4,6 +4,7 @@
 
 #include "script/system_variables.h"
 #include "shell/main.h"
+#include "shell/state_dump.h"
 #include "shell/web_address.h"
 
 namespace qe {
@@ -13,6 +14,12 @@ namespace {
 constexpr int kGameClearedFlag = 999;
 
 }  // namespace
+
+// The shell's module: the engine-wide commands and the run state in the dump.
+void TForm1::RegisterShellModule() {
+  RegisterShellCommands();
+  stateSections.Add(RunStateSection(*this));
+}
 
 void TForm1::RegisterShellCommands() {
   commands.Register(Command::kGameinit, [this](const CommandCall&) {

@@ -26,16 +26,20 @@ void LogArchiveProblems(const ArchiveState& archives, size_t from, DeveloperErro
 }  // namespace
 
 TForm1::TForm1(const Platform& platform) : platform_(platform) {
-  RegisterCommands();
+  RegisterModules();
 }
 
-void TForm1::RegisterCommands() {
-  RegisterShellCommands();
-  RegisterTextCommands();
-  RegisterGfxCommands();
-  RegisterSoundCommands();
-  RegisterChoiceCommands();
-  RegisterSaveCommands();
+// One line per folder. The commands are registered in this order, the state sections' order
+// does not show in the dump (its keys are sorted).
+void TForm1::RegisterModules() {
+  RegisterShellModule();
+  RegisterTextModule();
+  RegisterGfxModule();
+  RegisterSoundModule();
+  RegisterScriptModule();
+  RegisterSaveModule();
+  RegisterSettingsModule();
+  RegisterDevtoolsModule();
 }
 
 void TForm1::ShowErrorBox(const std::string& text) {

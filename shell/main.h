@@ -30,6 +30,7 @@
 #include "settings/quick_button_state.h"
 #include "shell/input_state.h"
 #include "shell/run_state.h"
+#include "shell/state_sections.h"
 #include "sound/pcm_sound.h"
 #include "sound/sound_state.h"
 #include "text/backlog_store.h"
@@ -334,6 +335,8 @@ class TForm1 : public EngineEvents {
   InterpreterState interp;
   // The handlers of the commands each subsystem owns; installed when the engine is created.
   CommandRegistry commands;
+  // The parts of the `qe run` state dump, each added by the folder that owns its state.
+  StateSections stateSections;
   // One interpreter step: runs lines of the main script until one has to wait.
   void RunScriptStep();
   // Runs command `index` of the keyword table on a whole command line; 0 go on, 1 end the
@@ -388,8 +391,18 @@ class TForm1 : public EngineEvents {
   int32_t& QuickButtonStateOf(int code);
 
  private:
+  // Each folder registers its module: its command handlers (its Register...Commands) and its
+  // sections of the state dump. RegisterModules calls them all, once per engine.
+  void RegisterModules();
+  void RegisterShellModule();
+  void RegisterDevtoolsModule();
+  void RegisterScriptModule();
+  void RegisterGfxModule();
+  void RegisterTextModule();
+  void RegisterSoundModule();
+  void RegisterSaveModule();
+  void RegisterSettingsModule();
   // Each subsystem installs its command handlers in its own Register... function.
-  void RegisterCommands();
   void RegisterShellCommands();
   void RegisterTextCommands();
   void RegisterGfxCommands();
