@@ -27,6 +27,7 @@ void LogArchiveProblems(const ArchiveState& archives, size_t from, DeveloperErro
 
 TForm1::TForm1(const Platform& platform) : platform_(platform) {
   RegisterCommands();
+  RegisterScreens();
 }
 
 void TForm1::RegisterCommands() {
