@@ -33,12 +33,22 @@ function(reachable layer out)
   set(${out} ${folders} PARENT_SCOPE)
 endfunction()
 
+# The folders two levels deep: the hosts, the tools, the tests' helpers and every screen folder
+# (modes/<screen>/ and the like).
+set(two_level_folders platform/qt platform/headless tools/lib tools/qe tests/support)
+foreach(layer IN LISTS QE_LAYERS)
+  if(QE_FOLDER_${layer} MATCHES "/")
+    list(APPEND two_level_folders ${QE_FOLDER_${layer}})
+  endif()
+endforeach()
+
 # The folder an include names: "script/x.h" -> script, "platform/qt/x.h" -> platform/qt.
 function(included_folder include out)
   string(REGEX MATCH "^[^/]+/[^/]+/" two "${include}")
   string(REGEX MATCH "^[^/]+/" one "${include}")
-  if(two MATCHES "^(platform/qt|platform/headless|tools/lib|tools/qe|tests/support)/$")
-    string(REGEX REPLACE "/$" "" folder "${two}")
+  string(REGEX REPLACE "/$" "" two "${two}")
+  if(two AND two IN_LIST two_level_folders)
+    set(folder "${two}")
   else()
     string(REGEX REPLACE "/$" "" folder "${one}")
   endif()

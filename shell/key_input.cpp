@@ -1,26 +1,15 @@
-// The keyboard: keys going down and up, and typed characters.
+// The keyboard: keys going down and up, and typed characters. The rules every screen shares
+// run here; the keys a mode gives a meaning go to the screen of the current idle mode.
 #include <cctype>
 #include <optional>
 
-#include "save/save_list.h"
 #include "script/system_variables.h"
 #include "script/text_pacing.h"
+#include "shell/input_keys.h"
 #include "shell/main.h"
 #include "shell/select_keys.h"
 
 namespace qe {
-
-namespace {
-
-// With CS_SWAP the Shift and Ctrl keys exchange their roles.
-int SwappedKey(int key, bool swap) {
-  if (!swap) return key;
-  if (key == key::kShift) return key::kControl;
-  if (key == key::kControl) return key::kShift;
-  return key;
-}
-
-}  // namespace
 
 void TForm1::FormKeyDown(int code) {
   if (run.systemBoxOpen || run.logViewOpen || run.effectBusy || run.modalActive) return;
@@ -34,41 +23,7 @@ void TForm1::FormKeyDown(int code) {
     }
     return;
   }
-  if (run.idleMode == idle::kSceneRewind) {
-    if (code == key::kLeft) RewindStep(1);
-    if (code == key::kRight) RewindStep(-1);
-    return;
-  }
-  if (run.idleMode != idle::kScript) return;
-  const int k = SwappedKey(code, settings.CS_SWAP != 0);
-  if (k == key::kTab) {
-    RightClickAction();
-  } else if (k == key::kShift) {
-    if (input.shiftHeld) return;  // the window system repeating the held key
-    input.shiftHeld = true;
-    EndSkipping();
-    if (AutoSpeedInUse(autoSpeed()) != 0) {
-      StopAutoAdvance();
-    } else {
-      const int32_t last = vars.S(sysvar::kLastAutoSpeed);
-      StartAutoAdvance(last != 0 ? last : 4);
-    }
-  } else if (k == key::kControl) {
-    if (input.ctrlHeld) return;
-    input.ctrlHeld = true;
-    if (run.skipLevel != 0) {
-      EndSkipping();
-    } else {
-      // Skipping while Ctrl is held.
-      StopAutoAdvance();
-      StartSkipping();
-    }
-  } else if (k == key::kLeft) {
-    // (A running background loop animation holds it too, once animations exist.)
-    if (run.choiceMode == 0) StartRewind();
-  } else if (k >= key::kF1 && k < key::kF1 + 12) {
-    QuickKey(k - key::kF1 + 1);
-  }
+  screens.Mode(run.idleMode).KeyDown(code);
 }
 
 void TForm1::FormKeyUp(int code) {
@@ -76,13 +31,13 @@ void TForm1::FormKeyUp(int code) {
   if (k == key::kShift) input.shiftHeld = false;
   if (k == key::kControl) input.ctrlHeld = false;
   if (run.logViewOpen) return;
-  if (k == key::kControl && run.idleMode == idle::kScript && !run.modalActive) EndSkipping();
+  screens.Mode(run.idleMode).KeyUp(code);
 }
 
 void TForm1::FormKeyPress(char character) {
   if (run.systemBoxOpen) return;
   if (run.logViewOpen) {
-    if (character == '\b') CloseBacklog();
+    screens.OverlayScreen(Overlay::kLogView).KeyPress(character);
     return;
   }
   const char c = static_cast<char>(std::tolower(static_cast<unsigned char>(character)));
@@ -98,13 +53,11 @@ void TForm1::FormKeyPress(char character) {
     return;
   }
   if (run.effectBusy || run.modalActive) return;
+  // The keys a mode gives a meaning (the log, loading and hiding the window in the story, the
+  // window's return when hidden); the others below act in every mode.
+  if (screens.Mode(run.idleMode).KeyPress(c)) return;
   const int32_t access = vars.S(sysvar::kSaveAccess);
-  const bool story = run.idleMode == idle::kScript;
   switch (c) {
-    case '\b':
-      // (A running background loop animation holds it too, once animations exist.)
-      if (story) OpenBacklog();
-      break;
     case '\x1b':
       input.popupOpen = false;
       break;
@@ -124,22 +77,11 @@ void TForm1::FormKeyPress(char character) {
     case 'c':
       // The configuration opens here once it exists.
       break;
-    case 'l':
-      // (A running background loop animation holds it too, once animations exist.)
-      if (access <= 1 && story) OpenLoadDialog();
-      break;
     case 'q':
       if (access == 0) QuickSave();
       break;
     case 's':
       if (access == 0) OpenSaveDialog();
-      break;
-    case 'w':
-      if (run.idleMode == idle::kScript) {
-        HideWindow();
-      } else if (run.idleMode == idle::kWindowHidden) {
-        RestoreWindow();
-      }
       break;
     default:
       break;

@@ -27,6 +27,7 @@ void LogArchiveProblems(const ArchiveState& archives, size_t from, DeveloperErro
 
 TForm1::TForm1(const Platform& platform) : platform_(platform) {
   RegisterModules();
+  RegisterScreens();
 }
 
 // One line per folder. The commands are registered in this order, the state sections' order

@@ -30,6 +30,7 @@
 #include "settings/quick_button_state.h"
 #include "shell/input_state.h"
 #include "shell/run_state.h"
+#include "shell/screen_table.h"
 #include "shell/state_sections.h"
 #include "sound/pcm_sound.h"
 #include "sound/sound_state.h"
@@ -86,6 +87,16 @@ class TForm1 : public EngineEvents {
   // Auto-advance speed 0 (off) to 16: system variable S26.
   int32_t& autoSpeed() { return vars.S(26); }
 
+  // What the host handed the engine (the window surface, the clock, the boxes, ...).
+  const Platform& platform() const { return platform_; }
+
+  // The screen of each idle mode and the overlays (shell/screens.cpp registers them).
+  ScreenTable screens;
+  // Registers the screen of idle mode `mode` (0-9) or of an overlay, once per slot: its keys
+  // of the state dump join the dump.
+  void SetModeScreen(int mode, std::unique_ptr<Screen> screen);
+  void SetOverlayScreen(Overlay overlay, std::unique_ptr<Screen> screen);
+
   RunState run;
   ArchiveState archives;
   GameConfig config;
@@ -132,6 +143,17 @@ class TForm1 : public EngineEvents {
   void N13Click();
   void N17Click();
   void N18Click();
+  // The player's actions that clicks, keys and menus share (shell/input.cpp).
+  // Ends the text stop the story waits at: a page end starts the next page.
+  void EndTextStop();
+  void StartSkipping();
+  void EndSkipping();
+  // Auto-advance on at `speed`, or off.
+  void StartAutoAdvance(int32_t speed);
+  void StopAutoAdvance();
+  // "記録"/"セーブ" and "読込"/"ロード": the sound and the dialog, unless an effect runs.
+  void OpenSaveDialog();
+  void OpenLoadDialog();
 
   // --- confirmation box, notice band and return to title (script/) ---
   SystemBoxState systemBox;
@@ -402,21 +424,14 @@ class TForm1 : public EngineEvents {
   void RegisterSoundModule();
   void RegisterSaveModule();
   void RegisterSettingsModule();
+  // The screens of the idle modes and the overlays (shell/screens.cpp); the story's screen
+  // drives the interpreter's tick and the start of the first script.
+  void RegisterScreens();
+  friend class StoryScreen;
   // Each subsystem installs its command handlers in its own Register... function.
   void RegisterShellCommands();
   void RegisterTextCommands();
   void RegisterGfxCommands();
-  // The player's actions that clicks, keys and menus share (shell/input.cpp).
-  // Ends the text stop the story waits at: a page end starts the next page.
-  void EndTextStop();
-  void StartSkipping();
-  void EndSkipping();
-  // Auto-advance on at `speed`, or off.
-  void StartAutoAdvance(int32_t speed);
-  void StopAutoAdvance();
-  // "記録"/"セーブ" and "読込"/"ロード": the sound and the dialog, unless an effect runs.
-  void OpenSaveDialog();
-  void OpenLoadDialog();
   // The width of `text` drawn with DrawPlainText in a `cellHeight` line, from its ink.
   int PlainTextWidth(std::string_view text, int cellHeight);
   // "はい" and "いいえ" of the open box onto the display frame and the view.
@@ -468,9 +483,6 @@ class TForm1 : public EngineEvents {
   void EngineInit();
   void StartFirstScript();
   void ResetInterpreterWait();
-  // The steps of a script-mode idle tick; returns how the tick goes on.
-  enum class TickFlow { kBackgroundStep, kPace, kEnded };
-  TickFlow ScriptModeTick(int64_t t0);
   void CloseMainWindow();
   // "ゲームデータを読み込めません。", with `reason` (UTF-8) on a second line when given.
   void ShowStartupDataError(const std::string& reason = {});

@@ -4,10 +4,17 @@
 namespace qe {
 
 void TForm1::PBPaint() {
-  // With the message window hidden by the player the scene shows without it; a title-unique
-  // screen paints itself (it arrives with those screens); otherwise the display frame.
-  if (run.idleMode != idle::kTitleScreen) {
-    ShowFrame(run.idleMode == idle::kWindowHidden ? frames.scene : frames.display);
+  // The mode's screen says what the view shows: usually the display frame; the scene without
+  // the window while the player hides it; a screen that draws the surface itself shows that.
+  switch (screens.Mode(run.idleMode).Paint()) {
+    case PaintSource::kDisplayFrame:
+      ShowFrame(frames.display);
+      break;
+    case PaintSource::kSceneFrame:
+      ShowFrame(frames.scene);
+      break;
+    case PaintSource::kSelf:
+      break;
   }
   ApplyVolumes();
   // A music start that waits for the first paint moves on to its timer countdown here, once

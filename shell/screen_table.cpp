@@ -1,0 +1,36 @@
+#include "shell/screen_table.h"
+
+namespace qe {
+
+void ScreenTable::SetMode(int mode, std::unique_ptr<Screen> screen) {
+  if (mode < 0 || mode >= kModeCount) return;
+  modes_[static_cast<size_t>(mode)] = std::move(screen);
+}
+
+void ScreenTable::SetOverlay(Overlay overlay, std::unique_ptr<Screen> screen) {
+  overlays_[static_cast<size_t>(overlay)] = std::move(screen);
+}
+
+Screen& ScreenTable::Mode(int mode) {
+  if (mode < 0 || mode >= kModeCount) return inert_;
+  Screen* screen = modes_[static_cast<size_t>(mode)].get();
+  return screen ? *screen : inert_;
+}
+
+Screen& ScreenTable::OverlayScreen(Overlay overlay) {
+  Screen* screen = overlays_[static_cast<size_t>(overlay)].get();
+  return screen ? *screen : inert_;
+}
+
+std::vector<const Screen*> ScreenTable::Registered() const {
+  std::vector<const Screen*> out;
+  for (const auto& s : modes_) {
+    if (s) out.push_back(s.get());
+  }
+  for (const auto& s : overlays_) {
+    if (s) out.push_back(s.get());
+  }
+  return out;
+}
+
+}  // namespace qe

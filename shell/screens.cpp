@@ -1,0 +1,41 @@
+// The screens of the idle modes and the overlays: one line each. A new screen adds its line
+// here; the input rules, the idle tick, the timer, the painting and the state dump find it.
+#include "script/confirmation_screen.h"
+#include "shell/main.h"
+#include "shell/story_screen.h"
+#include "text/text_screens.h"
+
+namespace qe {
+
+void TForm1::RegisterScreens() {
+  SetModeScreen(idle::kScript, MakeStoryScreen(*this));
+  SetModeScreen(idle::kWindowHidden, MakeHiddenWindowScreen(*this));
+  SetModeScreen(idle::kSceneRewind, MakeSceneRewindScreen(*this));
+
+  SetOverlayScreen(Overlay::kConfirmationBox, MakeConfirmationScreen(*this));
+  SetOverlayScreen(Overlay::kBossScreen, MakeBossScreen(*this));
+  SetOverlayScreen(Overlay::kLogView, MakeLogViewScreen(*this));
+}
+
+// A screen's keys of the state dump become a section; the writer asks the table for the
+// screen at dump time.
+void TForm1::SetModeScreen(int mode, std::unique_ptr<Screen> screen) {
+  std::vector<std::string> keys = screen ? screen->StateKeys() : std::vector<std::string>{};
+  screens.SetMode(mode, std::move(screen));
+  if (!keys.empty()) {
+    stateSections.Add(
+        {keys, [this, mode](nlohmann::json& out) { screens.Mode(mode).WriteState(out); }});
+  }
+}
+
+void TForm1::SetOverlayScreen(Overlay overlay, std::unique_ptr<Screen> screen) {
+  std::vector<std::string> keys = screen ? screen->StateKeys() : std::vector<std::string>{};
+  screens.SetOverlay(overlay, std::move(screen));
+  if (!keys.empty()) {
+    stateSections.Add({keys, [this, overlay](nlohmann::json& out) {
+                         screens.OverlayScreen(overlay).WriteState(out);
+                       }});
+  }
+}
+
+}  // namespace qe
