@@ -10,15 +10,9 @@
 
 #include "bench/best_time.h"
 #include "platform/cp932.h"
-#include "platform/document_opener.h"
 #include "platform/font_faces.h"
 #include "platform/freetype_fonts.h"
-#include "platform/game_files.h"
-#include "platform/headless/headless_audio.h"
-#include "platform/headless/headless_window.h"
-#include "platform/headless/scripted_boxes.h"
-#include "platform/headless/virtual_clock.h"
-#include "platform/ini_settings_store.h"
+#include "platform/headless/headless_rig.h"
 #include "shell/main.h"
 
 namespace {
@@ -27,11 +21,6 @@ using qe::bench::BestMicroseconds;
 
 constexpr int kRounds = 20;
 constexpr int kEm = 25;  // the game font's default 19 points
-
-class NoPump : public qe::EventPump {
- public:
-  void Pump() override {}
-};
 
 // 200 distinct kanji from lead byte 0x89 + 2 x set on, each set its own.
 std::vector<uint16_t> Kanji(int set) {
@@ -47,7 +36,9 @@ std::vector<uint16_t> Kanji(int set) {
 }  // namespace
 
 int main() {
-  qe::FreeTypeFonts fonts;
+  // The rig's fonts serve the rasteriser's rounds and the engine object below.
+  qe::HeadlessRig rig("/nonexistent-qengine-bench");
+  qe::FreeTypeFonts& fonts = rig.fonts();
   fonts.SelectFace("IPAGothic", kEm, false);
 
   // FreeType alone on the same face and glyphs.
@@ -94,15 +85,7 @@ int main() {
   });
 
   // An engine object on no game, for the cached draw and the pre-cache of start-up.
-  qe::VirtualClock clock;
-  qe::HeadlessWindow window;
-  NoPump pump;
-  qe::ScriptedBoxes boxes;
-  qe::IniSettingsStore settings("/nonexistent-qengine-bench");
-  qe::RecordingDocumentOpener documents;
-  qe::HeadlessAudio audio;
-  qe::TForm1 engine(qe::Platform{clock, window, pump, boxes, settings, documents,
-                                 qe::SystemGameFiles(), audio, "", &fonts, &fonts, &fonts});
+  qe::TForm1 engine(rig.PlatformFor({.gameDir = ""}));
   engine.frames.Create();
   engine.settings.FontName = "IPAGothic";
   const double precacheUs = BestMicroseconds(kRounds / 4, [&] { engine.InitGlyphRenderer(); });

@@ -8,16 +8,10 @@
 #include <vector>
 
 #include "bench/best_time.h"
-#include "platform/document_opener.h"
 #include "platform/file_io.h"
 #include "platform/file_replace.h"
 #include "platform/file_writer.h"
-#include "platform/game_files.h"
-#include "platform/headless/headless_audio.h"
-#include "platform/headless/headless_window.h"
-#include "platform/headless/scripted_boxes.h"
-#include "platform/headless/virtual_clock.h"
-#include "platform/ini_settings_store.h"
+#include "platform/headless/headless_rig.h"
 #include "save/save_file.h"
 #include "shell/main.h"
 #include "tools/lib/packer.h"
@@ -27,11 +21,6 @@ namespace {
 using qe::bench::BestMicroseconds;
 
 constexpr int kRounds = 20;
-
-class NoPump : public qe::EventPump {
- public:
-  void Pump() override {}
-};
 
 bool Write(const std::string& path, const std::string& text) {
   qe::Status written = qe::WriteFileAtomically(path, text);
@@ -80,15 +69,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cannot make the game below %s\n", base.c_str());
     return 1;
   }
-  qe::VirtualClock clock;
-  qe::HeadlessWindow window;
-  NoPump pump;
-  qe::ScriptedBoxes boxes;
-  qe::IniSettingsStore settings(*root + "/settings");
-  qe::RecordingDocumentOpener documents;
-  qe::HeadlessAudio audio;
-  qe::TForm1 engine(qe::Platform{clock, window, pump, boxes, settings, documents,
-                                 qe::SystemGameFiles(), audio, *root + "/game"});
+  qe::HeadlessRig rig(*root + "/settings");
+  qe::TForm1 engine(rig.PlatformFor({.gameDir = *root + "/game", .fonts = false}));
   engine.FormCreate();
   engine.interp.charByChar = false;
   for (int i = 0; i < 100 && engine.run.waitKind == 0; ++i) engine.AppIdle();

@@ -6,16 +6,9 @@
 #include <string>
 
 #include "bench/best_time.h"
-#include "platform/document_opener.h"
 #include "platform/file_io.h"
 #include "platform/file_writer.h"
-#include "platform/freetype_fonts.h"
-#include "platform/game_files.h"
-#include "platform/headless/headless_audio.h"
-#include "platform/headless/headless_window.h"
-#include "platform/headless/scripted_boxes.h"
-#include "platform/headless/virtual_clock.h"
-#include "platform/ini_settings_store.h"
+#include "platform/headless/headless_rig.h"
 #include "shell/main.h"
 #include "tools/lib/packer.h"
 
@@ -25,11 +18,6 @@ using qe::bench::BestMicroseconds;
 
 constexpr int kRounds = 20;
 constexpr double kFrameBudgetUs = 20000;
-
-class NoPump : public qe::EventPump {
- public:
-  void Pump() override {}
-};
 
 // 210 lines of text over a few pages, saving allowed, a window of five rows.
 bool MakeGame(const std::string& root) {
@@ -60,17 +48,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cannot make the game below %s\n", base.c_str());
     return 1;
   }
-  qe::VirtualClock clock;
-  qe::HeadlessWindow window;
-  NoPump pump;
-  qe::ScriptedBoxes boxes;
-  qe::IniSettingsStore settings(*root + "/settings");
-  qe::RecordingDocumentOpener documents;
-  qe::HeadlessAudio audio;
-  qe::FreeTypeFonts fonts;
-  qe::TForm1 engine(qe::Platform{clock, window, pump, boxes, settings, documents,
-                                 qe::SystemGameFiles(), audio, *root + "/game", &fonts, &fonts,
-                                 &fonts});
+  qe::HeadlessRig rig(*root + "/settings");
+  qe::TForm1 engine(rig.PlatformFor({.gameDir = *root + "/game"}));
   engine.FormCreate();
   engine.interp.charByChar = false;
   // Page after page until the store is full.

@@ -38,7 +38,7 @@ nlohmann::json MenuState(const HeadlessWindow& window) {
 HeadlessHost::HeadlessHost(std::string game_dir, std::string settings_dir, std::string player_dir)
     : gameDir_(std::move(game_dir)),
       playerDir_(std::move(player_dir)),
-      settings_(std::move(settings_dir)) {}
+      rig_(std::move(settings_dir)) {}
 
 HeadlessHost::~HeadlessHost() = default;
 
@@ -56,23 +56,23 @@ void HeadlessHost::PrintNewErrors() {
 void HeadlessHost::Pump() {
   AdvanceAudio();
   if (closed()) return;
-  input_->DeliverDue(clock_.NowMs());
+  input_->DeliverDue(clock().NowMs());
   driver_->PollTimer();
 }
 
 void HeadlessHost::LoopOnce() {
   Pump();
   if (closed()) return;
-  int64_t before = clock_.NowMs();
+  int64_t before = clock().NowMs();
   driver_->Idle();
   // An idle tick always sleeps; should one ever return at once, time still moves.
-  if (clock_.NowMs() == before) clock_.AdvanceTo(before + 1);
+  if (clock().NowMs() == before) clock().AdvanceTo(before + 1);
   AdvanceAudio();
 }
 
 void HeadlessHost::RunFor(int64_t ms) {
-  const int64_t end = clock_.NowMs() + ms;
-  while (!closed() && clock_.NowMs() < end) LoopOnce();
+  const int64_t end = clock().NowMs() + ms;
+  while (!closed() && clock().NowMs() < end) LoopOnce();
 }
 
 bool HeadlessHost::WaitsForPlayer() {
@@ -81,10 +81,10 @@ bool HeadlessHost::WaitsForPlayer() {
 }
 
 void HeadlessHost::RunUntilStop(int64_t max_ms) {
-  const int64_t end = clock_.NowMs() + max_ms;
+  const int64_t end = clock().NowMs() + max_ms;
   do {
     LoopOnce();
-  } while (!closed() && !WaitsForPlayer() && clock_.NowMs() < end);
+  } while (!closed() && !WaitsForPlayer() && clock().NowMs() < end);
   if (!closed() && !WaitsForPlayer()) {
     std::fprintf(stderr, "until-stop: no stop within %lld ms\n", static_cast<long long>(max_ms));
   }
@@ -92,30 +92,30 @@ void HeadlessHost::RunUntilStop(int64_t max_ms) {
 
 bool HeadlessHost::WriteState(const std::string& path) {
   nlohmann::json state = DumpEngineState(*engine_);
-  state["clockMs"] = clock_.NowMs();
-  state["presented"] = window_.presented();
-  state["toolbar"] = {{"quit", window_.toolbarEnabled(ToolbarButton::kQuit)},
-                      {"save", window_.toolbarEnabled(ToolbarButton::kSave)},
-                      {"load", window_.toolbarEnabled(ToolbarButton::kLoad)},
-                      {"settings", window_.toolbarEnabled(ToolbarButton::kSettings)}};
-  state["toolbarVisible"] = window_.toolbarVisible();
+  state["clockMs"] = clock().NowMs();
+  state["presented"] = window().presented();
+  state["toolbar"] = {{"quit", window().toolbarEnabled(ToolbarButton::kQuit)},
+                      {"save", window().toolbarEnabled(ToolbarButton::kSave)},
+                      {"load", window().toolbarEnabled(ToolbarButton::kLoad)},
+                      {"settings", window().toolbarEnabled(ToolbarButton::kSettings)}};
+  state["toolbarVisible"] = window().toolbarVisible();
   state["closed"] = closed();
   nlohmann::json boxes = nlohmann::json::array();
-  for (const RecordedBox& box : boxes_.shown()) {
+  for (const RecordedBox& box : rig_.boxes().shown()) {
     boxes.push_back({{"caption", Cp932ToUtf8(box.caption)}, {"text", Cp932ToUtf8(box.text)}});
   }
   state["messageBoxes"] = boxes;
   nlohmann::json rows = nlohmann::json::array();
-  for (const SaveListRow& row : saveDialog_.lastRows()) {
+  for (const SaveListRow& row : rig_.saveDialog().lastRows()) {
     rows.push_back({{"slot", Cp932ToUtf8(row.slot)},
                     {"date", Cp932ToUtf8(row.date)},
                     {"title", Cp932ToUtf8(row.title)},
                     {"comment", Cp932ToUtf8(row.comment)}});
   }
   state["dialog"] = rows;
-  state["menu"] = MenuState(window_);
+  state["menu"] = MenuState(window());
   state["pointer"] = {
-      {"x", window_.pointer().x}, {"y", window_.pointer().y}, {"cursor", window_.cursor()}};
+      {"x", window().pointer().x}, {"y", window().pointer().y}, {"cursor", window().cursor()}};
   std::ofstream out(path, std::ios::binary);
   out << state.dump(2) << "\n";
   out.close();
@@ -138,7 +138,7 @@ bool HeadlessHost::QueueDialogAnswer(const EventCommand& command, std::string* e
     }
     answer.comment = comment;
   }
-  saveDialog_.QueueAnswer(std::move(answer));
+  rig_.saveDialog().QueueAnswer(std::move(answer));
   return true;
 }
 
@@ -146,7 +146,7 @@ bool HeadlessHost::Execute(const EventCommand& command) {
   using K = EventCommand::Kind;
   std::string error;
   if (command.IsInput()) {
-    input_->Queue(clock_.NowMs() + (command.delayMs > 0 ? command.delayMs : 0), command);
+    input_->Queue(clock().NowMs() + (command.delayMs > 0 ? command.delayMs : 0), command);
     return true;
   }
   switch (command.kind) {
@@ -157,14 +157,14 @@ bool HeadlessHost::Execute(const EventCommand& command) {
       RunUntilStop(command.ms);
       return true;
     case K::kAnswer:
-      boxes_.QueueAnswer(command.ok ? BoxAnswer::kOk : BoxAnswer::kCancel);
+      rig_.boxes().QueueAnswer(command.ok ? BoxAnswer::kOk : BoxAnswer::kCancel);
       return true;
     case K::kDialog:
       if (QueueDialogAnswer(command, &error)) return true;
       break;
     case K::kShot: {
-      Status written =
-          WritePngFromBgr(command.path, window_.surface(), kSceneWidth, kSceneHeight, kSceneStride);
+      Status written = WritePngFromBgr(command.path, window().surface(), kSceneWidth, kSceneHeight,
+                                       kSceneStride);
       if (written) return true;
       error = written.error();
       break;
@@ -194,7 +194,7 @@ bool HeadlessHost::Execute(const EventCommand& command) {
 
 int HeadlessHost::Run(const std::vector<EventCommand>& commands) {
   if (!audioOut_.empty()) {
-    Status recording = audio_.StartRecording(audioOut_);
+    Status recording = audio().StartRecording(audioOut_);
     if (!recording) {
       std::fprintf(stderr, "audio out: %s\n", recording.error().c_str());
       return 2;
@@ -203,7 +203,7 @@ int HeadlessHost::Run(const std::vector<EventCommand>& commands) {
   int code = RunCommands(commands);
   // The mix ends at the run's last virtual millisecond.
   AdvanceAudio();
-  Status finished = audio_.FinishRecording();
+  Status finished = audio().FinishRecording();
   if (!finished) {
     std::fprintf(stderr, "audio out: %s\n", finished.error().c_str());
     return 2;
@@ -212,19 +212,18 @@ int HeadlessHost::Run(const std::vector<EventCommand>& commands) {
 }
 
 int HeadlessHost::RunCommands(const std::vector<EventCommand>& commands) {
-  Platform platform{
-      clock_,    window_,  *this,   boxes_,  settings_, documents_,         SystemGameFiles(),
-      audio_,    gameDir_, &fonts_, &fonts_, &fonts_,   SystemFileWriter(), &saveDialog_,
-      playerDir_};
-  engine_ = std::make_unique<TForm1>(platform);
-  driver_ = std::make_unique<RunDriver>(*engine_, boxes_, clock_);
+  engine_ = rig_.NewEngine({.gameDir = gameDir_,
+                            .playerDir = playerDir_,
+                            .pump = this,
+                            .saveDialog = &rig_.saveDialog()});
+  driver_ = std::make_unique<RunDriver>(*engine_, rig_.boxes(), clock());
   driver_->afterHandler = [this] { PrintNewErrors(); };
-  window_.onCloseRequest = [this] { driver_->RequestClose(); };
-  input_ = std::make_unique<ScriptedInput>(window_, *driver_);
+  window().onCloseRequest = [this] { driver_->RequestClose(); };
+  input_ = std::make_unique<ScriptedInput>(window(), *driver_);
   input_->onRefused = [](const EventCommand& input, const std::string& why) {
     std::fprintf(stderr, "event script line %d: %s\n", input.line, why.c_str());
   };
-  window_.onWarp = [this](Point at) { input_->QueueWarp(clock_.NowMs(), at); };
+  window().onWarp = [this](Point at) { input_->QueueWarp(clock().NowMs(), at); };
   driver_->Start();
   for (const EventCommand& command : commands) {
     if (!Execute(command)) return 2;

@@ -7,17 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/document_opener.h"
 #include "platform/event_pump.h"
-#include "platform/freetype_fonts.h"
 #include "platform/headless/event_script.h"
-#include "platform/headless/headless_audio.h"
-#include "platform/headless/headless_window.h"
-#include "platform/headless/scripted_boxes.h"
+#include "platform/headless/headless_rig.h"
 #include "platform/headless/scripted_input.h"
-#include "platform/headless/scripted_save_dialog.h"
-#include "platform/headless/virtual_clock.h"
-#include "platform/ini_settings_store.h"
 #include "platform/run_driver.h"
 
 namespace qe {
@@ -41,9 +34,9 @@ class HeadlessHost : public EventPump {
   void Pump() override;
 
   TForm1& engine() { return *engine_; }
-  VirtualClock& clock() { return clock_; }
-  HeadlessWindow& window() { return window_; }
-  HeadlessAudio& audio() { return audio_; }
+  VirtualClock& clock() { return rig_.clock(); }
+  HeadlessWindow& window() { return rig_.window(); }
+  HeadlessAudio& audio() { return rig_.audio(); }
   bool closed() const { return driver_ && driver_->closing(); }
 
  private:
@@ -55,7 +48,7 @@ class HeadlessHost : public EventPump {
 
   void PrintNewErrors();
   // Renders the audio of the virtual time passed since the last call.
-  void AdvanceAudio() { audio_.AdvanceTo(clock_.NowMs()); }
+  void AdvanceAudio() { audio().AdvanceTo(clock().NowMs()); }
   int RunCommands(const std::vector<EventCommand>& commands);
   bool WriteState(const std::string& path);
   bool Execute(const EventCommand& command);
@@ -64,15 +57,8 @@ class HeadlessHost : public EventPump {
 
   std::string gameDir_;
   std::string playerDir_;
-  VirtualClock clock_;
-  HeadlessWindow window_;
-  ScriptedBoxes boxes_;
-  ScriptedSaveDialog saveDialog_;
-  IniSettingsStore settings_;
-  RecordingDocumentOpener documents_;
-  // Declared before the engine, which releases its buffers first.
-  HeadlessAudio audio_;
-  FreeTypeFonts fonts_;
+  // Declared before the engine, which releases its sound buffers first.
+  HeadlessRig rig_;
   std::string audioOut_;
   std::unique_ptr<TForm1> engine_;
   std::unique_ptr<RunDriver> driver_;

@@ -1,5 +1,5 @@
-// The engine-level fuzz targets' host: the engine object on the headless host's pieces
-// (virtual clock, memory window, quiet boxes) under the hosts' run driver, on the game of
+// The engine-level fuzz targets' host: the engine object on a headless rig (virtual clock,
+// memory window) with quiet boxes, under the hosts' run driver, on the game of
 // fuzz_game.h, driven for a fixed budget of idle ticks, timer ticks and player input. A fresh
 // engine runs each input; the fonts and the media stay for the whole run. What takes real
 // time in a game costs virtual time here (a presented picture, a box's answer, a file read),
@@ -14,10 +14,7 @@
 #include "data/memory_game_files.h"
 #include "platform/document_opener.h"
 #include "platform/freetype_fonts.h"
-#include "platform/headless/headless_audio.h"
-#include "platform/headless/headless_window.h"
-#include "platform/headless/virtual_clock.h"
-#include "platform/ini_settings_store.h"
+#include "platform/headless/headless_rig.h"
 #include "platform/input.h"
 #include "platform/run_driver.h"
 #include "shell/main.h"
@@ -55,11 +52,6 @@ class QuietBoxes : public MessageBoxes {
 class NoDocuments : public DocumentOpener {
  public:
   bool Open(const std::string&) override { return true; }
-};
-
-class NoPump : public EventPump {
- public:
-  void Pump() override {}
 };
 
 // The virtual time opening a game file costs, the read and decode that follow included: a
@@ -109,17 +101,17 @@ inline SharedGame& Game() {
   return *game;
 }
 
-// The per-input pieces: the clock starts at zero and the window is blank for every input, so a
-// run depends on its input alone. An exception from a handler is the standard error display
-// (a box) and closing is settled as the hosts settle it.
+// The per-input pieces: a fresh rig (the clock starts at zero and the window is blank), so a
+// run depends on its input alone, with the settings keys unusable (defaults read, writes
+// refused) and the pieces above in place of the rig's boxes, documents, files, writer and
+// save list. An exception from a handler is the standard error display (a box) and closing is
+// settled as the hosts settle it.
 struct EngineRun {
-  VirtualClock clock;
-  HeadlessWindow window;
-  NoPump pump;
+  HeadlessRig rig{""};
+  VirtualClock& clock = rig.clock();
+  HeadlessAudio& audio = rig.audio();
   QuietBoxes boxes{clock};
-  IniSettingsStore settings{""};  // reads defaults, refuses writes
   NoDocuments documents;
-  HeadlessAudio audio;
   MemoryPlayerFiles playerFiles;
   QuickSaveList saveList;
   TimedFiles files{Game().files, playerFiles, clock};
@@ -127,13 +119,17 @@ struct EngineRun {
   std::unique_ptr<RunDriver> driver;
 
   EngineRun() {
-    SharedGame& game = Game();
-    window.onPresent = [this](int64_t) { clock.AdvanceTo(clock.NowMs() + kPresentCostMs); };
-    engine = std::make_unique<TForm1>(Platform{clock, window, pump, boxes, settings, documents,
-                                               files, audio, kGameDir, &game.fonts, &game.fonts,
-                                               &game.fonts, playerFiles, &saveList, kPlayerDir});
+    rig.window().onPresent = [this](int64_t) { clock.AdvanceTo(clock.NowMs() + kPresentCostMs); };
+    engine = rig.NewEngine({.gameDir = kGameDir,
+                            .playerDir = kPlayerDir,
+                            .sharedFonts = &Game().fonts,
+                            .boxes = &boxes,
+                            .documents = &documents,
+                            .files = &files,
+                            .writer = &playerFiles,
+                            .saveDialog = &saveList});
     driver = std::make_unique<RunDriver>(*engine, boxes, clock);
-    window.onCloseRequest = [this] { driver->RequestClose(); };
+    rig.window().onCloseRequest = [this] { driver->RequestClose(); };
   }
 };
 

@@ -5,13 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "tests/script/choice_game.h"
-#include "tools/lib/png_reader.h"
+#include "tests/support/baseline.h"
 
 namespace qe::testing {
 namespace {
@@ -58,20 +57,8 @@ TEST_F(ChoicePlatesBaseline, ThePlateListMatchesTheStoredPicture) {
   engine().HoverChoice(400, 280);
   ASSERT_EQ(engine().choice.hovered, 2);
 
-  const std::string file = std::string(QE_SOURCE_DIR) + "/tests/gfx/baselines/choice_plates.png";
-  if (std::getenv("QE_REBASELINE") != nullptr) {
-    ASSERT_TRUE(WritePngFromBgr(file, window_.surface(), kSceneWidth, kSceneHeight, kSceneStride));
-    return;
-  }
-  const std::string stored = ReadFile(file);
-  Result<BgrPicture> picture =
-      ReadPng(std::span(reinterpret_cast<const uint8_t*>(stored.data()), stored.size()));
-  ASSERT_TRUE(picture) << picture.error();
-  ASSERT_EQ(picture->width, kSceneWidth);
-  ASSERT_EQ(picture->height, kSceneHeight);
-  EXPECT_TRUE(std::memcmp(picture->pixels.data(), window_.surface(),
-                          static_cast<size_t>(kSceneStride) * kSceneHeight) == 0)
-      << "the plate list differs from choice_plates.png";
+  EXPECT_TRUE(MatchesBaseline(std::string(QE_SOURCE_DIR) + "/tests/gfx/baselines/choice_plates.png",
+                              window_.surface(), kSceneWidth, kSceneHeight, kSceneStride));
 }
 
 }  // namespace

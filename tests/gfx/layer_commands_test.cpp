@@ -9,14 +9,8 @@
 #include <vector>
 
 #include "gfx/layer_args.h"
-#include "platform/document_opener.h"
-#include "platform/game_files.h"
-#include "platform/headless/headless_audio.h"
-#include "platform/headless/headless_window.h"
+#include "platform/headless/headless_rig.h"
 #include "platform/headless/png_writer.h"
-#include "platform/headless/scripted_boxes.h"
-#include "platform/headless/virtual_clock.h"
-#include "platform/ini_settings_store.h"
 #include "shell/main.h"
 #include "shell/state_dump.h"
 #include "tests/support/game_builder.h"
@@ -59,8 +53,7 @@ class LayerCommandsTest : public ::testing::Test {
       Picture("M0" + std::to_string(i), 40, 20, 255);
     }
     const std::string game = testing::BuildGame(dir_, {{"main", "text\n"}});
-    engine_ = std::make_unique<TForm1>(Platform{clock_, window_, pump_, boxes_, settings_,
-                                                documents_, SystemGameFiles(), audio_, game});
+    engine_ = rig_.NewEngine({.gameDir = game, .fonts = false, .pump = &pump_});
     engine_->FormCreate();
     engine().vars.S(80) = 400;  // the single sprite's centre x and top
     engine().vars.S(90) = 100;
@@ -88,13 +81,11 @@ class LayerCommandsTest : public ::testing::Test {
 
   TempDir dir_;
   TempDir settingsDir_;
-  VirtualClock clock_;
-  HeadlessWindow window_;
+  HeadlessRig rig_{settingsDir_.str()};
+  VirtualClock& clock_ = rig_.clock();
+  HeadlessWindow& window_ = rig_.window();
+  ScriptedBoxes& boxes_ = rig_.boxes();
   HookPump pump_;
-  ScriptedBoxes boxes_;
-  IniSettingsStore settings_{settingsDir_.str()};
-  RecordingDocumentOpener documents_;
-  HeadlessAudio audio_;
   std::unique_ptr<TForm1> engine_;
 };
 

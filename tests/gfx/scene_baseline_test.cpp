@@ -5,17 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "gfx/blend_dispatch.h"
 #include "gfx/scene.h"
-#include "platform/headless/png_writer.h"
 #include "platform/window.h"
-#include "tests/support/temp_dir.h"
-#include "tools/lib/png_reader.h"
+#include "tests/support/baseline.h"
 
 namespace qe {
 namespace {
@@ -108,7 +105,6 @@ TEST(SceneBaselines, ComposedScenesMatchTheStoredPictures) {
       {"turned.png", 4, 16, 1, 0, 1},
   };
   const std::string dir = std::string(QE_SOURCE_DIR) + "/tests/gfx/baselines/";
-  const bool rebaseline = std::getenv("QE_REBASELINE") != nullptr;
   for (BlendPath path : {BlendPath::kScalar, BlendPath::kSse2, BlendPath::kAvx2}) {
     if (!SelectBlendPath(path)) continue;
     SCOPED_TRACE(BlendPathName(path));
@@ -116,21 +112,11 @@ TEST(SceneBaselines, ComposedScenesMatchTheStoredPictures) {
       SCOPED_TRACE(c.file);
       FrameSet frames;
       const std::string bytes = Compose(c, frames);
-      if (rebaseline) {
-        ASSERT_TRUE(WritePngFromBgr(dir + c.file, frames.scene.Row(0), frames.scene.width(),
-                                    frames.scene.height(), frames.scene.stride()));
-        continue;
-      }
-      const std::string stored = testing::ReadFile(dir + c.file);
-      Result<BgrPicture> picture =
-          ReadPng(std::span(reinterpret_cast<const uint8_t*>(stored.data()), stored.size()));
-      ASSERT_TRUE(picture) << picture.error();
-      ASSERT_EQ(picture->width, kSceneWidth);
-      ASSERT_EQ(picture->height, kSceneHeight);
-      EXPECT_TRUE(std::memcmp(picture->pixels.data(), bytes.data(), bytes.size()) == 0)
-          << "the scene differs from " << c.file;
+      EXPECT_TRUE(testing::MatchesBaseline(dir + c.file,
+                                           reinterpret_cast<const uint8_t*>(bytes.data()),
+                                           kSceneWidth, kSceneHeight, kSceneWidth * 3));
     }
-    if (rebaseline) break;  // the reference loops write the pictures
+    if (testing::Rebaselining()) break;  // the reference loops write the pictures
   }
   SelectBlendPath(before);
 }

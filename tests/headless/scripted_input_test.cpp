@@ -10,40 +10,15 @@
 #include "platform/cp932.h"
 #include "platform/headless/scripted_boxes.h"
 #include "platform/headless/virtual_clock.h"
+#include "tests/support/recording_engine.h"
 
 namespace qe::testing {
 namespace {
 
-// Writes every input handler call as one line of text.
-class RecordingEngine : public EngineEvents {
+// The calls of the input alone: the menu's close notices are not among those compared here.
+class InputRecorder : public RecordingEngine {
  public:
-  void FormCreate() override {}
-  void AppIdle() override {}
-  void Timer1Timer() override {}
-  bool FormCloseQuery() override { return true; }
-  void FormDestroy() override {}
-  void PBMouseDown(MouseButton b, int x, int y) override { Add("down", int(b), x, y); }
-  void PBMouseUp(MouseButton b, int x, int y) override { Add("up", int(b), x, y); }
-  void PBMouseMove(int x, int y) override { Add("move", x, y); }
-  void FormMouseWheel(int delta, int x, int y) override { Add("wheel", delta, x, y); }
-  void FormKeyDown(int key) override { Add("keydown", key); }
-  void FormKeyUp(int key) override { Add("keyup", key); }
-  void FormKeyPress(char c) override { Add("char", c); }
-  void ToolbarClick(ToolbarButton button) override { Add("toolbar", int(button)); }
-  void MenuChosen(PopupMenuId menu, int id) override { Add("menu", int(menu), id); }
-  const std::string& ApplicationTitle() const override { return title_; }
-  int ExitCode() const override { return 0; }
-
-  std::vector<std::string> calls;
-
- private:
-  template <typename... Args>
-  void Add(const char* name, Args... args) {
-    std::string line = name;
-    ((line += " " + std::to_string(args)), ...);
-    calls.push_back(line);
-  }
-  std::string title_ = "Game";
+  void MenuClosed(PopupMenuId) override {}
 };
 
 using Calls = std::vector<std::string>;
@@ -75,7 +50,7 @@ class ScriptedInputTest : public ::testing::Test {
 
   VirtualClock clock;
   ScriptedBoxes boxes;
-  RecordingEngine engine;
+  InputRecorder engine;
   RunDriver driver{engine, boxes, clock};
   HeadlessWindow window;
   ScriptedInput input{window, driver};

@@ -11,19 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/document_opener.h"
-#include "platform/freetype_fonts.h"
-#include "platform/game_files.h"
-#include "platform/headless/headless_audio.h"
-#include "platform/headless/headless_window.h"
 #include "platform/headless/png_writer.h"
-#include "platform/headless/scripted_boxes.h"
 #include "platform/headless/scripted_save_dialog.h"
-#include "platform/headless/virtual_clock.h"
-#include "platform/ini_settings_store.h"
 #include "save/save_file.h"
-#include "shell/main.h"
 #include "tests/save/failing_disk.h"
+#include "tests/support/engine_fixture.h"
 #include "tests/support/game_builder.h"
 #include "tests/support/temp_dir.h"
 #include "tools/lib/wav_file.h"
@@ -47,8 +39,13 @@ class HandDialog : public SaveLoadDialog {
   int shown = 0;
 };
 
-class SaveGameTest : public ::testing::Test {
+class SaveGameTest : public EngineFixture {
  protected:
+  SaveGameTest() {
+    options_.writer = &writer_;
+    options_.saveDialog = &dialog_;
+  }
+
   // A mono tone long enough to be streamed as music.
   static std::string Tone(double hz, size_t frames = 44100) {
     WavAudio a{1, 44100, {}};
@@ -93,35 +90,25 @@ class SaveGameTest : public ::testing::Test {
     scripts.emplace("_config", "MAKER_REG:Software\\qengine\\SaveTests\nGAME_ID:SAVES\n");
     game_ = BuildGame(dir_, scripts);
   }
-  // A new engine on the same game folder and settings (a later run of the program).
-  void Boot() {
-    engine_.reset();
-    engine_ = std::make_unique<TForm1>(Platform{clock_, window_, pump_, boxes_, settings_,
-                                                documents_, SystemGameFiles(), audio_, game_,
-                                                &fonts_, &fonts_, &fonts_, writer_, &dialog_});
-    engine_->FormCreate();
-    engine_->interp.charByChar = false;
-  }
 
   // Idle ticks until the interpreter waits for the player (at most `ticks`).
   void RunToStop(int ticks = 200) {
     for (int i = 0; i < ticks; ++i) {
-      engine_->AppIdle();
-      if (engine_->run.waitKind != 0) return;
+      engine().AppIdle();
+      if (engine().run.waitKind != 0) return;
     }
     ADD_FAILURE() << "no stop within " << ticks << " ticks";
   }
-  void Click() { engine_->PBMouseDown(MouseButton::kLeft, 400, 300); }
+  void Click() { engine().PBMouseDown(MouseButton::kLeft, 400, 300); }
   // 55 ms timer ticks with the audio rendered in step.
   void Tick(int n) {
     for (int i = 0; i < n; ++i) {
       clock_.AdvanceTo(clock_.NowMs() + 55);
       audio_.AdvanceTo(clock_.NowMs());
-      engine_->Timer1Timer();
+      engine().Timer1Timer();
     }
   }
 
-  TForm1& engine() { return *engine_; }
   std::string GameFile(const std::string& name) { return game_ + "/" + name; }
   std::string SlotFile(int slot) {
     char name[32];
@@ -155,26 +142,8 @@ class SaveGameTest : public ::testing::Test {
     return false;
   }
 
-  TempDir dir_;
-  TempDir settingsDir_;
-  std::string game_;
-  VirtualClock clock_;
-  HeadlessWindow window_;
-  ScriptedBoxes boxes_;
-  IniSettingsStore settings_{settingsDir_.str()};
-  RecordingDocumentOpener documents_;
-  HeadlessAudio audio_;
-  FreeTypeFonts fonts_;
   FailingWriter writer_;
   HandDialog dialog_;
-
- private:
-  class NoPump : public EventPump {
-   public:
-    void Pump() override {}
-  };
-  NoPump pump_;
-  std::unique_ptr<TForm1> engine_;
 };
 
 }  // namespace qe::testing

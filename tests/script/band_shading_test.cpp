@@ -3,16 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <cstring>
 #include <string>
 #include <vector>
 
-#include "platform/headless/png_writer.h"
 #include "platform/window.h"
 #include "script/system_box_state.h"
-#include "tests/support/temp_dir.h"
-#include "tools/lib/png_reader.h"
+#include "tests/support/baseline.h"
 
 namespace qe {
 namespace {
@@ -77,18 +73,7 @@ TEST(BandShading, TheShadedBandMatchesItsStoredPicture) {
   DarkenConfirmationBand(band, kStride);
   const std::string file =
       std::string(QE_SOURCE_DIR) + "/tests/gfx/baselines/confirmation_band.png";
-  if (std::getenv("QE_REBASELINE") != nullptr) {
-    ASSERT_TRUE(WritePngFromBgr(file, band.data(), kSceneWidth, kBoxRows, kStride));
-    return;
-  }
-  const std::string stored = testing::ReadFile(file);
-  Result<BgrPicture> picture =
-      ReadPng(std::span(reinterpret_cast<const uint8_t*>(stored.data()), stored.size()));
-  ASSERT_TRUE(picture) << picture.error();
-  ASSERT_EQ(picture->width, kSceneWidth);
-  ASSERT_EQ(picture->height, kBoxRows);
-  ASSERT_EQ(picture->pixels.size(), band.size());
-  EXPECT_TRUE(std::memcmp(picture->pixels.data(), band.data(), band.size()) == 0);
+  EXPECT_TRUE(testing::MatchesBaseline(file, band.data(), kSceneWidth, kBoxRows, kStride));
 }
 
 }  // namespace

@@ -5,16 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "gfx/blend_dispatch.h"
-#include "platform/headless/png_writer.h"
 #include "settings/quick_button_drawing.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/baseline.h"
 #include "text/window_skin.h"
-#include "tools/lib/png_reader.h"
 
 namespace qe {
 namespace {
@@ -66,7 +63,6 @@ TEST(QuickColumnBaseline, TheDrawnPicturesMatchTheStoredOne) {
   const BlendPath before = SelectedBlendPath();
   const std::string file =
       std::string(QE_SOURCE_DIR) + "/tests/settings/baselines/quick_column.png";
-  const bool rebaseline = std::getenv("QE_REBASELINE") != nullptr;
   for (BlendPath path : {BlendPath::kScalar, BlendPath::kSse2, BlendPath::kAvx2}) {
     if (!SelectBlendPath(path)) continue;
     SCOPED_TRACE(BlendPathName(path));
@@ -81,23 +77,9 @@ TEST(QuickColumnBaseline, TheDrawnPicturesMatchTheStoredOne) {
     CopyPicture(column, sheet);
     CopyRect(hidden, 0, 0, hidden.width(), hidden.height(), sheet, 60, 0);
     CopyRect(autoBar, 0, 0, autoBar.width(), autoBar.height(), sheet, 88, 0);
-    if (rebaseline) {
-      ASSERT_TRUE(
-          WritePngFromBgr(file, sheet.Row(0), sheet.width(), sheet.height(), sheet.stride()));
-      break;
-    }
-    const std::string stored = testing::ReadFile(file);
-    Result<BgrPicture> picture =
-        ReadPng(std::span(reinterpret_cast<const uint8_t*>(stored.data()), stored.size()));
-    ASSERT_TRUE(picture) << picture.error();
-    ASSERT_EQ(picture->width, sheet.width());
-    ASSERT_EQ(picture->height, sheet.height());
-    for (int y = 0; y < sheet.height(); ++y) {
-      ASSERT_EQ(std::memcmp(picture->pixels.data() + static_cast<size_t>(y) * sheet.width() * 3,
-                            sheet.Row(y), static_cast<size_t>(sheet.width()) * 3),
-                0)
-          << "row " << y << " differs from the stored picture";
-    }
+    ASSERT_TRUE(testing::MatchesBaseline(file, sheet.Row(0), sheet.width(), sheet.height(),
+                                         sheet.stride()));
+    if (testing::Rebaselining()) break;
   }
   SelectBlendPath(before);
 }

@@ -19,50 +19,10 @@
 #include "platform/cp932.h"
 #include "platform/qt/qt_window.h"
 #include "tests/shell/test_display.h"
+#include "tests/support/recording_engine.h"
 
 namespace qe::testing {
 namespace {
-
-// Writes every input handler call as one line of text.
-class RecordingEngine : public EngineEvents {
- public:
-  void FormCreate() override {}
-  void AppIdle() override {}
-  void Timer1Timer() override {}
-  bool FormCloseQuery() override { return true; }
-  void FormDestroy() override {}
-  void PBMouseDown(MouseButton b, int x, int y) override { Add("down", int(b), x, y); }
-  void PBMouseUp(MouseButton b, int x, int y) override { Add("up", int(b), x, y); }
-  void PBMouseMove(int x, int y) override { Add("move", x, y); }
-  void FormMouseWheel(int delta, int x, int y) override { Add("wheel", delta, x, y); }
-  void FormKeyDown(int key) override { Add("keydown", key); }
-  void FormKeyUp(int key) override { Add("keyup", key); }
-  void FormKeyPress(char c) override { Add("char", c); }
-  void ToolbarClick(ToolbarButton button) override { Add("toolbar", int(button)); }
-  void MenuChosen(PopupMenuId menu, int id) override { Add("menu", int(menu), id); }
-  void MenuClosed(PopupMenuId menu) override { Add("closed", int(menu)); }
-  const std::string& ApplicationTitle() const override { return title_; }
-  int ExitCode() const override { return 0; }
-
-  // The calls whose line starts with `prefix`.
-  std::vector<std::string> Only(const std::string& prefix) const {
-    std::vector<std::string> out;
-    for (const std::string& c : calls) {
-      if (c.starts_with(prefix)) out.push_back(c);
-    }
-    return out;
-  }
-  std::vector<std::string> calls;
-
- private:
-  template <typename... Args>
-  void Add(const char* name, Args... args) {
-    std::string line = name;
-    ((line += " " + std::to_string(args)), ...);
-    calls.push_back(line);
-  }
-  std::string title_ = "Game";
-};
 
 using Calls = std::vector<std::string>;
 

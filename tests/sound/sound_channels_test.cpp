@@ -4,8 +4,6 @@
 
 #include <algorithm>
 
-#include "platform/game_files.h"
-#include "platform/null_audio.h"
 #include "shell/state_dump.h"
 #include "sound/ogg_decode.h"
 #include "sound/sound_rules.h"
@@ -227,19 +225,11 @@ TEST_F(SoundChannelsTest, TheStateDumpShowsTheChannels) {
 namespace qe::testing {
 namespace {
 
-class IdlePump : public EventPump {
- public:
-  void Pump() override {}
-};
-
 TEST_F(SoundChannelsTest, WithoutAnAudioOutputEverySoundIsSilentlyNothing) {
   Place("se0", "S_HIT", EffectEntry(2000));
   Place("bgm", "M01", MusicEntry(Tone(12000, 245), 0, 2205));
   Start("\\\n");  // builds the game; the engine below runs it without an output
-  NullAudioDevice none;
-  IdlePump pump;
-  TForm1 e(Platform{clock_, window_, pump, boxes_, settings_, documents_, SystemGameFiles(), none,
-                    game_});
+  TForm1 e(rig_.PlatformFor({.gameDir = game_, .audio = false, .fonts = false}));
   e.FormCreate();
   e.AppIdle();
   e.PlaySoundDirect("S_HIT");

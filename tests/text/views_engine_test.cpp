@@ -4,7 +4,6 @@
 // (tests/gfx/baselines/); rebaseline only on purpose with QE_REBASELINE=1.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -15,8 +14,8 @@
 #include "script/system_variables.h"
 #include "shell/state_dump.h"
 #include "tests/script/choice_game.h"
+#include "tests/support/baseline.h"
 #include "text/message_page.h"
-#include "tools/lib/png_reader.h"
 
 namespace qe::testing {
 namespace {
@@ -66,21 +65,8 @@ class ViewsTest : public ChoiceGame {
     return {window_.surface(), window_.surface() + size_t{kSceneStride} * kSceneHeight};
   }
   void ExpectBaseline(const std::string& name) {
-    const std::string file = std::string(QE_SOURCE_DIR) + "/tests/gfx/baselines/" + name;
-    if (std::getenv("QE_REBASELINE") != nullptr) {
-      ASSERT_TRUE(
-          WritePngFromBgr(file, window_.surface(), kSceneWidth, kSceneHeight, kSceneStride));
-      return;
-    }
-    const std::string stored = ReadFile(file);
-    Result<BgrPicture> picture =
-        ReadPng(std::span(reinterpret_cast<const uint8_t*>(stored.data()), stored.size()));
-    ASSERT_TRUE(picture) << picture.error();
-    ASSERT_EQ(picture->width, kSceneWidth);
-    ASSERT_EQ(picture->height, kSceneHeight);
-    EXPECT_TRUE(std::memcmp(picture->pixels.data(), window_.surface(),
-                            size_t{kSceneStride} * kSceneHeight) == 0)
-        << "the window differs from " << name;
+    EXPECT_TRUE(MatchesBaseline(std::string(QE_SOURCE_DIR) + "/tests/gfx/baselines/" + name,
+                                window_.surface(), kSceneWidth, kSceneHeight, kSceneStride));
   }
 };
 
