@@ -67,8 +67,14 @@ std::string Compose(const Baseline& c, FrameSet& frames) {
   MakeSprite(overlay_image, overlay_mask, 160, 120, 220);
   EXPECT_TRUE(frames.overlayImage.Resize(320, 120));
   for (int y = 0; y < 120; ++y) {
-    std::memcpy(frames.overlayImage.Row(y), overlay_image.Row(y), 160 * 3);
-    std::memcpy(frames.overlayImage.Row(y) + 160 * 3, overlay_mask.Row(y), 160 * 3);
+    // Each row is copied only when all three pictures have it (a failed Resize leaves a
+    // picture without rows, which the test has already reported).
+    uint8_t* out = frames.overlayImage.Row(y);
+    const uint8_t* image_row = overlay_image.Row(y);
+    const uint8_t* mask_row = overlay_mask.Row(y);
+    if (out == nullptr || image_row == nullptr || mask_row == nullptr) return {};
+    std::memcpy(out, image_row, 160 * 3);
+    std::memcpy(out + 160 * 3, mask_row, 160 * 3);
   }
   SpriteLayout layout;
   layout.count = c.count;

@@ -2,6 +2,7 @@
 // decodes them within the entry and the decoded size, never reading or writing past either.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -25,11 +26,13 @@ std::vector<uint8_t> Cut(std::vector<uint8_t> bytes, size_t size) {
   return bytes;
 }
 
+// The stereo data: the left block's claimed size, then the left block. Sized up front (rather
+// than appended to) so GCC 12 at -O3 can see the copy fits.
 std::vector<uint8_t> StereoWithLeftSize(uint32_t leftSize) {
-  std::vector<uint8_t> data;
-  testing::Append32(&data, leftSize);
-  std::vector<uint8_t> left = TokenBlock(1, 0, {3});
-  data.insert(data.end(), left.begin(), left.end());
+  const std::vector<uint8_t> left = TokenBlock(1, 0, {3});
+  std::vector<uint8_t> data(4 + left.size());
+  for (int i = 0; i < 4; ++i) data[i] = static_cast<uint8_t>(leftSize >> (8 * i));
+  std::copy(left.begin(), left.end(), data.begin() + 4);
   return WadyEntry(2, 8, data);
 }
 
