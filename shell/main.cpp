@@ -27,6 +27,10 @@ void LogArchiveProblems(const ArchiveState& archives, size_t from, DeveloperErro
 
 TForm1::TForm1(const Platform& platform) : platform_(platform) {
   RegisterCommands();
+  // What lower folders ask of the folders above them, through the interfaces they own.
+  InstallMessageWindowLayer();
+  InstallQuickButtons();
+  menuState.Install([this] { UpdateMenuState(); });
 }
 
 void TForm1::RegisterCommands() {
