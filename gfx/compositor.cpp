@@ -1,6 +1,7 @@
 // Composition of the screen: the scene from the layers, the display frame from the scene and
 // the message window, and the screen update that shows it with a transition.
 #include "gfx/scene.h"
+#include "gfx/window_layers.h"
 #include "script/system_variables.h"
 #include "shell/main.h"
 
@@ -40,16 +41,11 @@ void TForm1::ApplySceneFilter() {
 }
 
 void TForm1::ComposeFrameWithWindow() {
-  // 1. The scene is the display frame's base; in novel mode with the window shown the dimmed
-  //    frame takes its place. (The saved window areas of background-animation frames are
-  //    restored here once frame animations exist.)
-  CopyFrame(page.novel && page.windowOpen ? frames.dimmed : frames.scene, frames.display);
-  // 2. The window's background from the scene (in novel mode the dimmed frame).
-  ComposeWindowBackground();
-  // 3. The window picture at TXW_OFS_X/Y (novel mode: the dimmed frame) and the text.
-  ShowWindow();
-  // 4. The day plate of script mode (S4, novel mode off): arrives with the title-unique
-  //    screens.
+  // The scene is the display frame's base, the window layers lie over it: the message window
+  // (text/), and later the day plate of script mode (S4, novel mode off) with the
+  // title-unique screens. (The saved window areas of background-animation frames are
+  // restored here once frame animations exist.)
+  ComposeDisplayFrame(frames.scene, frames.display, windowLayers);
 }
 
 void TForm1::UpdateScreen(int t) {

@@ -183,7 +183,7 @@ bool TForm1::LoadGame(int slot, bool quiet) {
   // 9 to 11.
   ResumeLoadedPlay(*data);
   // 12.
-  UpdateMenuState();
+  menuState.MenuStateChanged();
   return true;
 }
 

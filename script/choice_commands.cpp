@@ -49,7 +49,7 @@ void TForm1::EndAutoAndSkip(bool forced) {
   vars.S(sysvar::kAutoState) = 0;
   run.skipLevel = 0;
   autoSpeed() = 0;
-  RefreshQuickButtons();
+  quickButtonNotifier.RefreshQuickButtons();
 }
 
 }  // namespace qe

@@ -55,7 +55,7 @@ void TForm1::AskConfirmation(std::string_view question, int kind) {
   uint8_t* band = display.Row(kBoxTop);
   systemBox.covered.assign(band, band + bytes);
   run.menuLock = 1;
-  UpdateMenuState();
+  menuState.MenuStateChanged();
   // The band is shaded and written in place in the display frame; its copy without the
   // answers lets a hover draw them again on a clean band.
   DarkenConfirmationBand({band, bytes}, static_cast<size_t>(display.stride()));
@@ -97,8 +97,8 @@ void TForm1::ConfirmationClick(MouseButton button, bool keepCovered) {
     systemBox.covered = {};
   }
   run.menuLock = 0;
-  UpdateMenuState();
-  RefreshQuickButtons();
+  menuState.MenuStateChanged();
+  quickButtonNotifier.RefreshQuickButtons();
   if (button != MouseButton::kRight && systemBox.yes) {
     if (run.systemBoxOpen == 1) {
       run.systemBoxOpen = 0;

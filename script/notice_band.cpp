@@ -40,7 +40,7 @@ void TForm1::ShowNotice(std::string_view text, int milliseconds) {
   DrawPlainText(band, x + 3, 6, text, kNoticeTextCell, {0, 0, 0});
   DrawPlainText(band, x, 3, text, kNoticeTextCell, {255, 255, 255});
   run.menuLock = 1;
-  UpdateMenuState();
+  menuState.MenuStateChanged();
 
   auto show = [&](const Bitmap& picture) {
     for (int r = 0; r < kNoticeRows; ++r) {
@@ -73,7 +73,7 @@ void TForm1::ShowNotice(std::string_view text, int milliseconds) {
   }
   show(saved);
   run.menuLock = 0;
-  UpdateMenuState();
+  menuState.MenuStateChanged();
 }
 
 }  // namespace qe

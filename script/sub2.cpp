@@ -55,8 +55,8 @@ class EngineInterpreterHost : public InterpreterHost {
     // arrives with those modes.
   }
   void EndAutoAndSkip(bool forced) override { e_.EndAutoAndSkip(forced); }
-  void RefreshMenus() override { e_.UpdateMenuState(); }
-  void RefreshQuickButtons() override { e_.RefreshQuickButtons(); }
+  void RefreshMenus() override { e_.menuState.MenuStateChanged(); }
+  void RefreshQuickButtons() override { e_.quickButtonNotifier.RefreshQuickButtons(); }
   void ReportConversionError(std::string_view message) override {
     e_.ShowErrorBox(std::string(message));
   }

@@ -114,6 +114,13 @@ void TForm1::RefreshQuickButtons() {
   DrawQuickButtons(1);
 }
 
+void TForm1::InstallQuickButtons() {
+  windowDecorations.Install([this] { SaveQuickButtonBackgrounds(); },
+                            [this](int target) { DrawQuickButtons(target); },
+                            [this] { RefreshQuickButtons(); });
+  quickButtonNotifier.Install([this] { RefreshQuickButtons(); });
+}
+
 void TForm1::HoverQuickButton(int x, int y, int action) {
   // The save and load list runs modally.
   if (run.modalActive) return;

@@ -24,6 +24,7 @@ void WriteQuickButtons(TForm1& engine, nlohmann::json& out) {
 }  // namespace
 
 void TForm1::RegisterSettingsModule() {
+  InstallQuickButtons();
   stateSections.Add(
       {{"quickButtons"}, [this](nlohmann::json& out) { WriteQuickButtons(*this, out); }});
 }

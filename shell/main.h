@@ -16,13 +16,16 @@
 #include "gfx/frames.h"
 #include "gfx/gfx_state.h"
 #include "gfx/transition_kinds.h"
+#include "gfx/window_layers.h"
 #include "platform/engine_events.h"
 #include "platform/input.h"
+#include "platform/menu_state_notifier.h"
 #include "platform/platform.h"
 #include "save/save_state.h"
 #include "script/choice_state.h"
 #include "script/command_registry.h"
 #include "script/interpreter.h"
+#include "script/quick_button_notifier.h"
 #include "script/random.h"
 #include "script/script_store.h"
 #include "script/system_box_state.h"
@@ -40,6 +43,7 @@
 #include "text/page_history.h"
 #include "text/page_layout.h"
 #include "text/views_state.h"
+#include "text/window_decorations.h"
 #include "text/window_state.h"
 
 namespace qe {
@@ -74,6 +78,8 @@ class TForm1 : public EngineEvents {
 
   // Recomputes which toolbar buttons and menu entries are enabled (from menuLock, S0, S28).
   void UpdateMenuState();
+  // How the folders below the shell ask for UpdateMenuState.
+  MenuStateNotifier menuState;
   // Re-reads and applies the settings that take effect at once.
   void ApplySettings();
   // The game window became the active window, or another one did.
@@ -174,6 +180,8 @@ class TForm1 : public EngineEvents {
   // Clears the page and opens the window for the next page of text.
   void NewPage();
   WindowState window;
+  // The quick buttons as the window sees them (settings/ installs them).
+  WindowDecorations windowDecorations;
   // The window pictures of the configured sizes (start-up).
   void CreateWindowFrames();
   // The name-plate pictures and the images "np01", "np02", ... up to the first missing one.
@@ -272,6 +280,8 @@ class TForm1 : public EngineEvents {
 
   // --- layers, compositor and transitions (gfx/) ---
   GfxState gfx;
+  // What the compositor draws over the scene (text/ adds the message window).
+  WindowLayers windowLayers;
   // The transitions' tables, allocated once with the engine.
   std::unique_ptr<TransitionScratch> transitionTables = std::make_unique<TransitionScratch>();
   // Reads a sprite layout and loads its missing sprites; returns its transition number.
@@ -355,6 +365,8 @@ class TForm1 : public EngineEvents {
 
   // --- interpreter (script/) ---
   InterpreterState interp;
+  // How the script's screens ask for RefreshQuickButtons (settings/ installs it).
+  QuickButtonNotifier quickButtonNotifier;
   // The handlers of the commands each subsystem owns; installed when the engine is created.
   CommandRegistry commands;
   // The parts of the `qe run` state dump, each added by the folder that owns its state.
@@ -432,6 +444,11 @@ class TForm1 : public EngineEvents {
   void RegisterShellCommands();
   void RegisterTextCommands();
   void RegisterGfxCommands();
+  // The interfaces lower folders own that a folder above implements, installed once with its
+  // module: the message window as a layer of the compositor (text/), and the quick buttons as
+  // the window's decorations and the script's refresh (settings/).
+  void InstallMessageWindowLayer();
+  void InstallQuickButtons();
   // The width of `text` drawn with DrawPlainText in a `cellHeight` line, from its ink.
   int PlainTextWidth(std::string_view text, int cellHeight);
   // "はい" and "いいえ" of the open box onto the display frame and the view.

@@ -61,7 +61,7 @@ void TForm1::OpenBacklog() {
   DrawBacklog();
   run.logViewOpen = 1;
   run.menuLock = 1;
-  UpdateMenuState();
+  menuState.MenuStateChanged();
 }
 
 void TForm1::DrawBacklog() {
@@ -197,7 +197,7 @@ void TForm1::CloseBacklog() {
   std::swap(v, closed);
   run.logViewOpen = 0;
   run.menuLock = 0;
-  UpdateMenuState();
+  menuState.MenuStateChanged();
   vars.S(sysvar::kPressedQuickButton + 2) = 0;
   // The quick buttons are redrawn here once they exist.
 }

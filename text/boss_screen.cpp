@@ -38,7 +38,7 @@ void TForm1::ShowBossScreen() {
     }
   }
   run.menuLock = 1;
-  UpdateMenuState();
+  menuState.MenuStateChanged();
   ShowFrame(frames.display);
   boss.shown = true;
   ++run.modalActive;
@@ -54,7 +54,7 @@ void TForm1::HideBossScreen() {
   boss = BossScreenState{};
   if (run.modalActive > 0) --run.modalActive;
   run.menuLock = 0;
-  UpdateMenuState();
+  menuState.MenuStateChanged();
 }
 
 }  // namespace qe

@@ -40,7 +40,7 @@ void TForm1::StartRewind() {
   if (!CanStartRewind(pageHistory, s39)) return;
   views.rewind.novelBefore = page.novel;
   run.menuLock = 1;
-  UpdateMenuState();
+  menuState.MenuStateChanged();
   views.rewind.step = 2;
   run.idleMode = idle::kSceneRewind;
   ShowRewindSnapshot(RewindSlot(pageHistory, s39, views.rewind.step));
@@ -119,7 +119,7 @@ void TForm1::EndRewind() {
   RebuildLayersFromNames();
   UpdateScreen(kReturnTransition);
   run.menuLock = 0;
-  UpdateMenuState();
+  menuState.MenuStateChanged();
 }
 
 }  // namespace qe

@@ -48,6 +48,7 @@ void WriteViews(const TForm1& engine, nlohmann::json& out) {
 
 void TForm1::RegisterTextModule() {
   RegisterTextCommands();
+  InstallMessageWindowLayer();
   stateSections.Add(
       {{"page", "glyphCache"}, [this](nlohmann::json& out) { WritePage(*this, out); }});
   stateSections.Add({{"backlog", "pageHistoryCounter"},

@@ -83,13 +83,23 @@ void TForm1::ComposeWindowBackground() {
   }
   BlendWindowBackground(frames.scene, window.skin, config.TXW_OFS_X, config.TXW_OFS_Y,
                         window.background);
-  SaveQuickButtonBackgrounds();
-  DrawQuickButtons(2);
+  windowDecorations.SaveBackgrounds();
+  windowDecorations.Draw(2);
   CopyPicture(window.background, window.backgroundCache);
   CopyRect(window.background, config.NP_OFS_X - config.TXW_OFS_X,
            config.NP_OFS_Y - config.TXW_OFS_Y, config.NP_SZ_X, config.NP_SZ_Y,
            window.namePlateBackground, 0, 0);
   gfx.layers.windowBackgroundStale = false;
+}
+
+void TForm1::InstallMessageWindowLayer() {
+  // Over the display frame's base, the scene: the window's background, then the window and
+  // the page. In novel mode with the window shown, ShowWindow lays the dimmed frame over the
+  // whole display frame.
+  windowLayers.Add([this] {
+    ComposeWindowBackground();
+    ShowWindow();
+  });
 }
 
 void TForm1::ShowWindow() {
@@ -100,7 +110,7 @@ void TForm1::ShowWindow() {
     CopyRect(window.background, 0, 0, window.background.width(), window.background.height(),
              frames.display, config.TXW_OFS_X, config.TXW_OFS_Y);
   }
-  DrawQuickButtons(0);
+  windowDecorations.Draw(0);
   RedrawPageText();
   // The title-unique overlay of script mode (S4) arrives with those screens.
 }
@@ -153,7 +163,7 @@ void TForm1::HideWindow() {
   ShowFrame(frames.scene);
   run.idleMode = idle::kWindowHidden;
   run.menuLock = 1;
-  UpdateMenuState();
+  menuState.MenuStateChanged();
 }
 
 void TForm1::RestoreWindow() {
@@ -162,8 +172,8 @@ void TForm1::RestoreWindow() {
   window.hiddenFrame.Clear();
   run.idleMode = idle::kScript;
   run.menuLock = 0;
-  RefreshQuickButtons();
-  UpdateMenuState();
+  windowDecorations.Refresh();
+  menuState.MenuStateChanged();
 }
 
 }  // namespace qe

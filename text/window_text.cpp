@@ -37,7 +37,7 @@ void TForm1::NewPage() {
       ComposeWindowBackground();
       CopyFrame(frames.display, frames.previous);
       CopyFrame(frames.dimmed, frames.display);
-      DrawQuickButtons(0);
+      windowDecorations.Draw(0);
       if (run.skipLevel == 0) CrossfadeTransition(16, 10);
     }
     ShowFrame(frames.display);
@@ -122,7 +122,7 @@ void TForm1::SetNovelMode(int32_t n) {
   if (on) ComposeFrameWithWindow();
   UpdateScreen(kUpdateAfterModeChange);
   // Switching off shows the quick buttons again.
-  if (!on) RefreshQuickButtons();
+  if (!on) windowDecorations.Refresh();
 }
 
 }  // namespace qe

@@ -274,5 +274,36 @@ TEST_F(QuickButtonsTest, TheColumnAndTheAutoBarAreDrawnOnTheScreenInTheirStates)
             0);
 }
 
+TEST_F(QuickButtonsTest, TheWindowAndTheScriptsScreensDrawTheButtonsWithTheirState) {
+  Story("あ▼\n");
+  RunToStop();
+  TForm1& e = engine();
+  MakeButtons(e.quick.buttons);
+  constexpr uint8_t kNormal = 49, kLit = 189;
+  const Point save = On(qbtn::kQuickSave);
+  const Point auto_button = On(qbtn::kAuto);
+  auto on_window = [&](Point p) { return window_.surface()[(p.y * 800 + p.x) * 3]; };
+
+  // Composing the window takes what lies under the buttons and draws them over the window's
+  // background and the display frame.
+  e.quick.columnSaved.Clear();
+  e.MarkSceneChanged();
+  e.ComposeFrameWithWindow();
+  EXPECT_FALSE(e.quick.columnSaved.empty());
+  EXPECT_EQ(e.frames.display.Pixel(save.x, save.y)[0], kNormal);
+  EXPECT_EQ(e.window.background.Pixel(save.x, save.y - 420)[0], kNormal);
+
+  // Auto turned on while the window is hidden shows when the window comes back.
+  e.HideWindow();
+  ASSERT_EQ(e.run.idleMode, idle::kWindowHidden);
+  e.ToggleAuto();
+  e.RestoreWindow();
+  EXPECT_EQ(on_window(auto_button), kLit);
+
+  // A choice ending auto-advance puts the button out at once.
+  e.EndAutoAndSkip(true);
+  EXPECT_EQ(on_window(auto_button), kNormal);
+}
+
 }  // namespace
 }  // namespace qe

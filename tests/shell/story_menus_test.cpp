@@ -121,6 +121,56 @@ TEST_F(StoryMenusTest, ChoosingAnEntryActsAndClearsTheMenusFlag) {
   }
 }
 
+TEST_F(StoryMenusTest, AScreenThatLocksTheMenusClosesTheToolbarAtOnceAndReopensItAfter) {
+  struct Case {
+    const char* name;
+    std::function<void(TForm1&)> open, close;
+  };
+  const Case cases[] = {
+      {"the boss screen", [](TForm1& e) { e.ShowBossScreen(); },
+       [](TForm1& e) { e.HideBossScreen(); }},
+      {"the hidden window", [](TForm1& e) { e.HideWindow(); },
+       [](TForm1& e) { e.RestoreWindow(); }},
+      {"the log", [](TForm1& e) { e.OpenBacklog(); }, [](TForm1& e) { e.CloseBacklog(); }},
+      {"the confirmation box",
+       [](TForm1& e) { e.AskConfirmation(Sjis("タイトルへ戻りますか？"), 3); },
+       [](TForm1& e) { e.ConfirmationClick(MouseButton::kRight, false); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Start("!S000=0;S028=1\nあ▼\n");
+    Run(2);
+    engine().UpdateMenuState();
+    ASSERT_TRUE(window_.toolbarEnabled(ToolbarButton::kSave));
+    c.open(engine());
+    EXPECT_EQ(engine().run.menuLock, 1);
+    for (ToolbarButton b : {ToolbarButton::kQuit, ToolbarButton::kSave, ToolbarButton::kLoad,
+                            ToolbarButton::kSettings}) {
+      EXPECT_FALSE(window_.toolbarEnabled(b)) << static_cast<int>(b);
+    }
+    EXPECT_FALSE(Enabled(menu::kSave));
+    c.close(engine());
+    EXPECT_EQ(engine().run.menuLock, 0);
+    for (ToolbarButton b : {ToolbarButton::kQuit, ToolbarButton::kSave, ToolbarButton::kLoad,
+                            ToolbarButton::kSettings}) {
+      EXPECT_TRUE(window_.toolbarEnabled(b)) << static_cast<int>(b);
+    }
+    EXPECT_TRUE(Enabled(menu::kSave));
+  }
+}
+
+TEST_F(StoryMenusTest, LoadingASlotShowsWhatTheLoadedPlayAllows) {
+  Start("!S000=0;S028=1\nあ▼\n");
+  Run(2);
+  ASSERT_TRUE(engine().SaveGame(1, true));
+  engine().vars.S(sysvar::kSavingAllowed) = 0;
+  engine().UpdateMenuState();
+  ASSERT_FALSE(window_.toolbarEnabled(ToolbarButton::kSave));
+  ASSERT_TRUE(engine().LoadGame(1, true));
+  EXPECT_TRUE(window_.toolbarEnabled(ToolbarButton::kSave));
+  EXPECT_TRUE(Enabled(menu::kSave));
+}
+
 TEST_F(StoryMenusTest, TheQuitEntriesCloseTheWindowAndTheQuitButtonOpensItsMenu) {
   Start("あ▼\n");
   Run(2);

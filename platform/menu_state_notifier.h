@@ -1,0 +1,22 @@
+// Which toolbar buttons and menu entries the player may use follows the engine's state: the
+// menu lock and whether saving and loading are allowed. The engine folders that change it
+// (the views, the confirmation box and the notice band, loading a slot) tell the shell here;
+// the shell installs its refresh once, when the engine is created.
+#pragma once
+#include <functional>
+#include <utility>
+
+namespace qe {
+
+class MenuStateNotifier {
+ public:
+  void Install(std::function<void()> refresh) { refresh_ = std::move(refresh); }
+  void MenuStateChanged() const {
+    if (refresh_) refresh_();
+  }
+
+ private:
+  std::function<void()> refresh_;
+};
+
+}  // namespace qe
