@@ -37,6 +37,8 @@ class EngineEvents {
   // Pop-up menu `menu` closed: without a choice (Escape, a click beside it, the engine's own
   // close) or for one, in which case this comes before MenuChosen.
   virtual void MenuClosed(PopupMenuId) {}
+  // The window system asks the scene view to repaint itself (it was uncovered).
+  virtual void PBPaint() {}
 
   // The caption of the standard error display (CP932).
   virtual const std::string& ApplicationTitle() const = 0;

@@ -64,7 +64,7 @@ class TForm1 : public EngineEvents {
   bool FormCloseQuery() override;
   void FormDestroy() override;
   // The scene view needs repainting: copies the current frame to the window surface.
-  void PBPaint();
+  void PBPaint() override;
   void PBMouseDown(MouseButton button, int x, int y) override;
   void PBMouseUp(MouseButton button, int x, int y) override;
   void PBMouseMove(int x, int y) override;

@@ -53,9 +53,10 @@ Status ParseCommand(std::vector<std::string> words, EventCommand* cmd) {
     if (!p.Int(1, &a, 0, INT32_MAX)) return Error{p.error};
     std::vector<std::string> rest(p.words.begin() + 2, p.words.end());
     if (Status inner = ParseCommand(rest, cmd); !inner) return inner;
-    if (!cmd->IsInput()) {
+    if (!cmd->IsInput() && !cmd->IsOutput()) {
       return Error{
-          "'after' takes an input command (click, move, key, char, wheel, close, toolbar, menu)"};
+          "'after' takes an input command (click, move, key, char, wheel, close, toolbar, menu, "
+          "paint) or an output (shot, frame, state)"};
     }
     cmd->delayMs = a;
     return Ok{};
@@ -148,6 +149,9 @@ Status ParseCommand(std::vector<std::string> words, EventCommand* cmd) {
     if (!Utf8ToCp932(cmd->caption, &cp932)) {
       return Error{"'" + cmd->caption + "' is not text a menu can show (UTF-8 with a CP932 form)"};
     }
+  } else if (name == "paint") {
+    cmd->kind = K::kPaint;
+    if (!p.Count(0, 0)) return Error{p.error};
   } else if (name == "answer") {
     cmd->kind = K::kAnswer;
     if (!p.Count(1, 1)) return Error{p.error};
@@ -201,10 +205,15 @@ bool EventCommand::IsInput() const {
     case Kind::kClose:
     case Kind::kToolbar:
     case Kind::kMenu:
+    case Kind::kPaint:
       return true;
     default:
       return false;
   }
+}
+
+bool EventCommand::IsOutput() const {
+  return kind == Kind::kShot || kind == Kind::kFrame || kind == Kind::kState;
 }
 
 Result<std::vector<EventCommand>> ParseEventScript(const std::string& text) {

@@ -29,11 +29,12 @@ struct EventCommand {
     kState,      // state FILE.json
     kSet,        // set FIELD VALUE
     kDialog,     // dialog save N [COMMENT] | load N | delete N | close
+    kPaint,      // paint (the window system asks the scene view to repaint)
   };
   Kind kind = Kind::kRun;
   int line = 0;
   int64_t ms = 0;        // run, until-stop
-  int64_t delayMs = -1;  // after MS: input delivered that long after this point
+  int64_t delayMs = -1;  // after MS: input delivered, or output written, that long after this point
   int x = 0, y = 0;      // click, move
   MouseButton button = MouseButton::kLeft;
   int key = 0;                                         // key
@@ -53,6 +54,8 @@ struct EventCommand {
 
   // Input commands reach the engine's window events; the others drive the host.
   bool IsInput() const;
+  // shot, frame and state: what the run shows or holds, written to a file.
+  bool IsOutput() const;
 };
 
 // Parses the whole script. The first bad line gives an Error whose text starts with its line

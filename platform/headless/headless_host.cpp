@@ -142,26 +142,10 @@ bool HeadlessHost::QueueDialogAnswer(const EventCommand& command, std::string* e
   return true;
 }
 
-bool HeadlessHost::Execute(const EventCommand& command) {
+bool HeadlessHost::WriteOutput(const EventCommand& command) {
   using K = EventCommand::Kind;
   std::string error;
-  if (command.IsInput()) {
-    input_->Queue(clock().NowMs() + (command.delayMs > 0 ? command.delayMs : 0), command);
-    return true;
-  }
   switch (command.kind) {
-    case K::kRun:
-      RunFor(command.ms);
-      return true;
-    case K::kUntilStop:
-      RunUntilStop(command.ms);
-      return true;
-    case K::kAnswer:
-      rig_.boxes().QueueAnswer(command.ok ? BoxAnswer::kOk : BoxAnswer::kCancel);
-      return true;
-    case K::kDialog:
-      if (QueueDialogAnswer(command, &error)) return true;
-      break;
     case K::kShot: {
       Status written = WritePngFromBgr(command.path, window().surface(), kSceneWidth, kSceneHeight,
                                        kSceneStride);
@@ -177,9 +161,43 @@ bool HeadlessHost::Execute(const EventCommand& command) {
       error = written.error();
       break;
     }
-    case K::kState:
+    default:
       if (WriteState(command.path)) return true;
       error = command.path + ": cannot be written";
+      break;
+  }
+  std::fprintf(stderr, "event script line %d: %s\n", command.line, error.c_str());
+  return false;
+}
+
+bool HeadlessHost::Execute(const EventCommand& command) {
+  using K = EventCommand::Kind;
+  std::string error;
+  if (command.IsInput()) {
+    input_->Queue(clock().NowMs() + (command.delayMs > 0 ? command.delayMs : 0), command);
+    return true;
+  }
+  if (command.IsOutput() && command.delayMs >= 0) {
+    // Written when its moment comes, wherever the run is then; a failure ends the run's
+    // success once the script is through.
+    clock().At(clock().NowMs() + command.delayMs, [this, command] {
+      if (!WriteOutput(command)) lateOutputFailed_ = true;
+    });
+    return true;
+  }
+  if (command.IsOutput()) return WriteOutput(command);
+  switch (command.kind) {
+    case K::kRun:
+      RunFor(command.ms);
+      return true;
+    case K::kUntilStop:
+      RunUntilStop(command.ms);
+      return true;
+    case K::kAnswer:
+      rig_.boxes().QueueAnswer(command.ok ? BoxAnswer::kOk : BoxAnswer::kCancel);
+      return true;
+    case K::kDialog:
+      if (QueueDialogAnswer(command, &error)) return true;
       break;
     case K::kSet:
       if (SetRunStateField(*engine_, command.field, command.value)) return true;
@@ -226,7 +244,7 @@ int HeadlessHost::RunCommands(const std::vector<EventCommand>& commands) {
   window().onWarp = [this](Point at) { input_->QueueWarp(clock().NowMs(), at); };
   driver_->Start();
   for (const EventCommand& command : commands) {
-    if (!Execute(command)) return 2;
+    if (!Execute(command) || lateOutputFailed_) return 2;
   }
   return driver_->ExitCode();
 }

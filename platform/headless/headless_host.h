@@ -52,6 +52,8 @@ class HeadlessHost : public EventPump {
   int RunCommands(const std::vector<EventCommand>& commands);
   bool WriteState(const std::string& path);
   bool Execute(const EventCommand& command);
+  // shot, frame or state into its file; false (told on standard error) when it cannot be.
+  bool WriteOutput(const EventCommand& command);
   // Queues a `dialog` answer; false (with the reason) when its comment has no CP932 form.
   bool QueueDialogAnswer(const EventCommand& command, std::string* error);
 
@@ -64,6 +66,8 @@ class HeadlessHost : public EventPump {
   std::unique_ptr<RunDriver> driver_;
   std::unique_ptr<ScriptedInput> input_;
   uint64_t errorsPrinted_ = 0;
+  // An output written at its later moment could not be written.
+  bool lateOutputFailed_ = false;
 };
 
 }  // namespace qe

@@ -108,6 +108,10 @@ void ScriptedInput::Deliver(const EventCommand& input) {
     case K::kMenu:
       ChooseMenuEntry(input);
       break;
+    case K::kPaint:
+      // An uncovered window repaints whatever menu is open over it.
+      driver_.Input([](EngineEvents& e) { e.PBPaint(); });
+      break;
     default:
       break;
   }

@@ -23,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const qe::EventCommand& command : *parsed) {
     QE_FUZZ_CHECK(command.line > line);
     line = command.line;
-    QE_FUZZ_CHECK(command.delayMs == -1 || (command.delayMs >= 0 && command.IsInput()));
+    QE_FUZZ_CHECK(command.delayMs == -1 ||
+                  (command.delayMs >= 0 && (command.IsInput() || command.IsOutput())));
     switch (command.kind) {
       case Kind::kRun:
       case Kind::kUntilStop:

@@ -15,7 +15,8 @@ TEST(EventScript, ParsesEveryCommand) {
       "# comment\n\nrun 100\nuntil-stop\nuntil-stop 500\nclick 10 20\nclick 1 2 right\n"
       "move 5 6\nkey Ctrl down\nkey F5 up\nchar z\nchar Enter\nwheel -120\nclose\n"
       "answer cancel\nshot a.png\nframe b.png\nstate c.json\nset autoSpeed 3\n"
-      "after 30 click 400 300\r\ntoolbar load\nmenu タイトルへ 戻る\nafter 5 menu ログ\n");
+      "after 30 click 400 300\r\ntoolbar load\nmenu タイトルへ 戻る\nafter 5 menu ログ\n"
+      "paint\nafter 7 frame d.png\n");
   ASSERT_TRUE(commands) << commands.error();
   using K = EventCommand::Kind;
   std::vector<K> kinds;
@@ -24,7 +25,7 @@ TEST(EventScript, ParsesEveryCommand) {
                                    K::kMove,  K::kKey,       K::kKey,       K::kChar,    K::kChar,
                                    K::kWheel, K::kClose,     K::kAnswer,    K::kShot,    K::kFrame,
                                    K::kState, K::kSet,       K::kClick,     K::kToolbar, K::kMenu,
-                                   K::kMenu}));
+                                   K::kMenu,  K::kPaint,     K::kFrame}));
   const auto& c = *commands;
   EXPECT_EQ(c[1].ms, 10000);  // the default limit
   EXPECT_EQ(c[2].ms, 500);
@@ -42,6 +43,8 @@ TEST(EventScript, ParsesEveryCommand) {
   EXPECT_EQ(c[19].caption, "タイトルへ 戻る");  // the rest of the line
   EXPECT_EQ(c[20].caption, "ログ");
   EXPECT_EQ(c[20].delayMs, 5);
+  EXPECT_EQ(c[22].delayMs, 7);
+  EXPECT_EQ(c[22].path, "d.png");
 }
 
 TEST(EventScript, RejectsBadLinesWithTheirNumber) {
@@ -57,6 +60,8 @@ TEST(EventScript, RejectsBadLinesWithTheirNumber) {
       "char ab",
       "answer maybe",
       "after 10 run 5",
+      "after 10 set autoSpeed 1",
+      "paint now",
       "after x click 1 2",
       "set autoSpeed x",
       "shot",
@@ -88,6 +93,32 @@ TEST(HeadlessHost, ScheduledInputArrivesAtItsTime) {
   EXPECT_EQ(run.states[1]["sleepTicks"], -1);  // 80 ms later the click is still to come
   EXPECT_EQ(run.states[2]["sleepTicks"], 0);
   EXPECT_EQ(run.states[2]["waitKind"], 5);  // the script went on to its stop
+}
+
+TEST(HeadlessHost, ScheduledOutputIsWrittenAtItsMomentInsideABlockingEffect) {
+  TempDir dir;
+  // A slow crossfade to white runs inside its command, sleeping frame by frame.
+  std::string game = BuildGame(dir, {{"main", "*gra Sggg 2\n+\n"}});
+  auto run =
+      RunHeadless(game, "after 100 state\nafter 100 state\nafter 99999 state\nrun 3000\nstate\n");
+  EXPECT_EQ(run.exitCode, 0);
+  ASSERT_EQ(run.states.size(), 3u);  // the one due after the script's end is not written
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(run.states[i]["clockMs"], 100);
+    EXPECT_EQ(run.states[i]["effectBusy"], 1);
+  }
+  EXPECT_EQ(run.states[2]["effectBusy"], 0);
+  EXPECT_EQ(run.states[2]["waitKind"], 5);
+}
+
+TEST(HeadlessHost, PaintRunsThePaintHandlerAtTheNextPumpPoint) {
+  TempDir dir;
+  std::string game = BuildGame(dir, {{"main", "+\n"}});
+  auto run = RunHeadless(game, "until-stop\nstate\npaint\nstate\nrun 30\nstate\n");
+  ASSERT_EQ(run.states.size(), 3u);
+  EXPECT_EQ(run.states[1]["presented"], run.states[0]["presented"]);  // not yet pumped
+  EXPECT_EQ(run.states[2]["presented"].get<int>(), run.states[0]["presented"].get<int>() + 1);
 }
 
 TEST(HeadlessHost, WritesTheWindowAndTheDisplayFrameAsPng) {

@@ -17,11 +17,15 @@ HeadlessRun RunHeadless(const std::string& game_dir, const std::string& script,
     size_t end = script.find('\n', start);
     if (end == std::string::npos) end = script.size();
     std::string line = script.substr(start, end - start);
-    if (line.rfind("state", 0) == 0) {
+    // "state" and "after MS state" alike.
+    const size_t at = line.rfind("state", 0) == 0    ? 0
+                      : line.rfind("after ", 0) == 0 ? line.find(" state")
+                                                     : std::string::npos;
+    if (at != std::string::npos) {
       std::string file =
           (out.path() / ("state" + std::to_string(state_files.size()) + ".json")).string();
       state_files.push_back(file);
-      line = "state " + file;
+      line = line.substr(0, at == 0 ? 0 : at + 1) + "state " + file;
     }
     rewritten += line + "\n";
     start = end + 1;
@@ -37,8 +41,10 @@ HeadlessRun RunHeadless(const std::string& game_dir, const std::string& script,
   std::filesystem::create_directories(player);
   HeadlessHost host(game_dir, settings, player.string());
   result.exitCode = host.Run(*commands);
+  // A state due after the script's end is never written.
   for (const std::string& file : state_files) {
-    result.states.push_back(nlohmann::json::parse(ReadFile(file)));
+    if (std::filesystem::exists(file))
+      result.states.push_back(nlohmann::json::parse(ReadFile(file)));
   }
   return result;
 }
