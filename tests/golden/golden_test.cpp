@@ -1,4 +1,5 @@
-// The golden gate: the event scripts of tests/golden/ played over the demo game through
+// The golden gate: the event scripts of tests/golden/ played over its game (the demo as it was
+// when they were recorded, tests/golden/game/) through
 // `qe run`, every state dump and picture they write reduced to short hashes and compared with
 // the run recorded in tests/golden/expected/NAME.json. A dump is recorded as one hash per
 // top-level key, so a later key added to the dump leaves the recorded runs valid; a picture as
@@ -159,9 +160,10 @@ Played Play(const std::string& name, const fs::path& keep = {}) {
     return played;
   }
   const std::string events = out.Write("run.events", script.events);
-  const int code = RunProgram({QE_TOOL, "run", std::string(QE_BINARY_DIR) + "/demo", "--events",
-                               events, "--settings", settings.str(), "--saves", saves.str()},
-                              std::chrono::seconds(120));
+  const int code =
+      RunProgram({QE_TOOL, "run", std::string(QE_BINARY_DIR) + "/golden-game", "--events", events,
+                  "--settings", settings.str(), "--saves", saves.str()},
+                 std::chrono::seconds(120));
   if (code != 0) {
     played.error = "qe run exited with " + std::to_string(code);
     return played;
