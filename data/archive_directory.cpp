@@ -1,5 +1,6 @@
 #include "data/archive_directory.h"
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 
@@ -43,7 +44,7 @@ int64_t ArchiveIndex::FindUpper(std::string_view upper, size_t hash) const {
     const uint32_t entry = static_cast<uint32_t>(slot);
     if (entry == 0) return -1;
     // The stored hash bits spare a visit to the name of an entry that cannot match.
-    if ((slot >> 32) == tag && names[entry - 1] == upper) return entry - 1;
+    if ((slot >> 32) == tag && name(entry - 1) == upper) return entry - 1;
   }
 }
 
@@ -66,14 +67,37 @@ int64_t ArchiveIndex::Find(std::string_view name) const {
   return FindUpper(upper, NameHash(upper));
 }
 
+std::vector<std::string> ArchiveIndex::Names() const {
+  std::vector<std::string> out;
+  out.reserve(count());
+  for (size_t i = 0; i < count(); ++i) out.emplace_back(name(i));
+  return out;
+}
+
+void ArchiveIndex::Reserve(size_t entries, size_t nameBytes) {
+  nameBytes_.reserve(nameBytes);
+  nameStarts_.reserve(entries + 1);
+  offsets.reserve(entries);
+  sizes.reserve(entries);
+}
+
+void ArchiveIndex::AddEntry(std::string_view entryName, uint32_t offset, uint32_t size) {
+  const size_t start = nameBytes_.size();
+  nameBytes_.append(entryName);
+  UpperSjisInPlace(nameBytes_.data() + start, entryName.size());
+  nameStarts_.push_back(static_cast<uint32_t>(nameBytes_.size()));
+  offsets.push_back(offset);
+  sizes.push_back(size);
+}
+
 void ArchiveIndex::BuildNameIndex() {
   size_t slots = 16;
-  while (slots < names.size() * 2) slots *= 2;
+  while (slots < count() * 2) slots *= 2;
   nameSlots_.assign(slots, 0);
   const size_t mask = slots - 1;
-  for (uint32_t i = 0; i < names.size(); ++i) {
-    const size_t hash = NameHash(names[i]);
-    if (FindUpper(names[i], hash) >= 0) continue;  // an earlier entry of this name keeps it
+  for (uint32_t i = 0; i < count(); ++i) {
+    const size_t hash = NameHash(name(i));
+    if (FindUpper(name(i), hash) >= 0) continue;  // an earlier entry of this name keeps it
     size_t at = hash & mask;
     while (nameSlots_[at] != 0) at = (at + 1) & mask;
     nameSlots_[at] = (hash >> 32) << 32 | (i + 1);
@@ -82,7 +106,8 @@ void ArchiveIndex::BuildNameIndex() {
 
 void ArchiveIndex::Clear() {
   nameWidth = 0;
-  names.clear();
+  nameBytes_.clear();
+  nameStarts_.assign(1, 0);
   offsets.clear();
   sizes.clear();
   nameSlots_.clear();
@@ -126,9 +151,8 @@ Result<ArchiveIndex> ParseArchiveDirectory(ArchiveLayout layout, std::span<const
 
   ArchiveIndex parsed;
   parsed.nameWidth = layout == ArchiveLayout::kMedia ? width : 0;
-  parsed.names.reserve(count);
-  parsed.offsets.reserve(count);
-  parsed.sizes.reserve(count);
+  // Names are mostly far shorter than their field; the block grows if they are not.
+  parsed.Reserve(count, size_t{count} * std::min<uint32_t>(width, 24));
   std::vector<std::string> storedList;
   if (storedNames) storedList.reserve(count);
   const uint8_t* entry = head.data() + header;
@@ -138,10 +162,9 @@ Result<ArchiveIndex> ParseArchiveDirectory(ArchiveLayout layout, std::span<const
       return Error{"entry " + std::to_string(i) + ": name is not terminated within its " +
                    std::to_string(width) + "-byte field"};
     }
-    std::string upper(reinterpret_cast<const char*>(entry),
-                      static_cast<const uint8_t*>(nul) - entry);
-    if (storedNames) storedList.push_back(upper);
-    const std::string_view stored = storedNames ? storedList.back() : upper;
+    const std::string_view stored(reinterpret_cast<const char*>(entry),
+                                  static_cast<const uint8_t*>(nul) - entry);
+    if (storedNames) storedList.emplace_back(stored);
     const uint32_t offset = ReadU32(entry + width);
     const uint32_t size = ReadU32(entry + width + 4);
     if (uint64_t{offset} + size > fileSize) {
@@ -153,10 +176,7 @@ Result<ArchiveIndex> ParseArchiveDirectory(ArchiveLayout layout, std::span<const
       return Error{EntryLabel(i, stored) + ": size " + std::to_string(size) + " exceeds the " +
                    std::to_string(kScriptBufferBytes) + "-byte script buffer"};
     }
-    UpperSjisInPlace(upper);
-    parsed.names.push_back(std::move(upper));
-    parsed.offsets.push_back(offset);
-    parsed.sizes.push_back(size);
+    parsed.AddEntry(stored, offset, size);
   }
   parsed.BuildNameIndex();
   if (storedNames) *storedNames = std::move(storedList);

@@ -26,21 +26,33 @@ struct ArchiveIndex {
   // opened but its directory was rejected (the archive then has no entries).
   std::string path;
   uint32_t nameWidth = 0;  // media archives only
-  // Entry names upper-cased, in directory order, with each entry's offset and size. Filled by
-  // ParseArchiveDirectory; code that changes `names` itself calls BuildNameIndex afterwards.
-  std::vector<std::string> names;
+  // Each entry's offset and size, in directory order; its name through name(i).
   std::vector<uint32_t> offsets;
   std::vector<uint32_t> sizes;
 
-  size_t count() const { return names.size(); }
+  size_t count() const { return offsets.size(); }
+  // Entry i's name, upper-cased (i < count()).
+  std::string_view name(size_t i) const {
+    return std::string_view(nameBytes_).substr(nameStarts_[i], nameStarts_[i + 1] - nameStarts_[i]);
+  }
+  // Every name, in directory order (for tools and tests).
+  std::vector<std::string> Names() const;
+  // Room for `entries` entries whose names take about `nameBytes` bytes in all.
+  void Reserve(size_t entries, size_t nameBytes);
+  // Appends an entry; `name` is upper-cased here. BuildNameIndex afterwards makes it findable.
+  void AddEntry(std::string_view name, uint32_t offset, uint32_t size);
   // The first entry named `name` in any letter case, or -1. A hash lookup, not a scan.
   int64_t Find(std::string_view name) const;
   void Clear();
-  // Builds the name index from `names`; the first entry of each name in directory order wins.
+  // Builds the name index; the first entry of each name in directory order wins.
   void BuildNameIndex();
 
  private:
   int64_t FindUpper(std::string_view upper, size_t hash) const;
+  // The names side by side in one block, upper-cased once: entry i's runs from nameStarts_[i]
+  // to nameStarts_[i + 1]. One allocation for the whole directory instead of one a name.
+  std::string nameBytes_;
+  std::vector<uint32_t> nameStarts_ = {0};
   // Open addressing over `names`, a power of two long: the low 32 bits hold entry index + 1
   // (0 for a free slot), the high 32 bits the upper bits of the name's hash.
   std::vector<uint64_t> nameSlots_;

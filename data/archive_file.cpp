@@ -1,6 +1,7 @@
 #include "data/archive_file.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "data/limits.h"
 
@@ -22,12 +23,14 @@ Result<ArchiveIndex> LoadArchiveIndex(const ByteSource& source, ArchiveLayout la
     if (!refused) return refused;
     return Error{"directory does not fit the file"};
   }
-  // The whole directory in one read, however many entries it has.
-  std::vector<uint8_t> directory(*extent);
-  if (Status read = source.ReadAt(0, directory); !read) {
+  // The whole directory in one read, however many entries it has; the read fills every byte,
+  // so the block is not cleared first.
+  const auto directory = std::make_unique_for_overwrite<uint8_t[]>(*extent);
+  const std::span<uint8_t> bytes(directory.get(), *extent);
+  if (Status read = source.ReadAt(0, bytes); !read) {
     return Error{"cannot read the directory: " + read.error()};
   }
-  return ParseArchiveDirectory(layout, directory, fileSize, storedNames);
+  return ParseArchiveDirectory(layout, bytes, fileSize, storedNames);
 }
 
 Result<ArchiveIndex> OpenArchiveIndex(const GameFiles& files, const std::string& path,

@@ -20,7 +20,11 @@ std::string UpperSjis(std::string_view text) {
 }
 
 void UpperSjisInPlace(std::string& out) {
-  for (size_t i = 0; i < out.size(); ++i) {
+  UpperSjisInPlace(out.data(), out.size());
+}
+
+void UpperSjisInPlace(char* out, size_t size) {
+  for (size_t i = 0; i < size; ++i) {
     unsigned char b = static_cast<unsigned char>(out[i]);
     if (IsCp932LeadByte(b)) {
       ++i;  // the trail byte is part of the character, not a letter

@@ -24,6 +24,8 @@ inline std::string_view TruncateSjis(std::string_view text, size_t max_bytes) {
 // Upper-cases the ASCII letters of a CP932 text.
 std::string UpperSjis(std::string_view text);
 void UpperSjisInPlace(std::string& text);
+// The same over `size` bytes at `text`.
+void UpperSjisInPlace(char* text, size_t size);
 // Compares two CP932 texts ignoring the case of ASCII letters.
 bool EqualsIgnoreCaseSjis(std::string_view a, std::string_view b);
 // Whether `text` begins with `prefix`, ignoring the case of ASCII letters.

@@ -97,7 +97,7 @@ TEST(ArchiveDirectory, AcceptsEmptyArchivesAndEntriesAnywhereInTheFile) {
   const ArchiveIndex& index = *parsed;
   EXPECT_TRUE(index.path.empty());
   EXPECT_EQ(index.nameWidth, 2u);
-  EXPECT_EQ(index.names, (std::vector<std::string>{"B", "A"}));
+  EXPECT_EQ(index.Names(), (std::vector<std::string>{"B", "A"}));
   EXPECT_EQ(index.offsets, (std::vector<uint32_t>{26, 28}));
   EXPECT_EQ(index.sizes, (std::vector<uint32_t>{2, 0}));
 }
@@ -113,7 +113,7 @@ TEST(ArchiveDirectory, LooksNamesUpWithoutRegardToCaseFirstEntryWinning) {
   ASSERT_TRUE(parsed.ok()) << parsed.error();
   const ArchiveIndex& index = *parsed;
   EXPECT_EQ(stored[0], "Bg01");
-  EXPECT_EQ(index.names[0], "BG01");
+  EXPECT_EQ(index.name(0), "BG01");
   EXPECT_EQ(index.Find("BG01"), 0);
   EXPECT_EQ(index.Find("bG01"), 0);
   EXPECT_EQ(index.Find("X"), 2);

@@ -26,12 +26,12 @@ inline void CheckIndex(const ArchiveIndex& index, ArchiveLayout layout, uint64_t
     if (layout == ArchiveLayout::kScript) QE_FUZZ_CHECK(index.sizes[i] <= kScriptBufferBytes);
   }
   for (size_t i = 0; i < index.count() && i < kCheckedEntries; ++i) {
-    const std::string& name = index.names[i];
+    const std::string_view name = index.name(i);
     QE_FUZZ_CHECK(name == UpperSjis(name));
     // The first entry of a name wins, whatever case the lookup is written in.
     const int64_t found = index.Find(name);
-    QE_FUZZ_CHECK(found >= 0 && static_cast<size_t>(found) <= i && index.names[found] == name);
-    for (int64_t j = 0; j < found; ++j) QE_FUZZ_CHECK(index.names[j] != name);
+    QE_FUZZ_CHECK(found >= 0 && static_cast<size_t>(found) <= i && index.name(found) == name);
+    for (int64_t j = 0; j < found; ++j) QE_FUZZ_CHECK(index.name(j) != name);
     std::string lower = name;
     for (char& c : lower) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
     if (EqualsIgnoreCaseSjis(lower, name)) QE_FUZZ_CHECK(index.Find(lower) == found);
@@ -54,11 +54,10 @@ inline void FuzzArchiveDirectory(ArchiveLayout layout, std::span<const uint8_t> 
     QE_FUZZ_CHECK(!opened.error().empty() && stored.empty());
     return;
   }
-  QE_FUZZ_CHECK(opened->path == path && opened->names == parsed->names &&
+  QE_FUZZ_CHECK(opened->path == path && opened->Names() == parsed->Names() &&
                 opened->offsets == parsed->offsets && opened->sizes == parsed->sizes);
   QE_FUZZ_CHECK(stored.size() == opened->count());
-  for (size_t i = 0; i < stored.size(); ++i)
-    QE_FUZZ_CHECK(UpperSjis(stored[i]) == opened->names[i]);
+  for (size_t i = 0; i < stored.size(); ++i) QE_FUZZ_CHECK(UpperSjis(stored[i]) == opened->name(i));
   CheckIndex(*opened, layout, bytes.size(), files);
 
   // The same file as the game's archive of its kind, through the family lookups.
@@ -69,7 +68,7 @@ inline void FuzzArchiveDirectory(ArchiveLayout layout, std::span<const uint8_t> 
     QE_FUZZ_CHECK(OpenScriptArchiveIndex(state, files, "game").ok());
     std::vector<uint8_t> buffer(kScriptBufferBytes);
     for (size_t i = 0; i < opened->count() && i < kCheckedEntries; ++i) {
-      Result<size_t> read = ReadScriptEntry(state, files, opened->names[i], buffer);
+      Result<size_t> read = ReadScriptEntry(state, files, opened->name(i), buffer);
       QE_FUZZ_CHECK(read.ok() && *read <= buffer.size());
     }
   } else {
@@ -80,8 +79,8 @@ inline void FuzzArchiveDirectory(ArchiveLayout layout, std::span<const uint8_t> 
     QE_FUZZ_CHECK(OpenMediaArchives(state, files, "game", DiscFallback{}).ok());
     QE_FUZZ_CHECK(state.problems.empty());
     for (size_t i = 0; i < opened->count() && i < kCheckedEntries; ++i) {
-      const EntryRef image = FindImageEntry(state, opened->names[i]);
-      const EntryRef sound = FindSoundEntry(state, opened->names[i]);
+      const EntryRef image = FindImageEntry(state, opened->name(i));
+      const EntryRef sound = FindSoundEntry(state, opened->name(i));
       QE_FUZZ_CHECK(image && sound && image.index <= i && sound.index <= i);
     }
   }

@@ -46,7 +46,7 @@ TEST(Pack, BuildsAGameFolderTheEngineReads) {
   const GameFiles& files = SystemGameFiles();
   ArchiveState state;
   ASSERT_TRUE(OpenScriptArchiveIndex(state, files, out.str()).ok());
-  EXPECT_EQ(state.scripts[0].names, (std::vector<std::string>{"MAIN", "_CONFIG"}));
+  EXPECT_EQ(state.scripts[0].Names(), (std::vector<std::string>{"MAIN", "_CONFIG"}));
   std::vector<uint8_t> buffer(kScriptBufferBytes);
   Result<size_t> size = ReadScriptEntry(state, files, "main", buffer);
   ASSERT_TRUE(size.ok()) << size.error();
@@ -57,7 +57,7 @@ TEST(Pack, BuildsAGameFolderTheEngineReads) {
   EXPECT_EQ(std::string(buffer.begin(), buffer.begin() + *size), "TITLE:\x83\x66\x83\x82\0"s);
 
   ASSERT_TRUE(OpenMediaArchives(state, files, out.str(), DiscFallback{}).ok());
-  EXPECT_EQ(state.images[0].names, (std::vector<std::string>{"BG", "EV 01"}));
+  EXPECT_EQ(state.images[0].Names(), (std::vector<std::string>{"BG", "EV 01"}));
   EntryRef ref = FindImageEntry(state, "Bg");
   ASSERT_TRUE(ref);
   Result<std::vector<uint8_t>> picture = ReadEntry(files, *ref.archive, ref.index);
