@@ -83,5 +83,7 @@ int main() {
   std::printf("ours: open the archive                       %10.1f us\n", openUs);
   std::printf("ours: open the archive and %d lookups     %10.1f us\n", kLookups, lookupUs);
   std::printf("ratio (open + lookups) / read                %10.1f\n", lookupUs / readUs);
+  std::printf("goal: at most 50x                            %s\n",
+              lookupUs / readUs <= 50 ? "met" : "NOT met");
   return found == static_cast<size_t>(kLookups) ? 0 : 1;
 }

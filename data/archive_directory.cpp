@@ -54,11 +54,8 @@ int64_t ArchiveIndex::Find(std::string_view name) const {
   std::string large;
   std::string_view upper;
   if (name.size() <= sizeof small) {
-    for (size_t i = 0; i < name.size(); ++i) {
-      auto b = static_cast<unsigned char>(name[i]);
-      small[i] = (b >= 'a' && b <= 'z') ? static_cast<char>(b - 'a' + 'A') : name[i];
-      if (IsCp932LeadByte(b) && i + 1 < name.size()) small[i + 1] = name[i + 1], ++i;
-    }
+    std::memcpy(small, name.data(), name.size());
+    UpperSjisInPlace(small, name.size());
     upper = std::string_view(small, name.size());
   } else {
     large = UpperSjis(name);

@@ -34,13 +34,14 @@ Status Bitmap::Resize(int64_t width, int64_t height) {
   width_ = size->width;
   height_ = size->height;
   stride_ = size->stride;
-  pixels_.assign(size->bytes, 0);
+  // Fresh zero bytes: a new block is black without writing it.
+  pixels_ = ZeroedBytes(size->bytes);
   return Ok{};
 }
 
 void Bitmap::Clear() {
   width_ = height_ = stride_ = 0;
-  std::vector<uint8_t>().swap(pixels_);
+  pixels_ = ZeroedBytes();
 }
 
 void Bitmap::Fill(uint8_t blue, uint8_t green, uint8_t red) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/limits.h"
+#include "gfx/zeroed_bytes.h"
 #include "platform/result.h"
 
 namespace qe {
@@ -84,7 +85,7 @@ class Bitmap {
   int width_ = 0;
   int height_ = 0;
   int stride_ = 0;
-  std::vector<uint8_t> pixels_;
+  ZeroedBytes pixels_;
 };
 
 }  // namespace qe

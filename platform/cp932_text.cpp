@@ -1,5 +1,8 @@
 #include "platform/cp932_text.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace qe {
 
 size_t Cp932PrefixLength(std::string_view text, size_t max_bytes) {
@@ -24,7 +27,21 @@ void UpperSjisInPlace(std::string& out) {
 }
 
 void UpperSjisInPlace(char* out, size_t size) {
-  for (size_t i = 0; i < size; ++i) {
+  // Eight ASCII bytes at a time: a byte with its top bit clear is never part of a two-byte
+  // character, so a run of such bytes needs no lead-byte tracking. Per byte, adding 0x1f sets
+  // the top bit from 'a' up, adding 0x05 from past 'z' up; no sum carries into the next byte.
+  constexpr uint64_t kOnes = 0x0101010101010101u;
+  size_t i = 0;
+  for (; i + 8 <= size; i += 8) {
+    uint64_t word;
+    std::memcpy(&word, out + i, 8);
+    if (word & (kOnes * 0x80)) break;
+    const uint64_t fromA = word + kOnes * (0x80 - 'a');
+    const uint64_t pastZ = word + kOnes * (0x80 - 'z' - 1);
+    word ^= ((fromA & ~pastZ) & (kOnes * 0x80)) >> 2;
+    std::memcpy(out + i, &word, 8);
+  }
+  for (; i < size; ++i) {
     unsigned char b = static_cast<unsigned char>(out[i]);
     if (IsCp932LeadByte(b)) {
       ++i;  // the trail byte is part of the character, not a letter

@@ -2,6 +2,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace qe {
 
@@ -21,6 +22,9 @@ class InstanceLock {
 
 // The directory that holds the running executable, without a trailing slash.
 std::string ProgramDirectory();
+// Replaces this process with `program` run with `args` (its own name first). Returns only when
+// that fails, with the reason.
+std::string ReplaceProcess(const std::string& program, const std::vector<std::string>& args);
 // Joins a directory and a file name taken from the game's own tables.
 std::string JoinPath(const std::string& dir, const std::string& name);
 

@@ -1,7 +1,10 @@
-// qe play GAME: opens any game folder in a window, exactly as its qengine copy would.
+// qe play GAME: opens any game folder in a window, exactly as its qengine copy would. The
+// window lives in the program qe-play beside qe, so that qe's other commands (qe run among
+// them) start without loading the window toolkit.
+#include <cstdio>
 #include <filesystem>
 
-#include "platform/qt/qt_host.h"
+#include "platform/os.h"
 #include "tools/qe/commands.h"
 
 namespace qe::cli {
@@ -11,9 +14,11 @@ void RegisterPlayCommand(CLI::App& app) {
   static std::string game;
   cmd->add_option("GAME", game, "Game folder")->required()->check(CLI::ExistingDirectory);
   cmd->callback([] {
-    static char name[] = "qe";
-    char* argv[] = {name, nullptr};
-    exitCode = RunQtHost(1, argv, std::filesystem::absolute(game).string());
+    const std::string player = ProgramDirectory() + "/qe-play";
+    const std::string why =
+        ReplaceProcess(player, {player, std::filesystem::absolute(game).string()});
+    std::fprintf(stderr, "qe play: cannot start the window: %s\n", why.c_str());
+    exitCode = 1;
   });
 }
 
