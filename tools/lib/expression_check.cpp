@@ -45,8 +45,8 @@ Normalized Normalize(std::string_view text, Blanks blanks) {
       continue;
     }
     const char c = text[i];
-    const bool blank = (c == ' ' && blanks != Blanks::kKeep) ||
-                       (c == '\t' && blanks == Blanks::kSpacesTabsWide);
+    const bool blank =
+        (c == ' ' && blanks != Blanks::kKeep) || (c == '\t' && blanks == Blanks::kSpacesTabsWide);
     if (!blank) {
       n.text += blanks == Blanks::kKeep ? c : Upper(c);
       n.origin.push_back(i);
@@ -171,17 +171,18 @@ void CheckAssignmentText(std::string_view text, std::vector<TextFault>& faults) 
       } else if (CheckIndex(s, start, width, faults, n) != std::string::npos) {
         const size_t sign = start + 1 + static_cast<size_t>(width);
         if (sign >= end) {
-          faults.push_back({n.Origin(start), "no value to assign to " +
-                                                 s.substr(start, sign - start)});
+          faults.push_back(
+              {n.Origin(start), "no value to assign to " + s.substr(start, sign - start)});
         } else if (s[sign] != '=') {
-          faults.push_back({n.Origin(sign), "expected \"=\" after " + s.substr(start, sign - start)});
+          faults.push_back(
+              {n.Origin(sign), "expected \"=\" after " + s.substr(start, sign - start)});
         } else {
           const size_t stop = CheckExpressionAt(n, sign + 1, faults);
           if (stop < end) {
-            faults.push_back({n.Origin(stop),
-                              "\"" + Printable(s.substr(stop, end - stop)) +
-                                  "\" after the value is ignored",
-                              true});
+            faults.push_back(
+                {n.Origin(stop),
+                 "\"" + Printable(s.substr(stop, end - stop)) + "\" after the value is ignored",
+                 true});
           }
         }
       }
@@ -204,14 +205,15 @@ void CheckConditionText(std::string_view text, std::vector<TextFault>& faults) {
     const size_t comparison = CheckExpressionAt(n, pos, faults);
     if (faults.size() != before) return;
     if (comparison >= s.size()) {
-      faults.push_back({n.Origin(pos), "no comparison (=, !=, <, <=, >, >=): the condition "
-                                       "part is always false"});
+      faults.push_back({n.Origin(pos),
+                        "no comparison (=, !=, <, <=, >, >=): the condition "
+                        "part is always false"});
       return;
     }
     const char op = s[comparison];
     if (op != '=' && op != '!' && op != '<' && op != '>') {
-      faults.push_back({n.Origin(comparison),
-                        "\"" + std::string(1, op) + "\" is not a comparison (=, !=, <, <=, >, >=)"});
+      faults.push_back({n.Origin(comparison), "\"" + std::string(1, op) +
+                                                  "\" is not a comparison (=, !=, <, <=, >, >=)"});
       return;
     }
     size_t right = comparison + 1;

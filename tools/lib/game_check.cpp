@@ -42,8 +42,8 @@ constexpr SystemPicture kWidePlates[] = {
 };
 
 // Entries the engine reads as definitions, not as story scripts.
-constexpr const char* kDefinitionEntries[] = {"_CONFIG", "_SPRSET", "VIEW",   "SYS_FLASHBAK",
-                                              "SELTREE", "MAPCTRL", "SROLL",  "ENDROLL",
+constexpr const char* kDefinitionEntries[] = {"_CONFIG", "_SPRSET", "VIEW",  "SYS_FLASHBAK",
+                                              "SELTREE", "MAPCTRL", "SROLL", "ENDROLL",
                                               "EFFECT",  "MAP"};
 
 std::string Upper(std::string_view s) {
@@ -217,8 +217,7 @@ std::vector<Finding> CheckGame(const GameContents& game) {
       const std::string label = Upper(line.substr(1));
       if (jumpedTo.count({upperName, label}) || mentioned.count(label)) continue;
       out.push_back({s->shownPath, lineNo, 1, Severity::kWarning,
-                     "label \"" + Cp932ToPrintableUtf8(line.substr(1)) +
-                         "\" is never jumped to"});
+                     "label \"" + Cp932ToPrintableUtf8(line.substr(1)) + "\" is never jumped to"});
     }
   }
   std::stable_sort(out.begin() + static_cast<std::ptrdiff_t>(game.findings.size()), out.end(),

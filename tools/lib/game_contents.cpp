@@ -69,8 +69,8 @@ constexpr SoundFolder kSoundFolders[] = {
 const SoundFolder* FindSoundFolder(const std::string& folder) {
   for (const SoundFolder& f : kSoundFolders) {
     const std::string prefix = f.prefix;
-    if (folder.size() == prefix.size() + 1 && folder.starts_with(prefix) &&
-        folder.back() >= '0' && folder.back() <= '9') {
+    if (folder.size() == prefix.size() + 1 && folder.starts_with(prefix) && folder.back() >= '0' &&
+        folder.back() <= '9') {
       return &f;
     }
   }
@@ -175,15 +175,17 @@ Result<GameContents> ReadGameFolder(const std::string& gameDir) {
   ArchiveState state;
   out.scriptFolder = PrintableUtf8((fs::path(gameDir) / "qe_data.qrb").lexically_normal().string());
   if (Status opened = OpenScriptArchiveIndex(state, files, gameDir); !opened) {
-    out.findings.push_back({out.scriptFolder, 0, 0, Severity::kError, PrintableUtf8(opened.error())});
+    out.findings.push_back(
+        {out.scriptFolder, 0, 0, Severity::kError, PrintableUtf8(opened.error())});
   }
   Status media = OpenMediaArchives(state, files, gameDir, DiscFallback{});
   if (!media) {
-    out.findings.push_back({PrintableUtf8(gameDir), 0, 0, Severity::kError,
-                            PrintableUtf8(media.error())});
+    out.findings.push_back(
+        {PrintableUtf8(gameDir), 0, 0, Severity::kError, PrintableUtf8(media.error())});
   }
   for (const std::string& problem : state.problems) {
-    out.findings.push_back({PrintableUtf8(gameDir), 0, 0, Severity::kError, PrintableUtf8(problem)});
+    out.findings.push_back(
+        {PrintableUtf8(gameDir), 0, 0, Severity::kError, PrintableUtf8(problem)});
   }
   out.scriptArchive = !state.scripts[0].path.empty();
   out.pictureArchive = !state.images[0].path.empty();
@@ -196,8 +198,8 @@ Result<GameContents> ReadGameFolder(const std::string& gameDir) {
       if (!seen.emplace(name, true).second) continue;
       Result<size_t> size = ReadScriptEntry(state, files, name, bytes);
       if (!size) {
-        out.findings.push_back({Cp932ToPrintableUtf8(name), 0, 0, Severity::kError,
-                                PrintableUtf8(size.error())});
+        out.findings.push_back(
+            {Cp932ToPrintableUtf8(name), 0, 0, Severity::kError, PrintableUtf8(size.error())});
         continue;
       }
       out.scripts.push_back({name, Cp932ToPrintableUtf8(name), std::string(buffer.data(), *size)});

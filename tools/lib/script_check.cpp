@@ -216,8 +216,7 @@ class ScriptChecker {
             }
             break;
           case InlineTagKind::kUnknown:
-            Warning(at, "unknown tag " + Quoted(line.substr(p, tag.next - p)) +
-                            " is skipped");
+            Warning(at, "unknown tag " + Quoted(line.substr(p, tag.next - p)) + " is skipped");
             break;
           default:
             break;
@@ -235,7 +234,7 @@ class ScriptChecker {
       const std::string spaced = std::string(word.substr(1)) + " ";
       for (const CommandSpec& spec : kCommandTable) {
         if (EqualsIgnoreCaseSjis(spec.keyword, spaced)) {
-          reason += "; " + Quoted(spec.keyword) + "takes an argument after a space";
+          reason += "; " + Quoted(spec.keyword) + " takes an argument after a space";
         }
       }
       return Error(line, reason);
@@ -298,10 +297,12 @@ class ScriptChecker {
       case Command::kSe:
       case Command::kSeloop: {
         const std::string name = UpperSjis(SoundNameOf(argument));
-        if (name.empty()) return Error(argument, Quoted(spec.keyword) + "takes a sound name");
+        if (name.empty())
+          return Error(argument, Quoted(TrimBlanks(spec.keyword)) + " takes a sound name");
         // A looping effect of category 4 plays a variant the player's settings choose.
         if (command == Command::kSeloop && EffectCategory(name) == 4) return;
-        if (!ctx_.game.sounds.count(name)) Error(argument, MissingSoundFault(SoundNameOf(argument)));
+        if (!ctx_.game.sounds.count(name))
+          Error(argument, MissingSoundFault(SoundNameOf(argument)));
         return;
       }
       case Command::kMusic: {
@@ -355,8 +356,9 @@ class ScriptChecker {
         const ParsedNumber n = ParseLeadingNumber(argument);
         if (n.length == 0) return Error(argument, "\"mark\" takes a read-mark number");
         if (!IsReadMarkNumber(n.value)) {
-          Error(argument, "read mark " + std::to_string(n.value) + " is outside 0-80000: the line "
-                                                                   "does nothing");
+          Error(argument, "read mark " + std::to_string(n.value) +
+                              " is outside 0-80000: the line "
+                              "does nothing");
         }
         return;
       }
@@ -431,8 +433,8 @@ class ScriptChecker {
       CheckSprite(argument, layout.names[k]);
     }
     if (joined.size() > kLayoutTextMaxBytes) {
-      Error(argument, "sprite layout is " + std::to_string(joined.size()) + " bytes; a save keeps " +
-                          std::to_string(kLayoutTextMaxBytes) +
+      Error(argument, "sprite layout is " + std::to_string(joined.size()) +
+                          " bytes; a save keeps " + std::to_string(kLayoutTextMaxBytes) +
                           ", so a loaded game shows another layout");
     }
   }
@@ -458,8 +460,8 @@ class ScriptChecker {
       return;  // the name is only known at play time
     }
     if (target.name.size() > kScriptNameMaxBytes) {
-      return Error(argument, "script names are at most " + std::to_string(kScriptNameMaxBytes) +
-                                 " bytes");
+      return Error(argument,
+                   "script names are at most " + std::to_string(kScriptNameMaxBytes) + " bytes");
     }
     if (!ctx_.hasScript(target.name)) return Error(argument, MissingScriptFault(target.name));
     if (target.label) CheckLabel(*target.label, target.name, *target.label, true);

@@ -17,8 +17,8 @@ void AddCheckCommand(CLI::App& app) {
   cmd->add_flag("--warnings-as-errors", *strict, "fail on warnings too");
   cmd->callback([path, strict] {
     // A folder with the script archive is a game; anything else is read as a source tree.
-    const bool gameFolder = std::filesystem::is_regular_file(std::filesystem::path(*path) /
-                                                             "qe_data.qrb");
+    const bool gameFolder =
+        std::filesystem::is_regular_file(std::filesystem::path(*path) / "qe_data.qrb");
     Result<GameContents> game = gameFolder ? ReadGameFolder(*path) : ReadSourceTree(*path);
     if (!game) {
       std::cerr << "qe check: " << game.error() << '\n';
