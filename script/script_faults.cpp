@@ -60,9 +60,13 @@ std::string MissingAnimationFault(std::string_view name) {
   return "no animation " + Quoted(name);
 }
 
-std::string ScriptFaultEntry(const ScriptStore& scripts, std::string_view reason) {
-  return std::string(reason) + " (" + scripts.currentName + ", line " +
+std::string ScriptFaultPlace(const ScriptStore& scripts) {
+  return " (" + scripts.currentName + ", line " +
          std::to_string(LineNumberAt(scripts.main.Loaded(), scripts.lineStart)) + ")";
+}
+
+std::string ScriptFaultEntry(const ScriptStore& scripts, std::string_view reason) {
+  return std::string(reason) + ScriptFaultPlace(scripts);
 }
 
 }  // namespace qe

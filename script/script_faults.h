@@ -26,7 +26,9 @@ std::string MissingMusicFault(int32_t track);
 std::string MissingAnimationFault(std::string_view name);
 
 // The developer error log's line for a fault of the main script's line being executed:
-// "reason (SCRIPT, line N)", as number-conversion errors are told.
+// "reason (SCRIPT, line N)", as number-conversion errors are told. The place alone, " (SCRIPT,
+// line N)", for a command that loads another script before it knows whether it failed.
+std::string ScriptFaultPlace(const ScriptStore& scripts);
 std::string ScriptFaultEntry(const ScriptStore& scripts, std::string_view reason);
 
 }  // namespace qe
