@@ -32,6 +32,8 @@ enum class Blanks { kKeep, kSpaces, kSpacesTabsWide };
 // The same rules as NormalizeExpressionText, keeping where each byte came from.
 Normalized Normalize(std::string_view text, Blanks blanks) {
   Normalized n;
+  n.text.reserve(text.size());
+  n.origin.reserve(text.size());
   for (size_t i = 0; i < text.size() && text[i] != '\0';) {
     const auto b = static_cast<unsigned char>(text[i]);
     if (IsCp932LeadByte(b) && i + 1 < text.size()) {

@@ -82,13 +82,14 @@ bool IsPictureFolder(const std::string& folder) {
 }
 
 // A file a sound folder stores as it is must be in the format its player decodes.
-void CheckStoredSound(const fs::path& file, const std::string& shown, const char* magic,
-                      const char* what, GameContents& out) {
+template <typename Shown>
+void CheckStoredSound(const fs::path& file, const Shown& shown, const char* magic, const char* what,
+                      GameContents& out) {
   if (!magic || Lower(file.extension().string()) == ".wav") return;  // pack encodes WAV files
   Result<std::string> bytes = ReadWholeFile(file.string());
   if (!bytes) return;  // pack tells why it cannot be read
   if (!bytes->starts_with(magic)) {
-    out.findings.push_back({shown, 0, 0, Severity::kError,
+    out.findings.push_back({shown(), 0, 0, Severity::kError,
                             std::string("stored as it is but not ") + what +
                                 ": the engine never plays it (give a .wav file to encode)"});
   }
@@ -130,7 +131,7 @@ Result<GameContents> ReadSourceTree(const std::string& sourceDir) {
       if (folder == "gra") out.pictureArchive = true;
       const SoundFolder* sound = FindSoundFolder(folder);
       for (const fs::path& file : FilesBelow(dir)) {
-        const std::string shown = PrintableUtf8(file.lexically_normal().string());
+        auto shown = [&] { return PrintableUtf8(file.lexically_normal().string()); };
         if (folder == "files") {
           out.plainFiles.insert(file.lexically_relative(dir).generic_string());
           continue;
@@ -143,12 +144,12 @@ Result<GameContents> ReadSourceTree(const std::string& sourceDir) {
           if (!bytes) continue;
           Result<std::string> text = ConvertScriptSource(*bytes, *encoding);
           if (!text) {
-            out.findings.push_back(ConversionFinding(shown, text.error()));
+            out.findings.push_back(ConversionFinding(shown(), text.error()));
             continue;
           }
           std::string stored;
           Utf8ToCp932(file.stem().string(), &stored);
-          scripts[*name] = {stored, shown, std::move(*text)};
+          scripts[*name] = {stored, shown(), std::move(*text)};
         } else if (IsPictureFolder(folder)) {
           out.pictures.insert(*name);
         } else if (sound) {
