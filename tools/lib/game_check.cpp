@@ -20,6 +20,14 @@ namespace qe {
 
 namespace {
 
+// A system picture start-up loads: whether the game's own screens cannot do without it (an
+// error) or it only hides a feature (a warning), and what is lost.
+struct SystemPicture {
+  const char* name;
+  Severity severity;
+  const char* without;
+};
+
 constexpr SystemPicture kSystemPictures[] = {
     {"sys_tw", Severity::kError, "the message window has no picture"},
     {"sys_sw", Severity::kError, "choices are drawn without their plates"},
@@ -113,10 +121,6 @@ NameSet CompositeSprites(const ScriptText& sprset) {
 }
 
 }  // namespace
-
-std::span<const SystemPicture> SystemPictures() {
-  return kSystemPictures;
-}
 
 std::vector<Finding> CheckGame(const GameContents& game) {
   std::vector<Finding> out = game.findings;
