@@ -4,8 +4,8 @@
 #   (directly or through them).
 # - The engine object (shell/ and the engine files of each folder) includes engine folders
 #   only, never a host, the tools or the tests.
-# - The authoring library (tools/lib/) uses game data, the sound codecs and the platform layer,
-#   not the engine.
+# - The authoring library (tools/lib/) uses game data, the sound and picture codecs, the script
+#   library (its readers, for the script checks) and the platform layer, not the engine object.
 # - No file outside platform/ includes a system header for files or sockets; the tests'
 #   process helpers (tests/support/) are the one exception.
 cmake_minimum_required(VERSION 3.25)
@@ -94,7 +94,8 @@ endforeach()
 
 reachable(sound tools_allowed)  # game data, the sound codecs and the platform layer
 reachable(gfx picture_folders)  # and the picture codecs
-list(APPEND tools_allowed ${picture_folders} tools/lib)
+reachable(script script_folders)  # and the script library's readers, for the checks
+list(APPEND tools_allowed ${picture_folders} ${script_folders} tools/lib)
 list(REMOVE_DUPLICATES tools_allowed)
 file(GLOB tool_files RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/tools/lib/*.cpp ${SOURCE_DIR}/tools/lib/*.h)
 foreach(file IN LISTS tool_files)

@@ -18,13 +18,17 @@ class ConfigError : public std::runtime_error {
       : std::runtime_error("_config line " + std::to_string(lineNumber) + " \"" +
                            PrintableCp932(line) + "\": " + key + ": " + reason),
         key_(key),
-        lineNumber_(lineNumber) {}
+        lineNumber_(lineNumber),
+        reason_(reason) {}
   const std::string& key() const { return key_; }
   int lineNumber() const { return lineNumber_; }
+  // What is wrong with the value, without the line and key (`qe check` names those itself).
+  const std::string& reason() const { return reason_; }
 
  private:
   std::string key_;
   int lineNumber_;
+  std::string reason_;
 };
 
 }  // namespace qe

@@ -333,6 +333,12 @@ std::optional<int32_t> ParseNameColour(std::string_view code) {
   return colour;
 }
 
+bool IsConfigKey(std::string_view upperKey) {
+  if (upperKey == "NAME") return true;
+  return std::any_of(std::begin(kFields), std::end(kFields),
+                     [&](const FieldEntry& f) { return f.key == upperKey; });
+}
+
 std::span<const ConfigRange> ConfigKeyRanges(std::string_view key) {
   const KeyRanges* ranges = FindRanges(key);
   if (!ranges) return {};

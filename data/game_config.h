@@ -88,6 +88,9 @@ void ForEachConfigNumber(
     const GameConfig& config,
     const std::function<void(std::string_view key, std::span<const int32_t> values)>& visit);
 
+// Whether `upperKey` (upper-cased) is a key of the record or NAME; any other key is ignored.
+bool IsConfigKey(std::string_view upperKey);
+
 // A speaker-name colour code: three characters for red, green and blue, each a hexadecimal
 // digit d giving 16*d, or G giving 255; an empty code is white. nullopt when malformed.
 std::optional<int32_t> ParseNameColour(std::string_view code);

@@ -9,6 +9,7 @@
 #include "platform/cp932_text.h"
 #include "script/conversion_error.h"
 #include "script/expression.h"
+#include "script/script_faults.h"
 #include "script/system_variables.h"
 #include "shell/main.h"
 
@@ -63,7 +64,10 @@ void TForm1::LayerCommand(Command command, std::string_view argument) {
       layers.backgroundName = LayerName(args.name);
       // Marking the picture seen in the CG list arrives with the CG viewer.
       Bitmap picture;
-      if (!LoadImage(args.name, picture)) return;  // the screen stays as it is
+      if (!LoadImage(args.name, picture)) {  // the screen stays as it is
+        errorLog.Add(ScriptFaultEntry(scripts, MissingPictureFault(args.name)));
+        return;
+      }
       PlaceBackground(picture, frames.background);
       layers.backgroundChanged = true;
       const bool keep = command == Command::kBg ? layers.deferred : layers.deferred && t == 0;
@@ -177,7 +181,9 @@ void TForm1::RegisterGfxCommands() {
     if (EqualsIgnoreCaseSjis(args.name, "OFF")) {
       vars.S(sysvar::kOverlayShown) = 0;
     } else {
-      LoadImage(args.name, frames.overlayImage);
+      if (!LoadImage(args.name, frames.overlayImage)) {
+        errorLog.Add(ScriptFaultEntry(scripts, MissingPictureFault(args.name)));
+      }
       vars.S(sysvar::kOverlayShown) = 1;
     }
     UpdateScreen(args.transition);

@@ -13,6 +13,16 @@ namespace {
 enum class Operator { kAdd, kSubtract, kMultiply, kDivide, kRemainder, kAnd, kOr, kXor };
 
 bool IsTerminator(char c) {
+  return IsExpressionTerminator(c);
+}
+
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+}  // namespace
+
+bool IsExpressionTerminator(char c) {
   switch (c) {
     case '\0':
     case '!':
@@ -30,9 +40,7 @@ bool IsTerminator(char c) {
   }
 }
 
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
+namespace {
 
 // Two's-complement arithmetic on the bit patterns, so overflow wraps instead of being undefined.
 uint32_t Apply(Operator op, uint32_t a_bits, uint32_t b_bits) {

@@ -27,6 +27,9 @@ struct EvaluationResult {
   size_t end = 0;
 };
 
+// The characters that end an expression: NUL ! & , ; < = > ] |
+bool IsExpressionTerminator(char c);
+
 // Reads an expression from the start of `text` up to its terminator: NUL ! & , ; < = > ] |
 // or the end of the text.
 EvaluationResult EvaluatePrefix(std::string_view text, ExpressionContext& ctx);

@@ -7,6 +7,7 @@
 #include "script/conversion_error.h"
 #include "script/expression.h"
 #include "script/interpreter.h"
+#include "script/script_faults.h"
 #include "script/script_number.h"
 #include "script/system_variables.h"
 #include "script/text_pacing.h"
@@ -18,11 +19,15 @@ std::string ScriptName(std::string_view name) {
   return std::string(CutAtCharacter(name, kScriptNameMaxBytes));
 }
 
-// Continues after `label` in the loaded script; nothing when it is not there.
-void JumpToLabel(InterpreterContext& ctx, std::string_view label) {
+// Continues after `label` in the loaded script; nothing when it is not there, which the error
+// log tells with `place`, the line that asked (by default the line being executed).
+void JumpToLabel(InterpreterContext& ctx, std::string_view label, std::string place = {}) {
   ctx.work += 1 + static_cast<int64_t>(label.size()) / kBytesPerWorkUnit;
   const int32_t target = FindLabel(ctx.scripts.main, label);
-  if (target < 0) return;
+  if (target < 0) {
+    ctx.log.Add(MissingLabelFault(label) + (place.empty() ? ScriptFaultPlace(ctx.scripts) : place));
+    return;
+  }
   ctx.scripts.main.pos = target;
   ctx.state.needLine = true;
 }
@@ -35,11 +40,12 @@ void EnterScript(InterpreterContext& ctx) {
 
 int Chain(InterpreterContext& ctx, std::string_view argument) {
   const ScriptJump target = SplitScriptJump(argument);
+  const std::string place = ScriptFaultPlace(ctx.scripts);
   ctx.state.calls.Clear();
   ctx.scripts.currentName = ScriptName(target.name);
   EnterScript(ctx);
-  ctx.host.LoadMainScript(target.name);
-  if (target.label) JumpToLabel(ctx, *target.label);
+  if (!ctx.host.LoadMainScript(target.name)) ctx.log.Add(MissingScriptFault(target.name) + place);
+  if (target.label) JumpToLabel(ctx, *target.label, place);
   return 1;
 }
 
@@ -51,18 +57,26 @@ int Call(InterpreterContext& ctx, std::string_view argument) {
   const int32_t return_pos = ctx.scripts.main.pos;
   std::string name(target.name);
   if (const auto variable = CallNameVariable(argument)) name = ctx.vars.Name(*variable);
+  const std::string place = ScriptFaultPlace(ctx.scripts);
   if (!name.empty() && ctx.host.LoadMainScript(name)) {
     ctx.state.calls.Push(caller, static_cast<uint32_t>(return_pos));
     ctx.scripts.currentName = ScriptName(name);
     EnterScript(ctx);
+  } else {
+    ctx.log.Add(MissingScriptFault(name) + place);
   }
-  if (target.label) JumpToLabel(ctx, *target.label);
+  if (target.label) JumpToLabel(ctx, *target.label, place);
   return 1;
 }
 
 int If(InterpreterContext& ctx, std::string_view argument) {
   const IfSplit split = SplitIfArgument(argument);
-  if (split.kind == IfRestKind::kInvalid) return 1;
+  if (split.kind == IfRestKind::kInvalid) {
+    if (argument.substr(0, kIfScanLimit).find(')') == std::string_view::npos) {
+      ctx.log.Add(ScriptFaultEntry(ctx.scripts, UnclosedConditionFault()));
+    }
+    return 1;
+  }
   bool holds = false;
   try {
     ExpressionContext expr{ctx.vars, ctx.random, ctx.log};

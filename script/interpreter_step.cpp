@@ -8,6 +8,7 @@
 #include "script/expression.h"
 #include "script/interpreter.h"
 #include "script/line_class.h"
+#include "script/script_faults.h"
 #include "script/system_variables.h"
 #include "script/text_pacing.h"
 
@@ -272,17 +273,31 @@ Flow RunLine(InterpreterContext& ctx) {
       return RunSpeakerLine(ctx);
     case LineClass::kNamedBlockStart: {
       const ScriptBuffer& main = ctx.scripts.main;
-      SkipTo(ctx, FindBlockEnd(main.Loaded(), main.pos, line.substr(2)));
+      const int32_t end = FindBlockEnd(main.Loaded(), main.pos, line.substr(2));
+      if (end == kSearchNotFound) {
+        const std::string_view name = line.substr(2);
+        ctx.log.Add(
+            ScriptFaultEntry(ctx.scripts, UnclosedBlockFault(name.substr(0, name.find('(')))));
+      }
+      SkipTo(ctx, end);
       return Flow::kNextLine;
     }
     case LineClass::kBlockStart: {
       const ScriptBuffer& main = ctx.scripts.main;
-      SkipTo(ctx, FindLineStart(main.Loaded(), main.pos, '}'));
+      const int32_t end = FindLineStart(main.Loaded(), main.pos, '}');
+      if (end == kSearchNotFound)
+        ctx.log.Add(ScriptFaultEntry(ctx.scripts, UnclosedBlockFault("")));
+      SkipTo(ctx, end);
       return Flow::kNextLine;
     }
     case LineClass::kCommand: {
       const auto match = MatchCommand(line);
-      if (!match) return Flow::kNextLine;
+      if (!match) {
+        // Skipped, as the engine always did; the authors find it in the error log.
+        ctx.log.Add(ScriptFaultEntry(
+            ctx.scripts, UnknownCommandFault(line.substr(0, line.find_first_of(" \t")))));
+        return Flow::kNextLine;
+      }
       const int result = ExecuteCommand(ctx, *match, line);
       if (result == 0) return Flow::kNextLine;
       if (result == 1) return Flow::kEndStep;

@@ -5,6 +5,7 @@
 #include "gfx/blend_dispatch.h"
 #include "platform/cp932.h"
 #include "platform/os.h"
+#include "script/script_faults.h"
 #include "script/system_variables.h"
 #include "text/page_layout_from_config.h"
 
@@ -203,7 +204,7 @@ void TForm1::StartFirstScript() {
   platform_.window.Present();
   // Full screen and the text drawing state arrive with the screen modes and the glyphs.
   scripts.currentName = "main";
-  LoadScript("main", kMainScript);
+  if (!LoadScript("main", kMainScript)) errorLog.Add(MissingScriptFault("main"));
   InitSound();
 }
 

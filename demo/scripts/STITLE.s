@@ -2,7 +2,7 @@
 ; from TPARTS while the pointer is over them; the chosen one is shown pressed from TCHOSEN.
 ; Nothing can be saved or loaded on the title screen.
 !S000=3;S028=0
-@gra TITLE01,1
+@bg TITLE01,1
 @partsload TPARTS,TCHOSEN
 @clickmap title
 {はじめから

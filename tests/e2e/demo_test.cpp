@@ -97,6 +97,7 @@ TEST(DemoGame, ChoicesDropAConditionalEntrySwitchOnTheAnswerAndTheEndGoesToTheTi
   const nlohmann::json& end = stops.back();
   EXPECT_EQ(end["script"]["name"], "STITLE");
   EXPECT_EQ(end["choiceMode"], 4);
+  EXPECT_EQ(end["layers"]["background"], "TITLE01");  // the title picture is shown
   EXPECT_EQ(end["errors"].size(), 0u);
 }
 

@@ -63,36 +63,6 @@ std::string Lower(std::string s) {
   return s;
 }
 
-// The source encoding the settings file names; UTF-8 when there is no such file.
-Result<SourceEncoding> ReadSourceSettings(const fs::path& file) {
-  SourceEncoding encoding = SourceEncoding::kUtf8;
-  if (!fs::exists(file)) return encoding;
-  Result<std::string> read = ReadWholeFile(file.string(), 1 << 20);
-  if (!read) return Error{PrintableUtf8(read.error())};
-  const std::string& text = *read;
-  size_t lineNo = 0;
-  for (size_t pos = 0; pos <= text.size(); ++lineNo) {
-    size_t end = std::min(text.find('\n', pos), text.size());
-    std::string line = Trim(std::string_view(text).substr(pos, end - pos));
-    pos = end + 1;
-    const std::string where = Shown(file) + ":" + std::to_string(lineNo + 1) + ": ";
-    if (line.empty() || line[0] == '#' || line[0] == ';' || line[0] == '[') continue;
-    size_t eq = line.find('=');
-    if (eq == std::string::npos) return Error{where + "expected key = value"};
-    std::string key = Lower(Trim(line.substr(0, eq)));
-    std::string value = Lower(Trim(line.substr(eq + 1)));
-    if (key != "encoding") return Error{where + "unknown key \"" + key + "\""};
-    if (value == "utf-8" || value == "utf8") {
-      encoding = SourceEncoding::kUtf8;
-    } else if (value == "cp932" || value == "shift_jis") {
-      encoding = SourceEncoding::kCp932;
-    } else {
-      return Error{where + "encoding must be utf-8 or cp932"};
-    }
-  }
-  return encoding;
-}
-
 bool Hidden(const fs::path& p) {
   return p.filename().string().starts_with(".");
 }
@@ -195,6 +165,36 @@ bool Within(const fs::path& inner, const fs::path& outer) {
 
 }  // namespace
 
+Result<SourceEncoding> ReadSourceSettings(const std::string& path) {
+  const fs::path file(path);
+  SourceEncoding encoding = SourceEncoding::kUtf8;
+  if (!fs::exists(file)) return encoding;
+  Result<std::string> read = ReadWholeFile(file.string(), 1 << 20);
+  if (!read) return Error{PrintableUtf8(read.error())};
+  const std::string& text = *read;
+  size_t lineNo = 0;
+  for (size_t pos = 0; pos <= text.size(); ++lineNo) {
+    size_t end = std::min(text.find('\n', pos), text.size());
+    std::string line = Trim(std::string_view(text).substr(pos, end - pos));
+    pos = end + 1;
+    const std::string where = Shown(file) + ":" + std::to_string(lineNo + 1) + ": ";
+    if (line.empty() || line[0] == '#' || line[0] == ';' || line[0] == '[') continue;
+    size_t eq = line.find('=');
+    if (eq == std::string::npos) return Error{where + "expected key = value"};
+    std::string key = Lower(Trim(line.substr(0, eq)));
+    std::string value = Lower(Trim(line.substr(eq + 1)));
+    if (key != "encoding") return Error{where + "unknown key \"" + key + "\""};
+    if (value == "utf-8" || value == "utf8") {
+      encoding = SourceEncoding::kUtf8;
+    } else if (value == "cp932" || value == "shift_jis") {
+      encoding = SourceEncoding::kCp932;
+    } else {
+      return Error{where + "encoding must be utf-8 or cp932"};
+    }
+  }
+  return encoding;
+}
+
 Status PackGameFolder(const std::string& sourceDir, const std::string& outDir) {
   try {
     const fs::path src(sourceDir);
@@ -202,7 +202,7 @@ Status PackGameFolder(const std::string& sourceDir, const std::string& outDir) {
     if (Within(outDir, src)) {
       return Error{Shown(outDir) + ": the game folder cannot lie in the source tree"};
     }
-    Result<SourceEncoding> encoding = ReadSourceSettings(src / kSourceSettingsFile);
+    Result<SourceEncoding> encoding = ReadSourceSettings((src / kSourceSettingsFile).string());
     if (!encoding) return Error{encoding.error()};
 
     std::vector<fs::path> topLevel;

@@ -4,11 +4,16 @@
 #include <string>
 
 #include "platform/result.h"
+#include "tools/lib/script_source.h"
 
 namespace qe {
 
 // The settings file at the root of a source tree.
 constexpr const char* kSourceSettingsFile = "qe-source.ini";
+
+// The source encoding a tree's settings file names; UTF-8 when there is no such file. An error
+// names the line of an unknown key or value.
+Result<SourceEncoding> ReadSourceSettings(const std::string& path);
 
 // Packs `sourceDir` into the game folder `outDir` (created when missing). The new folder is
 // built beside the old one and replaces it whole, keeping what the old one holds that the

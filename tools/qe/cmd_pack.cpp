@@ -1,5 +1,7 @@
 #include <iostream>
 
+#include "tools/lib/game_check.h"
+#include "tools/lib/game_contents.h"
 #include "tools/lib/packer.h"
 #include "tools/qe/commands.h"
 
@@ -15,6 +17,13 @@ void AddPackCommand(CLI::App& app) {
     if (Status packed = PackGameFolder(*src, *out); !packed) {
       std::cerr << "qe pack: " << packed.error() << '\n';
       throw CLI::RuntimeError(1);
+    }
+    // The checks of qe check, told as warnings: the game was packed all the same.
+    if (Result<GameContents> game = ReadSourceTree(*src)) {
+      for (Finding f : CheckGame(*game)) {
+        f.severity = Severity::kWarning;
+        std::cerr << "qe pack: " << FormatFinding(f) << '\n';
+      }
     }
   });
 }

@@ -6,6 +6,7 @@
 namespace qe {
 
 void AddPackCommand(CLI::App& app);
+void AddCheckCommand(CLI::App& app);
 void AddListCommand(CLI::App& app);
 void AddExtractCommand(CLI::App& app);
 void AddAudioCommand(CLI::App& app);

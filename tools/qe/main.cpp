@@ -10,6 +10,7 @@ int main(int argc, char** argv) {
   CLI::App app{"qe: builds, inspects and runs qengine games"};
   app.require_subcommand(1);
   qe::AddPackCommand(app);
+  qe::AddCheckCommand(app);
   qe::AddListCommand(app);
   qe::AddExtractCommand(app);
   qe::AddAudioCommand(app);
