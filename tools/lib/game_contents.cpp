@@ -195,7 +195,7 @@ Result<GameContents> ReadGameFolder(const std::string& gameDir) {
   std::vector<char> buffer(kScriptBufferBytes);
   const auto bytes = std::span(reinterpret_cast<uint8_t*>(buffer.data()), buffer.size());
   for (int slot : {1, 0}) {
-    for (const std::string& name : state.scripts[slot].names) {
+    for (const std::string& name : state.scripts[slot].Names()) {
       if (!seen.emplace(name, true).second) continue;
       Result<size_t> size = ReadScriptEntry(state, files, name, bytes);
       if (!size) {
@@ -207,7 +207,9 @@ Result<GameContents> ReadGameFolder(const std::string& gameDir) {
     }
   }
   auto add = [](NameSet& set, std::span<const ArchiveIndex> slots) {
-    for (const ArchiveIndex& a : slots) set.insert(a.names.begin(), a.names.end());
+    for (const ArchiveIndex& a : slots) {
+      for (size_t i = 0; i < a.count(); ++i) set.emplace(a.name(i));
+    }
   };
   add(out.pictures, state.images);
   add(out.pictures, state.jpeg);
