@@ -96,7 +96,7 @@ TEST_F(RealWindowViewer, TheWindowsPointerAndClicksWorkTheSceneList) {
              {"view",
               ":VIEW_2\n{\nTYPE:1\nSET:1\nTHM_SIZE:100,100\nEXIT:700,500,800,600\n"
               "1:100,100\n}\n{\n1:3,scene_a,A\n}\n"},
-             {"scene_a", "あ▼\n@vend\n"},
+             {"scene_a", "あ▼\n@vend\n@end\n"},
              {"main", "@call scene_a\n@viewer VIEW_2\n!V001=1\nい▼\n"}});
   const std::string failure = Play(
       game,
