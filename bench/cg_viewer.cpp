@@ -38,9 +38,10 @@ bool MakeGame(const std::string& root) {
   for (const char* folder : {"/source", "/source/scripts", "/source/gra", "/settings"}) {
     if (!w.MakeFolder(root + folder)) return false;
   }
-  std::string view = ":VIEW_1\n{\nSET:2\nTHM_SIZE:100,80\nPLATE:PLATE\nPER_NUM:DIGITS\n"
-                     "PER_POS:700,10\nNEXT:600,560,700,600\nPREV:500,560,600,600\n"
-                     "EXIT:700,560,800,600\n";
+  std::string view =
+      ":VIEW_1\n{\nSET:2\nTHM_SIZE:100,80\nPLATE:PLATE\nPER_NUM:DIGITS\n"
+      "PER_POS:700,10\nNEXT:600,560,700,600\nPREV:500,560,600,600\n"
+      "EXIT:700,560,800,600\n";
   for (int k = 1; k <= 49; ++k) {
     view += std::to_string(k) + ":" + std::to_string(10 + (k - 1) % 7 * 110) + "," +
             std::to_string(10 + (k - 1) / 7 * 78) + "\n";
@@ -94,18 +95,18 @@ int main(int argc, char** argv) {
   // The pointer between two unlocked thumbnails: each move lights one and restores the other's
   // fade counter.
   int turn = 0;
-  const double hoverUs = BestMicroseconds(kRounds, [&] {
-    engine.ViewMouseMove(turn++ % 2 == 0 ? 20 : 130, 20);
-  });
+  const double hoverUs =
+      BestMicroseconds(kRounds, [&] { engine.ViewMouseMove(turn++ % 2 == 0 ? 20 : 130, 20); });
   const double fadeUs = BestMicroseconds(kRounds, [&] {
     for (int code = 1; code <= 53; ++code) engine.viewer.hover[code] = 16;
     engine.viewer.hovered = 0;
     engine.ViewStep();
   });
 
-  std::printf("best of %d rounds; reference: memcpy of four 800x600 frames %.0f us; one idle tick"
-              " %.0f us\n",
-              kRounds, referenceUs, kFrameBudgetUs);
+  std::printf(
+      "best of %d rounds; reference: memcpy of four 800x600 frames %.0f us; one idle tick"
+      " %.0f us\n",
+      kRounds, referenceUs, kFrameBudgetUs);
   Line("draw a gallery page", drawUs, referenceUs);
   Line("hover redraw of one thumbnail", hoverUs, referenceUs);
   Line("fade step of 49 thumbnails and the buttons", fadeUs, referenceUs);

@@ -20,7 +20,8 @@ bool IsDigit(char c) {
 // above every limit of the format.
 int KeyNumber(std::string_view key) {
   int n = 0;
-  for (size_t i = 0; i < key.size() && IsDigit(key[i]); ++i) n = std::min(n * 10 + (key[i] - '0'), 100000);
+  for (size_t i = 0; i < key.size() && IsDigit(key[i]); ++i)
+    n = std::min(n * 10 + (key[i] - '0'), 100000);
   return n;
 }
 
@@ -85,7 +86,8 @@ class ViewReader {
       });
       if (failed()) return Error{*error_};
     }
-    if (!cursor_.FindBlock(view_.name)) return Error{"view " + view_.name + ": no block :" + view_.name};
+    if (!cursor_.FindBlock(view_.name))
+      return Error{"view " + view_.name + ": no block :" + view_.name};
     ReadBody(cursor_, 0, [&](const ViewLine& l) {
       HeaderKey(l);
       return !failed();
@@ -104,7 +106,8 @@ class ViewReader {
   bool failed() const { return error_.has_value(); }
 
   void Fail(const std::string& what) {
-    if (!error_) error_ = "view " + view_.name + ", line " + std::to_string(cursor_.number()) + ": " + what;
+    if (!error_)
+      error_ = "view " + view_.name + ", line " + std::to_string(cursor_.number()) + ": " + what;
   }
   void Ignore(const std::string& what) {
     view_.ignored.push_back("line " + std::to_string(cursor_.number()) + ": " + what);
@@ -115,13 +118,16 @@ class ViewReader {
     const std::string field = l.Field(n);
     const std::optional<int32_t> v = ParseConfigInteger(field);
     if (!v) {
-      Fail("field " + std::to_string(n + 1) + " of " + l.key + " is not a number (\"" + field + "\")");
+      Fail("field " + std::to_string(n + 1) + " of " + l.key + " is not a number (\"" + field +
+           "\")");
       return 0;
     }
     return *v;
   }
   // A number read leniently: text that is not a number reads as 0.
-  static int Lenient(const ViewLine& l, size_t n) { return ParseConfigInteger(l.Field(n)).value_or(0); }
+  static int Lenient(const ViewLine& l, size_t n) {
+    return ParseConfigInteger(l.Field(n)).value_or(0);
+  }
 
   // A position or size: a required number held to the coordinate limit, so sums of them
   // never overflow.
@@ -282,7 +288,8 @@ void ForEachItemLine(LineCursor& cursor, std::string_view view, Take&& take) {
   if (!cursor.FindBlock(view)) return;
   int set = 0;
   ReadBody(cursor, 0, [&](const ViewLine& l) {
-    if (l.key == "SET") set = std::clamp(ParseConfigInteger(l.Field(0)).value_or(0), 0, kViewMaxPages);
+    if (l.key == "SET")
+      set = std::clamp(ParseConfigInteger(l.Field(0)).value_or(0), 0, kViewMaxPages);
     return true;
   });
   for (int p = 0; p < set; ++p) {

@@ -51,7 +51,8 @@ void TForm1::ViewMouseMove(int x, int y) {
       const int64_t top = r.y1 + (int64_t{r.y2} - r.y1 - config.FONT_SIZE) / 2 - 3;
       DrawStringCentred(view.pages[v.page].items[c].caption, static_cast<int>(centre),
                         frames.display, 0, static_cast<int>(top));
-      if (caption.width > 0) PresentDisplayRect(caption.x, caption.y, caption.width, caption.height);
+      if (caption.width > 0)
+        PresentDisplayRect(caption.x, caption.y, caption.width, caption.height);
     }
   } else if (c == kHitNext || c == kHitPrev) {
     if (view.pageCount != 1) light(c);

@@ -16,14 +16,16 @@ namespace {
 
 std::string_view TrimSpaces(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+    s.remove_suffix(1);
   return s;
 }
 
 // One developer line for everything the reader left out of a view.
 std::string IgnoredLine(const ViewDefinition& view) {
   std::string line = "view " + view.name + ", " + view.ignored.front() + "; ignored";
-  if (view.ignored.size() > 1) line += " (and " + std::to_string(view.ignored.size() - 1) + " more)";
+  if (view.ignored.size() > 1)
+    line += " (and " + std::to_string(view.ignored.size() - 1) + " more)";
   return line;
 }
 

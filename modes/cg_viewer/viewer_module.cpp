@@ -20,7 +20,8 @@ void TForm1::RegisterCgViewerModule() {
   });
   stateSections.Add({{"unlockLists"}, [this](nlohmann::json& out) {
                        nlohmann::json cgs = nlohmann::json::array();
-                       for (const std::string& name : unlocks.cgNames()) cgs.push_back(Cp932ToUtf8(name));
+                       for (const std::string& name : unlocks.cgNames())
+                         cgs.push_back(Cp932ToUtf8(name));
                        nlohmann::json scenes = nlohmann::json::array();
                        for (const SceneUnlock& s : unlocks.scenes()) {
                          scenes.push_back({{"script", Cp932ToUtf8(s.script)}, {"flag", s.flag}});

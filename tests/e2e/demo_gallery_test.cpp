@@ -25,7 +25,8 @@ constexpr const char* kToGalleryMenu =
     "move 400 395\nclick 400 395\nuntil-stop 3000\n"
     "move 400 334\nclick 400 334\nuntil-stop 3000\n";
 
-// The gallery menu's entries: イベントを見る, CG ギャラリー, シーン回想, 音楽室, すべての CG を開く.
+// The gallery menu's entries: イベントを見る, CG ギャラリー, シーン回想, 音楽室, すべての CG
+// を開く.
 std::string Choose(int entry) {
   const std::string y = std::to_string(64 + 60 * entry);
   return "move 400 " + y + "\nclick 400 " + y + "\n";
@@ -46,7 +47,8 @@ DemoRun RunDemo(const TempDir& out, const TempDir& saves, const std::string& eve
     const size_t end = events.find('\n', from);
     std::string line = events.substr(from, end - from);
     from = end == std::string::npos ? events.size() : end + 1;
-    if (line == "state") line = "state " + (out.path() / ("d" + std::to_string(n++) + ".json")).string();
+    if (line == "state")
+      line = "state " + (out.path() / ("d" + std::to_string(n++) + ".json")).string();
     if (line.rfind("shot ", 0) == 0) line = "shot " + (out.path() / line.substr(5)).string();
     script += line + "\n";
   }
@@ -55,7 +57,8 @@ DemoRun RunDemo(const TempDir& out, const TempDir& saves, const std::string& eve
                          out.Write("gallery.events", script), "--saves", saves.str()},
                         std::chrono::seconds(120));
   for (int i = 0; i < n; ++i) {
-    run.states.push_back(nlohmann::json::parse(ReadFile(out.path() / ("d" + std::to_string(i) + ".json"))));
+    run.states.push_back(
+        nlohmann::json::parse(ReadFile(out.path() / ("d" + std::to_string(i) + ".json"))));
   }
   return run;
 }
@@ -65,7 +68,8 @@ struct Rgb {
 };
 Rgb Pixel(const TempDir& out, const std::string& shot, int x, int y) {
   const std::string png = ReadFile(out.path() / shot);
-  Result<BgrPicture> read = ReadPng(std::span(reinterpret_cast<const uint8_t*>(png.data()), png.size()));
+  Result<BgrPicture> read =
+      ReadPng(std::span(reinterpret_cast<const uint8_t*>(png.data()), png.size()));
   EXPECT_TRUE(read.ok()) << shot;
   if (!read.ok() || read->width != 800) return {};
   const uint8_t* p = &read->pixels[(static_cast<size_t>(y) * 800 + x) * 3];
@@ -82,26 +86,26 @@ TEST(DemoGallery, UnlockOpenHoverShowReplayReturnPlayAndExit) {
   // The three event scenes, a page each.
   events += Choose(0) + "until-stop 3000\n";
   for (int i = 0; i < 3; ++i) events += "run 150\nclick 400 200\nuntil-stop 3000\n";
-  events += "state\n";  // 0: the gallery menu again
-  events += Choose(1) + "run 300\nstate\n";  // 1: the CG gallery
+  events += "state\n";                                        // 0: the gallery menu again
+  events += Choose(1) + "run 300\nstate\n";                   // 1: the CG gallery
   events += "move 160 200\nrun 60\nshot hover.png\nstate\n";  // 2: over item 1
   events += "move 5 590\nrun 500\nshot away.png\n";
-  events += "move 160 370\nclick 160 370\nrun 200\nshot tall1.png\nstate\n";  // 3: AEV03
-  events += "click 160 370\nrun 1000\nshot tall2.png\nstate\n";               // 4: scrolled
-  events += "click 160 370 right\nrun 100\nstate\n";                          // 5: the page
-  events += "move 675 525\nclick 675 525\nuntil-stop 3000\nstate\n";          // 6: the menu
+  events += "move 160 370\nclick 160 370\nrun 200\nshot tall1.png\nstate\n";   // 3: AEV03
+  events += "click 160 370\nrun 1000\nshot tall2.png\nstate\n";                // 4: scrolled
+  events += "click 160 370 right\nrun 100\nstate\n";                           // 5: the page
+  events += "move 675 525\nclick 675 525\nuntil-stop 3000\nstate\n";           // 6: the menu
   events += Choose(4) + "until-stop 3000\n" + Choose(1) + "run 300\nstate\n";  // 7: cgfull
   events += "move 675 525\nclick 675 525\nuntil-stop 3000\n";
   events += Choose(2) + "run 300\nmove 400 200\nrun 60\nstate\n";  // 8: scene list, item 2
   events += "click 400 200\nuntil-stop 3000\nstate\n";             // 9: the replayed scene
   events += "toolbar quit\nrun 100\nstate\n";                      // 10: the "終了" menu
-  events += "menu シーン選択に戻る\nrun 300\nstate\n";              // 11: back in the list
+  events += "menu シーン選択に戻る\nrun 300\nstate\n";             // 11: back in the list
   events += "move 160 200\nclick 160 200\nuntil-stop 3000\nrun 150\nclick 400 200\nrun 500\n";
-  events += "state\n";                                            // 12: vend came back
-  events += "move 440 30\nclick 440 30\nrun 300\nstate\n";         // 13: the music room tab
-  events += "move 400 200\nclick 400 200\nrun 100\nstate\n";       // 14: track 2
-  events += "move 325 525\nclick 325 525\nrun 100\nstate\n";       // 15: stop
-  events += "move 155 525\nclick 155 525\nrun 100\nstate\n";       // 16: play again
+  events += "state\n";                                                // 12: vend came back
+  events += "move 440 30\nclick 440 30\nrun 300\nstate\n";            // 13: the music room tab
+  events += "move 400 200\nclick 400 200\nrun 100\nstate\n";          // 14: track 2
+  events += "move 325 525\nclick 325 525\nrun 100\nstate\n";          // 15: stop
+  events += "move 155 525\nclick 155 525\nrun 100\nstate\n";          // 16: play again
   events += "move 675 525\nclick 675 525\nuntil-stop 3000\nstate\n";  // 17: out
   events += "close\nrun 500\n";
   const DemoRun run = RunDemo(out, saves, events);

@@ -38,14 +38,43 @@ TEST(ViewLine, SplitsTheKeyAtTheFirstColonAndTheValueAtEveryCommaAndColon) {
   EXPECT_EQ(SplitViewLine("1:a:b,c").value, "a:b,c");
 }
 
-const std::vector<std::string> kFullView = {
-    ":VIEW_0", "{", "M1:0,0,10,10", "M4:0,20,10,30,1,2", "}",
-    ":VIEW_3", "{", "type:1", "SET:2", "MUSIC:7", "THM_SIZE:100,80", "GRA:bg,bgh",
-    "PLATE:lock", "PLATE2:part", "PER_NUM:num", "PER_POS:600,20", "NEXT:1,2,3,4",
-    "PREV:5,6,7,8", "EXIT:9,10,11,12", "CAPTION:100,500,700,540", "P0:0,0,50,50",
-    "P12:60,0,90,50,1,1,0", "M1:700,0,800,50,0,0", "1:10,20", "49:30,40", "", "}",
-    "{", "1:5,k_one,First", "GRA:p0,p0h", "}",
-    "{", "2:6,V_TWO,Second", "}", ":VIEW_4", "{", "}"};
+const std::vector<std::string> kFullView = {":VIEW_0",
+                                            "{",
+                                            "M1:0,0,10,10",
+                                            "M4:0,20,10,30,1,2",
+                                            "}",
+                                            ":VIEW_3",
+                                            "{",
+                                            "type:1",
+                                            "SET:2",
+                                            "MUSIC:7",
+                                            "THM_SIZE:100,80",
+                                            "GRA:bg,bgh",
+                                            "PLATE:lock",
+                                            "PLATE2:part",
+                                            "PER_NUM:num",
+                                            "PER_POS:600,20",
+                                            "NEXT:1,2,3,4",
+                                            "PREV:5,6,7,8",
+                                            "EXIT:9,10,11,12",
+                                            "CAPTION:100,500,700,540",
+                                            "P0:0,0,50,50",
+                                            "P12:60,0,90,50,1,1,0",
+                                            "M1:700,0,800,50,0,0",
+                                            "1:10,20",
+                                            "49:30,40",
+                                            "",
+                                            "}",
+                                            "{",
+                                            "1:5,k_one,First",
+                                            "GRA:p0,p0h",
+                                            "}",
+                                            "{",
+                                            "2:6,V_TWO,Second",
+                                            "}",
+                                            ":VIEW_4",
+                                            "{",
+                                            "}"};
 
 TEST(ViewDefinition, ReadsTheHeaderKeysThePagesAndTheCommonButtons) {
   const Result<ViewDefinition> read = ReadViewDefinition(Entry(kFullView), "VIEW_3");
@@ -98,14 +127,20 @@ TEST(ViewDefinition, RefusesAViewWithoutABlockOrWithABadRequiredNumber) {
     const char* error;
   } cases[] = {
       {"no block", {":VIEW_2", "{", "}"}, "view VIEW_1: no block :VIEW_1"},
-      {"empty field", {":VIEW_1", "{", "NEXT:1,2,,4", "}"},
+      {"empty field",
+       {":VIEW_1", "{", "NEXT:1,2,,4", "}"},
        "view VIEW_1, line 3: field 3 of NEXT is not a number (\"\")"},
-      {"text", {":VIEW_1", "{", "TYPE:1", "SET:1", "}", "{", "3:X,K_A,A", "}"},
+      {"text",
+       {":VIEW_1", "{", "TYPE:1", "SET:1", "}", "{", "3:X,K_A,A", "}"},
        "view VIEW_1, line 7: field 1 of 3 is not a number (\"X\")"},
-      {"kind", {":VIEW_1", "{", "TYPE:7", "}"}, "view VIEW_1, line 3: TYPE 7 is not a kind of view (0 to 3)"},
-      {"common block", {":VIEW_0", "{", "M2:a,0,0,0", "}", ":VIEW_1", "{", "}"},
+      {"kind",
+       {":VIEW_1", "{", "TYPE:7", "}"},
+       "view VIEW_1, line 3: TYPE 7 is not a kind of view (0 to 3)"},
+      {"common block",
+       {":VIEW_0", "{", "M2:a,0,0,0", "}", ":VIEW_1", "{", "}"},
        "view VIEW_1, line 3: field 1 of M2 is not a number (\"A\")"},
-      {"button pages", {":VIEW_1", "{", "P1:0,0,1,1,3", "}"},
+      {"button pages",
+       {":VIEW_1", "{", "P1:0,0,1,1,3", "}"},
        "view VIEW_1, line 3: field 6 of P1 is not a number (\"\")"},
   };
   for (const Case& c : cases) {
@@ -119,8 +154,8 @@ TEST(ViewDefinition, RefusesAViewWithoutABlockOrWithABadRequiredNumber) {
 TEST(ViewDefinition, HoldsTheLimitsAndTellsWhatItLeftOut) {
   std::string names = "1:";
   for (int i = 0; i < 60; ++i) names += "N" + std::to_string(i) + ",";
-  std::vector<std::string> lines = {":VIEW_1", "{", "SET:40", "90:1,1", "P18:0,0,1,1", "}",
-                                    "{", names, "60:A", "}"};
+  std::vector<std::string> lines = {":VIEW_1", "{", "SET:40", "90:1,1", "P18:0,0,1,1",
+                                    "}",       "{", names,    "60:A",   "}"};
   // A page block is read for 51 lines at most: what follows belongs to the next page.
   lines.push_back("{");
   for (int i = 0; i < 50; ++i) lines.push_back("");
@@ -149,9 +184,10 @@ TEST(ViewDefinition, HoldsFarCoordinatesToTheLimit) {
 }
 
 TEST(UnlockLists, ComeFromTheItemLinesOfViews1And2) {
-  const std::string entry = Entry({":VIEW_1", "{", "SET:2", "}", "{", "GRA:A,B", "1:cg1,,cg2",
-                                   "2:CG1", "}", "{", "1:cg3", "}", ":VIEW_2", "{", "SET:1",
-                                   "}", "{", "1:7,ev_a,A", "2:x,ev_b,B", "3:9,,C", "}"});
+  const std::string entry =
+      Entry({":VIEW_1", "{", "SET:2", "}",          "{",          "GRA:A,B", "1:cg1,,cg2",
+             "2:CG1",   "}", "{",     "1:cg3",      "}",          ":VIEW_2", "{",
+             "SET:1",   "}", "{",     "1:7,ev_a,A", "2:x,ev_b,B", "3:9,,C",  "}"});
   const UnlockListsRead read = ReadUnlockLists(entry);
   EXPECT_EQ(read.lists.cgNames(), (std::vector<std::string>{"CG1", "CG2", "CG1", "CG3"}));
   // A name listed twice keeps the seen bit of its first place.

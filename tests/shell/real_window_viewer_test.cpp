@@ -91,16 +91,17 @@ class RealWindowViewer : public ::testing::Test {
 };
 
 TEST_F(RealWindowViewer, TheWindowsPointerAndClicksWorkTheSceneList) {
-  const std::string game = BuildGame(
-      dir_, {{"_config", "FONT_NAME:IPAGothic\nFONT_SIZE:22\nTX_PITCH_X:11\nEND\n"},
-             {"view",
-              ":VIEW_2\n{\nTYPE:1\nSET:1\nTHM_SIZE:100,100\nEXIT:700,500,800,600\n"
-              "1:100,100\n}\n{\n1:3,scene_a,A\n}\n"},
-             {"scene_a", "あ▼\n@vend\n@end\n"},
-             {"main", "@call scene_a\n@viewer VIEW_2\n!V001=1\nい▼\n"}});
+  const std::string game =
+      BuildGame(dir_, {{"_config", "FONT_NAME:IPAGothic\nFONT_SIZE:22\nTX_PITCH_X:11\nEND\n"},
+                       {"view",
+                        ":VIEW_2\n{\nTYPE:1\nSET:1\nTHM_SIZE:100,100\nEXIT:700,500,800,600\n"
+                        "1:100,100\n}\n{\n1:3,scene_a,A\n}\n"},
+                       {"scene_a", "あ▼\n@vend\n@end\n"},
+                       {"main", "@call scene_a\n@viewer VIEW_2\n!V001=1\nい▼\n"}});
   const std::string failure = Play(
       game,
-      {{"the text of the scene, called", [&] { return window().isVisible() && engine().run.waitKind != 0; },
+      {{"the text of the scene, called",
+        [&] { return window().isVisible() && engine().run.waitKind != 0; },
         [&] { Click(400, 300); }},
        {"the scene list", [&] { return engine().run.idleMode == idle::kCgViewer; },
         [&] { Move(150, 150); }},
