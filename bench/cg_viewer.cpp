@@ -61,7 +61,7 @@ bool MakeGame(const std::string& root) {
 }
 
 void Line(const char* what, double us, double referenceUs) {
-  std::printf("  %-44s %8.0f us  %5.1fx the reference  %5.1f%% of the tick%s\n", what, us,
+  std::printf("  %-44s %8.1f us  %5.2fx the reference  %5.1f%% of the tick%s\n", what, us,
               us / referenceUs, 100 * us / kFrameBudgetUs,
               us > kGoal * kFrameBudgetUs ? "  (over the 25% goal)" : "");
 }
@@ -92,11 +92,11 @@ int main(int argc, char** argv) {
     from[to[from.size() / 2] % from.size()] ^= 1;
   });
   const double drawUs = BestMicroseconds(kRounds, [&] { engine.DrawViewPage(); });
-  // The pointer between two unlocked thumbnails: each move lights one and restores the other's
-  // fade counter.
+  // The pointer between two unlocked thumbnails (1 and 3): each move lights one and restores
+  // the other's fade counter.
   int turn = 0;
   const double hoverUs =
-      BestMicroseconds(kRounds, [&] { engine.ViewMouseMove(turn++ % 2 == 0 ? 20 : 130, 20); });
+      BestMicroseconds(kRounds, [&] { engine.ViewMouseMove(turn++ % 2 == 0 ? 20 : 240, 20); });
   const double fadeUs = BestMicroseconds(kRounds, [&] {
     for (int code = 1; code <= 53; ++code) engine.viewer.hover[code] = 16;
     engine.viewer.hovered = 0;
