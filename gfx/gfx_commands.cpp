@@ -44,6 +44,12 @@ void PlaceBackground(const Bitmap& picture, Bitmap& background) {
 
 }  // namespace
 
+// A picture shown as a background counts as seen when it is one of the gallery's CGs.
+void TForm1::MarkCgSeen(std::string_view name) {
+  const int bit = unlocks.CgIndex(UpperSjis(name));
+  if (bit >= 0) vars.cgSeen.Set(bit);
+}
+
 void TForm1::LayerCommand(Command command, std::string_view argument) {
   const LayerArgs args = ParseLayerArgs(argument);
   LayerState& layers = gfx.layers;
@@ -62,7 +68,7 @@ void TForm1::LayerCommand(Command command, std::string_view argument) {
   switch (kind) {
     case 'A': {
       layers.backgroundName = LayerName(args.name);
-      // Marking the picture seen in the CG list arrives with the CG viewer.
+      MarkCgSeen(args.name);
       Bitmap picture;
       if (!LoadImage(args.name, picture)) {  // the screen stays as it is
         errorLog.Add(ScriptFaultEntry(scripts, MissingPictureFault(args.name)));

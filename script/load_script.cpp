@@ -11,8 +11,12 @@ class EngineScriptHooks : public ScriptLoadHooks {
  public:
   EngineScriptHooks(TForm1& engine, const GameFiles& files) : engine_(engine), files_(files) {}
 
-  // The gallery's scene list and recollection mode hook in here once they exist.
-  void MarkSceneVisited(const std::string&) override {}
+  // A listed scene is unlocked when its script is loaded, whether or not it exists.
+  void MarkSceneVisited(const std::string& upperName) override {
+    const int flag = engine_.unlocks.SceneFlag(upperName);
+    if (flag >= 0) engine_.vars.flagsE.Set(flag);
+  }
+  // Recollection mode hooks in here once it exists.
   void ScriptEntered(const std::string&) override {}
 
   void CancelTextExpansion() override { engine_.interp.expansion.Cancel(); }

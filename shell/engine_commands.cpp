@@ -44,6 +44,15 @@ void TForm1::RegisterShellCommands() {
     CloseMainWindow();
     return 1;
   });
+  // The end of a replayed scene; in the story they do nothing.
+  commands.Register(Command::kVend, [this](const CommandCall&) {
+    EndReplayedScene();
+    return 1;
+  });
+  commands.Register(Command::kExit, [this](const CommandCall&) {
+    EndReplayedScene();
+    return 1;
+  });
   commands.Register(Command::kWeb, [this](const CommandCall& call) {
     platform_.documents.Open(DocumentPathForWeb(platform_.gameDir, call.argument));
     return 1;

@@ -41,6 +41,7 @@ void TForm1::RegisterModules() {
   RegisterScriptModule();
   RegisterSaveModule();
   RegisterSettingsModule();
+  RegisterCgViewerModule();
   RegisterDevtoolsModule();
 }
 
@@ -156,8 +157,10 @@ void TForm1::EngineInit() {
   vars.SetName(1, settings.PlayerName2);
   // 24.
   run.startPending = 1;
-  // 25. Script objects, CG and scene lists, choice trees and the recollection list arrive
-  //    with their subsystems; then the sprite sets; the title-unique screens arrive later.
+  // 25. Script objects, choice trees and the recollection list arrive with their
+  //    subsystems; the CG and scene lists, then the sprite sets; the title-unique screens
+  //    arrive later.
+  BuildUnlockLists();
   LoadSpriteSets();
 }
 

@@ -12,11 +12,13 @@
 #include "data/archives.h"
 #include "data/game_config.h"
 #include "data/player_settings.h"
+#include "data/unlock_lists.h"
 #include "devtools/error_log.h"
 #include "gfx/frames.h"
 #include "gfx/gfx_state.h"
 #include "gfx/transition_kinds.h"
 #include "gfx/window_layers.h"
+#include "modes/cg_viewer/viewer_state.h"
 #include "platform/engine_events.h"
 #include "platform/input.h"
 #include "platform/menu_state_notifier.h"
@@ -401,6 +403,34 @@ class TForm1 : public EngineEvents {
   // The play as a slot's contents, with `comment`.
   std::unique_ptr<SaveData> CaptureSaveData(std::string_view comment);
 
+  // --- gallery unlocks and the CG viewer (modes/cg_viewer/) ---
+  // The gallery's CG names and replayable scenes, built at start-up from "view".
+  UnlockLists unlocks;
+  CgViewerState viewer;
+  // BuildCgList and BuildSceneList: the lists from the views "VIEW_1" and "VIEW_2".
+  void BuildUnlockLists();
+  // The picture `name` is shown: a gallery CG gets its seen bit (gfx/).
+  void MarkCgSeen(std::string_view name);
+  // The command "viewer" and a view-switch button: opens the view `name` in mode 6, or tells
+  // the developer error log why not and changes nothing.
+  void OpenView(std::string_view name);
+  void DrawViewPage();
+  // Mode 6's input and idle step.
+  void ViewMouseMove(int x, int y);
+  void ViewMouseDown(MouseButton button);
+  void ViewStep();
+  // Ends a scene replayed from a scene list: back to the view's page.
+  void ReturnToView();
+
+  // --- the end of a replayed scene, for the viewer and recollection mode (shell/) ---
+  // "vend", "exit" and "end" at call depth 0: by returnTarget, back to the view (1) or on
+  // to recollection mode's next scene (2); nothing in the story (0).
+  void EndReplayedScene();
+  // --- recollection mode (modes/recollection/) defines these; declared here for the menu and
+  //     the replay end that dispatch to them ---
+  void NextRecollectionScene();
+  void ReturnToRecollection();
+
   // --- quick buttons, auto and skip (settings/) ---
   QuickButtonState quick;
   // "sys_qbtn", "sys_qbtn2", "sys_autobar" and "sys_auto" (start-up).
@@ -436,6 +466,7 @@ class TForm1 : public EngineEvents {
   void RegisterSoundModule();
   void RegisterSaveModule();
   void RegisterSettingsModule();
+  void RegisterCgViewerModule();
   // The screens of the idle modes and the overlays (shell/screens.cpp); the story's screen
   // drives the interpreter's tick and the start of the first script.
   void RegisterScreens();
@@ -475,6 +506,15 @@ class TForm1 : public EngineEvents {
   void HoverMap(int x, int y);
   void EndChoice();
   void RegisterSaveCommands();
+  // The CG viewer (modes/cg_viewer/).
+  friend class CgViewerScreen;
+  bool ShowViewCg();
+  void ShowViewCgWindow(int x, int y);
+  void ReplayViewScene(int item);
+  void LeaveView(bool toStory);
+  void SetSaveLoadEntries(bool enabled);
+  void SetReplayEntries(bool skipShown, bool backShown);
+  bool ScriptExists(std::string_view name);
   // Quick buttons (settings/): one button's action, and its pressed look for 50 ms.
   bool RunQuickButton(int code);
   void PressQuickButton(int code);

@@ -1,5 +1,6 @@
 // The screens of the idle modes and the overlays: one line each. A new screen adds its line
 // here; the input rules, the idle tick, the timer, the painting and the state dump find it.
+#include "modes/cg_viewer/cg_viewer_screen.h"
 #include "script/confirmation_screen.h"
 #include "shell/main.h"
 #include "shell/story_screen.h"
@@ -10,6 +11,7 @@ namespace qe {
 void TForm1::RegisterScreens() {
   SetModeScreen(idle::kScript, MakeStoryScreen(*this));
   SetModeScreen(idle::kWindowHidden, MakeHiddenWindowScreen(*this));
+  SetModeScreen(idle::kCgViewer, MakeCgViewerScreen(*this));
   SetModeScreen(idle::kSceneRewind, MakeSceneRewindScreen(*this));
 
   SetOverlayScreen(Overlay::kConfirmationBox, MakeConfirmationScreen(*this));

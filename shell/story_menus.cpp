@@ -162,7 +162,8 @@ void TForm1::N1Click() {
 void TForm1::N2Click() {
   StopVoice();
   StopLoopEffect();
-  // Back to the CG viewer (returnTarget 1) or to recollection mode (2) here once they exist.
+  if (run.returnTarget == 1) ReturnToView();
+  // returnTarget 2: back to recollection mode's screen here (ReturnToRecollection).
 }
 
 // --- the story menu; every entry clears the menu's flag ---

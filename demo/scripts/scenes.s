@@ -16,6 +16,8 @@
 @call scene_reading
 {選択肢
 @call scene_choices
+{ギャラリーと音楽室
+@call gallery
 {タイトルへ戻る
 @chain STITLE
 }
