@@ -16,6 +16,8 @@
 @call scene_reading
 {選択肢
 @call scene_choices
+{画面効果
+@call scene_effects
 {タイトルへ戻る
 @chain STITLE
 }
