@@ -35,12 +35,17 @@
 >陽太
 効果：点滅する漫符（manpu）
 \
+; The next update of the scene takes the symbol off.
+*gra BYOTA 1
 @sprmv BYOTA,200,40,20
 >陽太
 効果：立ち絵の移動（sprmv）
 \
+; The pan leaves its last picture on the screen until a click; the next page shows the scene.
 @sprmv INIT
+@win_close
 @scroll SCROLL01,1,3,1
+@sleep 1
 >案内
 効果：絵のスクロール（scroll）
 \
