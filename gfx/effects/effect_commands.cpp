@@ -57,10 +57,10 @@ void TForm1::RegisterEffectsModule() {
   });
   // The symbol comes off the window before the display frame is composed again.
   windowLayers.AddWindowCleanup([this] { EndSymbol(); });
-  stateSections.Add({{"symbol"}, [this](nlohmann::json& out) {
-                       out["symbol"] = {{"shown", effects.symbol.shown},
-                                        {"mode", effects.symbol.mode}};
-                     }});
+  stateSections.Add(
+      {{"symbol"}, [this](nlohmann::json& out) {
+         out["symbol"] = {{"shown", effects.symbol.shown}, {"mode", effects.symbol.mode}};
+       }});
 }
 
 }  // namespace qe

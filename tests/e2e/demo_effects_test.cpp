@@ -26,7 +26,8 @@ std::string Game() {
 const std::vector<nlohmann::json>& DemoStops() {
   static const std::vector<nlohmann::json> stops = [] {
     std::string probe = "until-stop 3000\nstate\n";
-    for (int i = 0; i < kDemoStops; ++i) probe += "run 150\nclick 400 200\nuntil-stop 5000\nstate\n";
+    for (int i = 0; i < kDemoStops; ++i)
+      probe += "run 150\nclick 400 200\nuntil-stop 5000\nstate\n";
     const HeadlessRun run = RunHeadless(Game(), probe);
     EXPECT_EQ(run.exitCode, 0);
     return run.states;
@@ -122,7 +123,8 @@ TEST_F(DemoEffects, EffectScriptsAndShakesDrawOnTheWindowAndMoveIt) {
 
 TEST_F(DemoEffects, AnimationSymbolSpriteMoveAndScroll) {
   std::vector<Effect> effects(5);
-  effects.push_back({"after 60 shot " + Out("efxanim.png") + "\n", "frame " + Out("after.png") + "\n"});
+  effects.push_back(
+      {"after 60 shot " + Out("efxanim.png") + "\n", "frame " + Out("after.png") + "\n"});
   effects.push_back({"", "frame " + Out("manpu.png") + "\n"});
   effects.push_back({"after 800 state " + Out("sprmv.json") + "\n"});
   effects.push_back({"after 800 state " + Out("scroll.json") + "\n"});

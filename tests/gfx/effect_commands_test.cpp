@@ -57,10 +57,10 @@ class EffectCommandsTest : public ::testing::Test {
     Picture("SYM", 20, 10, [](int x, int) { return static_cast<uint8_t>(x < 10 ? 240 : 255); });
     Picture("B01", 40, 20, [](int, int) { return kSprite; });
     Picture("M01", 40, 20, [](int, int) { return uint8_t{255}; });
-    game_ = testing::BuildGame(
-        dir_, {{"main", "text\n"},
-               {"effect", ":NEG\nN,100,100,100\n:FLASH\nFggg,40,F,20,Fg00g,30\n"
-                          ":MOVE\nS,30,5,-6,7,8\n:EMPTY\n"}});
+    game_ = testing::BuildGame(dir_, {{"main", "text\n"},
+                                      {"effect",
+                                       ":NEG\nN,100,100,100\n:FLASH\nFggg,40,F,20,Fg00g,30\n"
+                                       ":MOVE\nS,30,5,-6,7,8\n:EMPTY\n"}});
   }
   static void TearDownTestSuite() {
     delete gameDir_;
@@ -137,10 +137,10 @@ TEST_F(EffectCommandsTest, FlashFillsAndBlendsWithoutChangingTheDisplayFrame) {
   RecordInto(s);
   Run(Command::kEffect, "FLASH");
   ASSERT_EQ(s.size(), 3u);
-  EXPECT_EQ(s[0].pixel, 255);                      // white fill
-  EXPECT_EQ(s[1].pixel, kBack);                    // the frame
-  EXPECT_EQ(s[2].pixel, (kBack * 1) >> 8);         // blue 0 over blue 50 at 255/256
-  EXPECT_EQ(window_.surface()[2], kBack);          // afterwards the frame again
+  EXPECT_EQ(s[0].pixel, 255);               // white fill
+  EXPECT_EQ(s[1].pixel, kBack);             // the frame
+  EXPECT_EQ(s[2].pixel, (kBack * 1) >> 8);  // blue 0 over blue 50 at 255/256
+  EXPECT_EQ(window_.surface()[2], kBack);   // afterwards the frame again
   EXPECT_EQ(engine().frames.display.Pixel(0, 0)[2], kBack);
 }
 
@@ -195,10 +195,8 @@ TEST_F(EffectCommandsTest, ShakeFromAScriptAlwaysEnds) {
 TEST_F(EffectCommandsTest, SkippingWithEfxCutDropsEffectShakeAndSpecial) {
   engine().run.skipLevel = 1;
   const int64_t start = clock_.NowMs();
-  for (const auto& [command, argument] :
-       std::vector<std::pair<Command, std::string>>{{Command::kEffect, "neg"},
-                                                    {Command::kShake, "0"},
-                                                    {Command::kSpecial, "0"}}) {
+  for (const auto& [command, argument] : std::vector<std::pair<Command, std::string>>{
+           {Command::kEffect, "neg"}, {Command::kShake, "0"}, {Command::kSpecial, "0"}}) {
     EXPECT_EQ(Run(command, argument), 1);
   }
   EXPECT_EQ(clock_.NowMs(), start);
@@ -256,7 +254,7 @@ TEST_F(EffectCommandsTest, FixedSymbolGoesIntoTheDisplayFrameAndKeepsItsMode) {
   EXPECT_EQ(Display(525, 35), 239);  // at the start-up place (520, 30)
   engine().Timer1Timer();
   EXPECT_EQ(Window(525, 35), kBack);  // each tick puts the clean copy on the window
-  Run(Command::kManpu, "MISSING");  // the picture and the mode of the last use stay
+  Run(Command::kManpu, "MISSING");    // the picture and the mode of the last use stay
   EXPECT_EQ(engine().effects.symbol.mode, 1);
   EXPECT_EQ(errors().size(), 1u);
 }

@@ -60,8 +60,8 @@ std::string Entry(const std::vector<std::string>& lines) {
 }
 
 TEST(EffectSteps, ReadsTheNamedSectionOnly) {
-  const std::string entry =
-      Entry({":OTHER", "N,10", ":flash", "", "Fggg,30,F,40,Fg00,50,Fg008,60,FF,70,Fx", ":NEXT", "N,1"});
+  const std::string entry = Entry(
+      {":OTHER", "N,10", ":flash", "", "Fggg,30,F,40,Fg00,50,Fg008,60,FF,70,Fx", ":NEXT", "N,1"});
   const auto steps = ReadEffectSteps(entry, "Flash");
   ASSERT_TRUE(steps);
   ASSERT_EQ(steps->size(), 5u);  // "Fx" has no duration, so the line ends there
@@ -129,9 +129,9 @@ TEST(ScrollPath, EachDirectionStartsAndMovesAsThePictureAllows) {
     int distance;
   };
   const std::vector<Case> cases = {
-      {0, 800, 1000, {0, 400}, {0, 0}, 400},  {1, 1600, 600, {0, 0}, {800, 0}, 800},
-      {2, 800, 1000, {0, 0}, {0, 400}, 400},  {3, 1600, 600, {800, 0}, {0, 0}, 800},
-      {4, 1600, 1000, {0, 0}, {0, 0}, 0},     {1, 400, 300, {0, 0}, {0, 0}, 0},
+      {0, 800, 1000, {0, 400}, {0, 0}, 400}, {1, 1600, 600, {0, 0}, {800, 0}, 800},
+      {2, 800, 1000, {0, 0}, {0, 400}, 400}, {3, 1600, 600, {800, 0}, {0, 0}, 800},
+      {4, 1600, 1000, {0, 0}, {0, 0}, 0},    {1, 400, 300, {0, 0}, {0, 0}, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.direction);
