@@ -37,11 +37,12 @@ void TForm1::PlayEffectAnimation(std::string_view argument) {
       numbers[static_cast<size_t>(i - 2)] = fields[i].number;
     }
   }
-  // 1. The previous frame holds each picture: the image in the left 800 columns, its mask in
-  //    the right 800.
+  // 1. Each picture holds the image in its left 800 columns and its mask in the right 800.
+  //    It is loaded into a bitmap of its own, so a picture that cannot be read leaves the
+  //    engine's frames as they were.
   StartFrameClock();
   // 2.
-  Bitmap& picture = frames.previous;
+  Bitmap picture;
   bool shown = false;
   for (int64_t q = 0; q < kAnimationFramesMax && numbers[static_cast<size_t>(q)] >= 0;) {
     char entry[64];
@@ -65,10 +66,6 @@ void TForm1::PlayEffectAnimation(std::string_view argument) {
   }
   // 3.
   ShowFrame(frames.display);
-  if (picture.width() != kSceneWidth || picture.height() != kSceneHeight) {
-    // The scene's size is always accepted.
-    static_cast<void>(picture.Resize(kSceneWidth, kSceneHeight));
-  }
 }
 
 void TForm1::SepiaFlashback() {

@@ -211,7 +211,6 @@ TEST_F(EffectCommandsTest, EfxanimPlaysTheListedPicturesAndStopsAtAMissingOne) {
   EXPECT_EQ(Run(Command::kEfxanim, "EFX,30,0,2,4"), 1);
   EXPECT_EQ(shown, (std::vector<uint8_t>{99, 101, 103}));  // (image x 255) >> 8
   EXPECT_EQ(Window(10, 10), kBack);
-  EXPECT_EQ(engine().frames.previous.width(), 800);
   EXPECT_TRUE(errors().empty());
   shown.clear();
   Run(Command::kEfxanim, "EFX");  // 0 to 99: 000 to 002, then 003 is missing
