@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <random>
 #include <vector>
 
@@ -42,6 +43,12 @@ int main() {
   const Bitmap display = RandomFrame(800, 600, rng);
   const Bitmap previous = RandomFrame(800, 600, rng);
   const Bitmap animation = RandomFrame(1600, 600, rng);  // image left, mask right
+  // The same animation picture with its left 400 columns transparent, as an overlay usually
+  // is in part: the span copies the frame there.
+  Bitmap sparse = animation;
+  for (int y = 0; y < 600; ++y) {
+    if (uint8_t* row = sparse.Row(y)) std::memset(row + 2400, 0, 400 * 3);
+  }
   const Bitmap pan = RandomFrame(1600, 600, rng);
   Bitmap image = RandomFrame(800, 600, rng), mask = RandomFrame(800, 600, rng);
   for (int y = 0; y < 600; ++y) {
@@ -54,7 +61,7 @@ int main() {
   if (!qe::SelectBlendPath(qe::BestBlendPath())) std::abort();
   qe::BlendWeight weight;
 
-  double plain = 1e300, plain3 = 1e300, efxanim = 1e300, sepiaFade = 1e300;
+  double plain = 1e300, plain3 = 1e300, efxanim = 1e300, efxSparse = 1e300, sepiaFade = 1e300;
   double negative = 1e300, sepia = 1e300, band = 1e300, panFrame = 1e300, flash = 1e300;
   for (int round = 0; round < kRounds; ++round) {
     plain = std::min(plain,
@@ -67,6 +74,13 @@ int main() {
                            qe::MaskBlendSpan(display.Row(y), row, work.Row(y), row + 2400, kGroups);
                          }
                        }));
+    efxSparse =
+        std::min(efxSparse, BestMicroseconds(1, [&] {
+                   for (int y = 0; y < 600; ++y) {
+                     const uint8_t* row = sparse.Row(y);
+                     qe::MaskBlendSpan(display.Row(y), row, work.Row(y), row + 2400, kGroups);
+                   }
+                 }));
     sepiaFade =
         std::min(sepiaFade, BestMicroseconds(1, [&] {
                    qe::SetBlendWeight(weight, 48 + round % 200);
@@ -107,6 +121,7 @@ int main() {
     ok = ok && f.us <= kFrameBudgetUs;
   }
   std::printf("  efxanim vs the 3-frame plain loop   %.2fx (goal 1.3x)\n", efxanim / plain3);
+  std::printf("  efxanim, half transparent, vs it    %.2fx\n", efxSparse / plain3);
   std::printf("  sepia fade vs the 2-frame plain loop %.2fx (goal 1.3x)\n", sepiaFade / plain);
   std::printf("%s\n",
               ok ? "every effect frame within its budget" : "AN EFFECT FRAME IS OVER BUDGET");
