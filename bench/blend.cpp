@@ -12,6 +12,7 @@
 #include <random>
 
 #include "bench/best_time.h"
+#include "bench/plain_loops.h"
 #include "gfx/bitmap.h"
 #include "gfx/blend_dispatch.h"
 #include "gfx/mmx.h"
@@ -20,6 +21,8 @@ namespace {
 
 using qe::Bitmap;
 using qe::bench::BestMicroseconds;
+using qe::bench::PlainLoop;
+using qe::bench::PlainLoop3;
 
 constexpr int kWidth = 800;
 constexpr int kHeight = 600;
@@ -47,42 +50,6 @@ Bitmap HalfTransparentMask(int width, int height) {
     }
   }
   return m;
-}
-
-// The references: every byte of two (or three) frames read and one written, nothing else,
-// 16 bytes a step (the compiler's plain vectors, no arithmetic to speak of) so that they run
-// at the speed of the memory rather than of a byte loop.
-using Word = uint8_t __attribute__((vector_size(16)));
-
-Word Load(const uint8_t* p) {
-  Word w;
-  std::memcpy(&w, p, sizeof w);
-  return w;
-}
-
-void PlainLoop(const Bitmap& a, const Bitmap& b, Bitmap& out) {
-  for (int y = 0; y < out.height(); ++y) {
-    const uint8_t* ra = a.Row(y);
-    const uint8_t* rb = b.Row(y);
-    uint8_t* ro = out.Row(y);
-    for (int i = 0; i < kWidth * 3; i += 16) {
-      const Word w = Load(ra + i) | Load(rb + i);
-      std::memcpy(ro + i, &w, sizeof w);
-    }
-  }
-}
-
-void PlainLoop3(const Bitmap& a, const Bitmap& b, const Bitmap& m, Bitmap& out) {
-  for (int y = 0; y < out.height(); ++y) {
-    const uint8_t* ra = a.Row(y);
-    const uint8_t* rb = b.Row(y);
-    const uint8_t* rm = m.Row(y);
-    uint8_t* ro = out.Row(y);
-    for (int i = 0; i < kWidth * 3; i += 16) {
-      const Word w = Load(ra + i) | Load(rb + i) | Load(rm + i);
-      std::memcpy(ro + i, &w, sizeof w);
-    }
-  }
 }
 
 SDL_Surface* Surface24(const Bitmap& from) {

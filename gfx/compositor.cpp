@@ -41,6 +41,7 @@ void TForm1::ApplySceneFilter() {
 }
 
 void TForm1::ComposeFrameWithWindow() {
+  windowLayers.CleanWindow();
   // The scene is the display frame's base, the window layers lie over it: the message window
   // (text/), and later the day plate of script mode (S4, novel mode off) with the
   // title-unique screens. (The saved window areas of background-animation frames are

@@ -18,9 +18,16 @@ class WindowLayers {
   void Paint() const {
     for (const Painter& paint : painters_) paint();
   }
+  // What was drawn straight onto the window over the display frame and must come off it before
+  // the display frame is composed again (the comic symbol of the effects).
+  void AddWindowCleanup(Painter cleanup) { cleanups_.push_back(std::move(cleanup)); }
+  void CleanWindow() const {
+    for (const Painter& cleanup : cleanups_) cleanup();
+  }
 
  private:
   std::vector<Painter> painters_;
+  std::vector<Painter> cleanups_;
 };
 
 // The display frame: the scene, then every window layer over it.

@@ -28,7 +28,7 @@ void TForm1::RegisterShellCommands() {
     vars.flagsF.ClearAll();
     vars.flagsT.ClearAll();
     vars.ClearGeneralVariables();
-    // Resetting the sprite movements arrives with the screen effects.
+    ResetSpritePositions();
     return 0;
   });
   commands.Register(Command::kGameclr, [this](const CommandCall&) {

@@ -27,8 +27,9 @@ void TForm1::AppIdle() {
 void TForm1::Timer1Timer() {
   ++run.timerTicks;
   StreamTick();
-  // The movie countdown, the watch list and the comic-symbol blink arrive with their
-  // subsystems, before the mode's step.
+  // The movie countdown and the watch list arrive with their subsystems, before the mode's
+  // step.
+  if (!run.configScreenOpen) SymbolTick();
   screens.Mode(run.idleMode).TimerStep();
 }
 

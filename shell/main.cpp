@@ -37,6 +37,7 @@ void TForm1::RegisterModules() {
   RegisterShellModule();
   RegisterTextModule();
   RegisterGfxModule();
+  RegisterEffectsModule();
   RegisterSoundModule();
   RegisterScriptModule();
   RegisterSaveModule();
@@ -144,7 +145,8 @@ void TForm1::EngineInit() {
   ClearBacklog(backlog);
   // 21.
   SetStartupSystemVariables();
-  // 22. (Sprite movements arrive with the screen effects.)
+  // 22. The sprite positions of "INIT".
+  ResetSpritePositions();
   CloseWindowState(page);
   pageHistory.counter = 0;
   run.systemBoxOpen = 0;

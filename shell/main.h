@@ -14,8 +14,10 @@
 #include "data/player_settings.h"
 #include "data/unlock_lists.h"
 #include "devtools/error_log.h"
+#include "gfx/effects/effect_state.h"
 #include "gfx/frames.h"
 #include "gfx/gfx_state.h"
+#include "gfx/screen_mode.h"
 #include "gfx/transition_kinds.h"
 #include "gfx/window_layers.h"
 #include "modes/cg_viewer/viewer_state.h"
@@ -312,6 +314,33 @@ class TForm1 : public EngineEvents {
   // The scene changed: the message window must rebuild its background from it.
   void MarkSceneChanged();
 
+  // --- screen modes (gfx/) ---
+  ScreenModeState screenMode;
+
+  // --- screen effects (gfx/effects/) ---
+  EffectState effects;
+  // The section `name` of the definition entry "effect": flashes, negatives and window
+  // offsets, then the display frame again and the window at its place.
+  void PlayEffectScript(std::string_view name);
+  // The damped shake of the main window: type 0 vertical, 1 horizontal, 2 random directions.
+  void ShakeWindow(int32_t type, int32_t amplitude, int32_t period);
+  // "efxanim name[,period[,numbers...]]": the pictures name_000... blended over the frame.
+  void PlayEffectAnimation(std::string_view argument);
+  // "manpu name[,mode[,x,y]]": the comic symbol at (S32, S33).
+  void ShowSymbol(std::string_view argument);
+  // The symbol's step of every timer tick (mode 2 blinks), and its removal from the window.
+  void SymbolTick();
+  void EndSymbol();
+  // "sprmv name,x,y,steps[,...]" moves up to four sprites; "sprmv INIT" resets S80-S99.
+  void MoveSprites(std::string_view argument);
+  void ResetSpritePositions();
+  // "scroll name,direction,period,transition": idle mode 7, a pan over a large picture.
+  void ScrollPicture(std::string_view argument);
+  // The scene turned sepia and faded in.
+  void SepiaFlashback();
+  // The "special" command's effects by its first character.
+  void SpecialEffect(std::string_view argument);
+
   // --- sound channels (sound/) ---
   // Starts the sound system on the first script tick; without an audio output sound stays
   // unavailable and every operation below does nothing.
@@ -462,6 +491,7 @@ class TForm1 : public EngineEvents {
   void RegisterDevtoolsModule();
   void RegisterScriptModule();
   void RegisterGfxModule();
+  void RegisterEffectsModule();
   void RegisterTextModule();
   void RegisterSoundModule();
   void RegisterSaveModule();
@@ -492,6 +522,11 @@ class TForm1 : public EngineEvents {
   void LayerCommand(Command command, std::string_view argument);
   // After gra's effect: a close asked for during it is answered now. 1 when one was pending.
   int SettleEffectInterrupt();
+  // Effects (gfx/effects/): skipped while skipping with EFX_CUT on; the window at `home` plus
+  // `offset`; a picture onto the window at (S32, S33).
+  bool SkippingEffects() const;
+  void MoveWindowFrom(Point home, Point offset);
+  void PresentSymbolPicture(const Bitmap& picture);
   // Transition kinds 5 to 22 at the pace of the speed row (gfx/transitions.cpp).
   void RunEffectKind(int kind, int step, int period, int delay);
   // Presents the window; when the player interrupted, shows the display frame, sets S19

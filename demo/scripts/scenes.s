@@ -18,6 +18,8 @@
 @call scene_choices
 {ギャラリーと音楽室
 @call gallery
+{画面効果
+@call scene_effects
 {タイトルへ戻る
 @chain STITLE
 }

@@ -99,6 +99,10 @@ bool HeadlessHost::WriteState(const std::string& path) {
                       {"load", window().toolbarEnabled(ToolbarButton::kLoad)},
                       {"settings", window().toolbarEnabled(ToolbarButton::kSettings)}};
   state["toolbarVisible"] = window().toolbarVisible();
+  state["window"] = {{"left", window().Position().x},
+                     {"top", window().Position().y},
+                     {"border", window().bordered()},
+                     {"fullScreen", engine_->screenMode.fullScreen}};
   state["closed"] = closed();
   nlohmann::json boxes = nlohmann::json::array();
   for (const RecordedBox& box : rig_.boxes().shown()) {

@@ -70,6 +70,9 @@ class HeadlessWindow : public Window {
   const std::string& caption() const { return caption_; }
   bool toolbarEnabled(ToolbarButton button) const { return toolbar_[static_cast<int>(button)]; }
   bool toolbarVisible() const { return toolbarVisible_; }
+  // Whether the window has its border and caption: always, until the screen modes make it
+  // borderless.
+  bool bordered() const { return bordered_; }
   // The open pop-up menu and where it opened; nullopt while none is open.
   std::optional<PopupMenuId> openMenu() const { return openMenu_; }
   Point menuAt() const { return menuAt_; }
@@ -96,6 +99,7 @@ class HeadlessWindow : public Window {
   Point position_;
   std::array<bool, kToolbarButtonCount> toolbar_{true, true, true, true};
   bool toolbarVisible_ = true;
+  bool bordered_ = true;
   std::map<PopupMenuId, std::vector<MenuEntry>> menus_;
   std::optional<PopupMenuId> openMenu_;
   Point menuAt_;

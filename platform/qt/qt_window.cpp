@@ -43,7 +43,14 @@ void SceneView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   // The logical 800x600 rectangle covers the whole view whatever the device pixel ratio.
   painter.setRenderHint(QPainter::SmoothPixmapTransform, devicePixelRatioF() != 1.0);
-  painter.drawImage(rect(), *shown_);
+  if (!offset_.isNull()) painter.fillRect(rect(), Qt::black);
+  painter.drawImage(rect().translated(offset_), *shown_);
+}
+
+void SceneView::SetPictureOffset(QPoint offset) {
+  if (offset == offset_) return;
+  offset_ = offset;
+  repaint();
 }
 
 void SceneView::mousePressEvent(QMouseEvent* event) {
@@ -195,12 +202,25 @@ void QtWindow::SetClientSize(int width, int height) {
   setFixedSize(width, height);
 }
 
+bool QtWindow::Movable() const {
+  if (movable_) return *movable_;
+  return !QGuiApplication::platformName().startsWith(QLatin1String("wayland")) && !isFullScreen();
+}
+
 Point QtWindow::Position() {
+  if (!Movable()) return {asked_.x(), asked_.y()};
   return {pos().x(), pos().y()};
 }
 
 void QtWindow::Move(int left, int top) {
-  move(left, top);
+  asked_ = QPoint(left, top);
+  if (!home_) home_ = asked_;
+  if (Movable()) {
+    view_->SetPictureOffset({});
+    move(left, top);
+    return;
+  }
+  view_->SetPictureOffset(asked_ - *home_);
 }
 
 Size QtWindow::ScreenSize() {

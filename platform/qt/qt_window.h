@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <optional>
 
 #include "platform/engine_events.h"
 #include "platform/window.h"
@@ -25,6 +26,11 @@ class SceneView : public QWidget {
  public:
   explicit SceneView(const QImage* shown, QWidget* parent);
   std::function<void(QEvent*)> onInput;
+  // Where the picture stands inside the view: shifted when the window itself cannot move
+  // (a shake on a desktop that does not let a program place its window, or in full screen);
+  // the uncovered strip is black.
+  void SetPictureOffset(QPoint offset);
+  QPoint pictureOffset() const { return offset_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -35,6 +41,7 @@ class SceneView : public QWidget {
 
  private:
   const QImage* shown_;
+  QPoint offset_;
 };
 
 class QtWindow : public QWidget, public Window {
@@ -65,6 +72,12 @@ class QtWindow : public QWidget, public Window {
   std::function<void(const std::function<void(EngineEvents&)>&)> toEngine;
   // The scene view, where scene coordinates start.
   QWidget* sceneView() const { return view_; }
+  // Whether Move places the window on the desktop. Wayland does not let a program place its
+  // own window, and a full-screen window stays where it is: there the window keeps its place
+  // and the picture moves inside the view by how far the engine moved the window from where
+  // it first placed it. Tests may choose.
+  void SetWindowMovable(bool movable) { movable_ = movable; }
+  QPoint pictureOffset() const { return view_->pictureOffset(); }
 
   // The player closes the window; true lets it close.
   std::function<bool()> closeQuery;
@@ -96,6 +109,11 @@ class QtWindow : public QWidget, public Window {
   std::map<std::pair<PopupMenuId, int>, QAction*> entries_;
   // Set while the engine closes the menus itself.
   bool engineClosing_ = false;
+  bool Movable() const;
+  std::optional<bool> movable_;
+  // Where the engine first placed the window and where it last asked for it.
+  std::optional<QPoint> home_;
+  QPoint asked_;
 };
 
 }  // namespace qe

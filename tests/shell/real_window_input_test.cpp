@@ -237,5 +237,25 @@ TEST_F(RealWindowInput, APresentedPictureIsOnTheScreenBeforeTheEventLoopRunsAgai
   EXPECT_EQ(shown.pixelColor(0, 0).name().toStdString(), "#e04020");
 }
 
+// Where the window cannot move itself (Wayland, full screen), a shake moves the picture inside
+// the view instead, and the engine still reads the position it asked for.
+TEST_F(RealWindowInput, AWindowThatCannotMoveShiftsThePictureInstead) {
+  window_.SetWindowMovable(false);
+  window_.Move(100, 50);  // the start-up placement
+  std::fill_n(window_.Surface(), kSceneStride * kSceneHeight, uint8_t{0xE0});
+  window_.Present();
+  window_.Move(100, 70);  // a shake step 20 pixels down
+  EXPECT_EQ(window_.Position().x, 100);
+  EXPECT_EQ(window_.Position().y, 70);
+  EXPECT_EQ(window_.pictureOffset(), QPoint(0, 20));
+  const QImage shifted = window_.sceneView()->grab().toImage();
+  EXPECT_EQ(shifted.pixelColor(10, 10).name().toStdString(), "#000000");
+  EXPECT_EQ(shifted.pixelColor(10, 30).name().toStdString(), "#e0e0e0");
+  window_.Move(100, 50);  // put back
+  EXPECT_EQ(window_.pictureOffset(), QPoint(0, 0));
+  EXPECT_EQ(window_.sceneView()->grab().toImage().pixelColor(10, 10).name().toStdString(),
+            "#e0e0e0");
+}
+
 }  // namespace
 }  // namespace qe::testing
