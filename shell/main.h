@@ -21,6 +21,7 @@
 #include "platform/input.h"
 #include "platform/menu_state_notifier.h"
 #include "platform/platform.h"
+#include "save/save_access.h"
 #include "save/save_state.h"
 #include "script/choice_state.h"
 #include "script/command_registry.h"
@@ -157,9 +158,15 @@ class TForm1 : public EngineEvents {
   // Auto-advance on at `speed`, or off.
   void StartAutoAdvance(int32_t speed);
   void StopAutoAdvance();
-  // "記録"/"セーブ" and "読込"/"ロード": the sound and the dialog, unless an effect runs.
+  // Whether the player may save and load now (S0 and S28, save/save_access.h): the one gate
+  // of every way the player saves or loads.
+  SaveLoadAccess PlayerSaveLoadAccess();
+  // "記録"/"セーブ" and "読込"/"ロード": the sound and the dialog, when the gate lets the player
+  // and no effect runs.
   void OpenSaveDialog();
   void OpenLoadDialog();
+  // The player's quick save (keys, menu): slot 99 when the gate lets the player save.
+  void PlayerQuickSave();
 
   // --- confirmation box, notice band and return to title (script/) ---
   SystemBoxState systemBox;
