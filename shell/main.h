@@ -401,8 +401,14 @@ class TForm1 : public EngineEvents {
   // Merges "save0.dat" with the global flags in memory and writes it back, then GV00-GV09 and
   // "kaiso.dat". Start-up passes true.
   void SyncGlobalData(bool startUp);
-  // Start-up: "kaiso.dat" into the recollection records; created empty when missing.
+  // Start-up: "kaiso.dat" into the recollection records; created empty when missing. A file
+  // of another size gives what it holds and is kept as "kaiso.dat.bad"; one that cannot be
+  // read or kept aside is not written this run.
   void ReadRecollectionFile();
+  // Copies "kaiso.dat" at `path` to "kaiso.dat.bad"; false (told) when it cannot.
+  bool KeepRecollectionFileAside(const std::string& path);
+  // An error of a player file into the developer error log, once per run for each text.
+  void LogPlayerFileError(const std::string& utf8);
   // The save (1) or load (0) list, modal; the interpreter waits while it is open.
   void ShowSaveLoadDialog(int mode);
   // The play as a slot's contents, with `comment`.
