@@ -293,6 +293,9 @@ class TForm1 : public EngineEvents {
   std::unique_ptr<TransitionScratch> transitionTables = std::make_unique<TransitionScratch>();
   // Reads a sprite layout and loads its missing sprites; returns its transition number.
   int SetSpriteLayout(std::string_view text);
+  // A layout text longer than its field (the 59 bytes a slot keeps) is cut: a developer error
+  // line tells the authors, since the sprites a load rebuilds from the cut text differ.
+  void NoteLayoutCut(std::string_view full);
   // Recomposes the layers and shows the new frame with transition `t` (0: no update).
   void UpdateScreen(int t);
   void ComposeScene();
