@@ -89,13 +89,16 @@ void TForm1::LayerCommand(Command command, std::string_view argument) {
       const std::string name = UpperSjis(args.name);
       if (args.side == 'L') {
         layout.names[0] = name;
+        NoteLayoutCut(layout.names[0] + "," + layout.names[1]);
         layout.JoinFirstTwo();
       } else if (args.side == 'R') {
         if (layout.count == 1) layout.names[0].clear();
         layout.names[1] = name;
+        NoteLayoutCut(layout.names[0] + "," + layout.names[1]);
         layout.JoinFirstTwo();
       } else {
         for (std::string& n : layout.names) n.clear();
+        NoteLayoutCut(name);
         layout.text = std::string(TruncateSjis(name, kLayoutTextMaxBytes));
       }
       layers.editor.layout = layout.text;

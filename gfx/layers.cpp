@@ -88,6 +88,15 @@ int ParseSpriteLayout(SpriteLayout& layout, std::string_view text) {
   return result;
 }
 
+std::string JoinedLayoutNames(const SpriteLayout& layout) {
+  std::string joined;
+  for (int k = 0; k < std::min(layout.count, kLayoutPositions); ++k) {
+    if (k > 0) joined += ',';
+    joined += layout.names[k];
+  }
+  return joined;
+}
+
 std::vector<int> SpriteDrawOrder(int count, bool swap) {
   switch (count) {
     case 1:

@@ -71,6 +71,9 @@ struct LayerState {
 // Loading the pictures is the engine's part.
 int ParseSpriteLayout(SpriteLayout& layout, std::string_view text);
 
+// Names 0 to count-1 joined with ",", before any cut to the field.
+std::string JoinedLayoutNames(const SpriteLayout& layout);
+
 // The positions of layout `count` in drawing order (the centre of three last; `swap` is
 // system variable S24 for the two- and four-position layouts). Empty for other counts.
 std::vector<int> SpriteDrawOrder(int count, bool swap);

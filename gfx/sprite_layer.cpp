@@ -3,6 +3,7 @@
 
 #include "gfx/scene.h"
 #include "gfx/sprite_sets.h"
+#include "platform/cp932.h"
 #include "shell/main.h"
 
 namespace qe {
@@ -42,9 +43,16 @@ void TForm1::LoadSpriteIntoSlot(const std::string& name, int slot) {
   LoadImage(MaskName(name), mask);
 }
 
+void TForm1::NoteLayoutCut(std::string_view full) {
+  if (full.size() <= kLayoutTextMaxBytes) return;
+  errorLog.Add(Sjis("スプライト配置が") + std::to_string(kLayoutTextMaxBytes) +
+               Sjis("バイトを超えたため切りました: ") + std::string(full));
+}
+
 int TForm1::SetSpriteLayout(std::string_view text) {
   SpriteLayout& layout = gfx.layers.layout;
   const int result = ParseSpriteLayout(layout, text);
+  NoteLayoutCut(JoinedLayoutNames(layout));
   // 6. One load per pass until a pass finds every sprite in the cache. Five slots hold any
   //    five names, so this ends; the bound only guards the loop.
   const int positions = std::min(layout.count, kLayoutPositions);

@@ -1,23 +1,21 @@
 #include "platform/file_byte_source.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 
+#include "platform/regular_file_open.h"
+
 namespace qe {
 
 Result<std::unique_ptr<ByteSource>> FileByteSource::Open(const std::string& path) {
-  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return Error{std::string("cannot open (") + std::strerror(errno) + ")"};
-  struct stat st {};
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    close(fd);
-    return Error{"not a regular file"};
+  Result<OpenedRegularFile> opened = OpenRegularFileForReading(path);
+  if (!opened) {
+    if (opened.error() == kNotARegularFile) return Error{opened.error()};
+    return Error{"cannot open (" + opened.error() + ")"};
   }
-  return std::unique_ptr<ByteSource>(new FileByteSource(fd, static_cast<uint64_t>(st.st_size)));
+  return std::unique_ptr<ByteSource>(new FileByteSource(opened->fd, opened->size));
 }
 
 FileByteSource::~FileByteSource() {

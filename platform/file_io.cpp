@@ -13,14 +13,11 @@
 #include <system_error>
 
 #include "platform/file_replace.h"
+#include "platform/regular_file_open.h"
 
 namespace qe {
 
 namespace {
-
-std::string ErrnoText(const std::string& path) {
-  return path + ": " + std::strerror(errno);
-}
 
 // As many links as the kernel follows before it gives up.
 constexpr int kMaxLinks = 40;
@@ -44,18 +41,14 @@ Result<std::string> FollowLinks(const std::string& path) {
 }  // namespace
 
 Result<std::string> ReadWholeFile(const std::string& path, uint64_t max_bytes) {
-  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return Error{ErrnoText(path)};
-  struct stat st {};
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    close(fd);
-    return Error{path + ": not a regular file"};
-  }
-  if (static_cast<uint64_t>(st.st_size) > max_bytes) {
+  Result<OpenedRegularFile> opened = OpenRegularFileForReading(path);
+  if (!opened) return Error{path + ": " + opened.error()};
+  const int fd = opened->fd;
+  if (opened->size > max_bytes) {
     close(fd);
     return Error{path + ": file too large"};
   }
-  std::string out(static_cast<size_t>(st.st_size), '\0');
+  std::string out(static_cast<size_t>(opened->size), '\0');
   size_t done = 0;
   while (done < out.size()) {
     ssize_t n = read(fd, out.data() + done, out.size() - done);

@@ -16,8 +16,14 @@ namespace qe {
 class FileReplaceSteps {
  public:
   virtual ~FileReplaceSteps() = default;
+  // Whether `target` may be replaced: nothing is there, or a regular file of this user. A
+  // symbolic link (never followed), a folder, a pipe, a device or another user's file is
+  // refused with the reason. A link to a folder above `target` is followed as usual.
+  virtual Status CheckTarget(const std::string& target) = 0;
   // Creates and opens a new empty file in the folder of `target` under a name no other file
-  // has, with the permissions `target` has (or those of a new file); gives its path.
+  // has ("NAME.tmp-XXXXXX"), with the permissions `target` has (or those of a new file); gives
+  // its path. Temporary files of `target` that an earlier replace left behind (a process
+  // killed while it wrote) are removed first; one that a live replace holds stays.
   virtual Result<std::string> CreateTemporary(const std::string& target) = 0;
   // Writes some of `bytes` to the open file: how many were written (at least one), or why none.
   virtual Result<size_t> Write(std::span<const uint8_t> bytes) = 0;
@@ -32,6 +38,9 @@ class FileReplaceSteps {
   virtual void Remove(const std::string& path) = 0;
 };
 
+// Whether `name` is a temporary file name of a replace of the file called `base`.
+bool IsTemporaryNameOf(const std::string& name, const std::string& base);
+
 // The machine's file system, one system call per step. One object per replace.
 class SystemReplaceSteps final : public FileReplaceSteps {
  public:
@@ -39,6 +48,7 @@ class SystemReplaceSteps final : public FileReplaceSteps {
   SystemReplaceSteps(const SystemReplaceSteps&) = delete;
   SystemReplaceSteps& operator=(const SystemReplaceSteps&) = delete;
   ~SystemReplaceSteps() override;
+  Status CheckTarget(const std::string& target) override;
   Result<std::string> CreateTemporary(const std::string& target) override;
   Result<size_t> Write(std::span<const uint8_t> bytes) override;
   Status Flush() override;
@@ -49,9 +59,13 @@ class SystemReplaceSteps final : public FileReplaceSteps {
 
  private:
   int fd_ = -1;
+  // A second descriptor of the temporary file that holds its lock until the rename is done,
+  // so that no other replace takes it for a stale one.
+  int lock_fd_ = -1;
 };
 
-// Writes `bytes` in place of the file at `target` through `steps`. On failure no temporary
+// Writes `bytes` in place of the file at `target` through `steps`; `target` is checked
+// before the temporary file is made and again just before the rename. On failure no temporary
 // file is left and the error names `target` and the reason. A folder that cannot be flushed
 // after the rename does not fail the replace: the new file is in place by then.
 Status ReplaceFileContents(FileReplaceSteps& steps, const std::string& target,

@@ -6,17 +6,17 @@
 #include <cerrno>
 #include <cstring>
 
-#include "platform/file_io.h"
-
 namespace qe {
 
 namespace {
 
 class SystemWriter : public FileWriter {
  public:
-  // A file the player has linked elsewhere is written where the link points.
+  // The game folder is the game's: a link standing as a player file could name anything of
+  // the player's, so it is refused like every other thing that is not our regular file.
   Status Replace(const std::string& path, std::span<const uint8_t> bytes) override {
-    return WriteFileAtomically(path, std::string(bytes.begin(), bytes.end()));
+    SystemReplaceSteps steps;
+    return ReplaceFileContents(steps, path, bytes);
   }
   Status Remove(const std::string& path) override {
     if (remove(path.c_str()) != 0 && errno != ENOENT) {
@@ -27,9 +27,13 @@ class SystemWriter : public FileWriter {
   Status MakeFolder(const std::string& path) override {
     if (mkdir(path.c_str(), 0777) == 0) return Ok{};
     const int made_error = errno;
+    if (made_error != EEXIST) return Error{path + ": " + std::strerror(made_error)};
+    // Something is there: a folder, a link to one (a "save" folder moved to another disk), or
+    // not; a link that leads nowhere or round in a loop is told as such.
     struct stat st {};
-    if (made_error == EEXIST && stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return Ok{};
-    return Error{path + ": " + std::strerror(made_error == EEXIST ? ENOTDIR : made_error)};
+    if (stat(path.c_str(), &st) != 0) return Error{path + ": " + std::strerror(errno)};
+    if (S_ISDIR(st.st_mode)) return Ok{};
+    return Error{path + ": " + std::strerror(ENOTDIR)};
   }
 };
 

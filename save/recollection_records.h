@@ -26,5 +26,9 @@ struct RecollectionRecords {
 std::vector<uint8_t> EncodeRecollectionRecords(const RecollectionRecords& records);
 // A file of another size is an Error.
 Result<RecollectionRecords> DecodeRecollectionRecords(std::span<const uint8_t> bytes);
+// What a file of any size holds: of a longer file its first 2640 bytes; of a shorter one the
+// list-line numbers wholly inside it and the names whose end (NUL) is inside it, the rest
+// empty.
+RecollectionRecords DecodeRecollectionRecordsHeld(std::span<const uint8_t> bytes);
 
 }  // namespace qe

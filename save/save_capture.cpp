@@ -69,8 +69,10 @@ std::unique_ptr<SaveData> TForm1::CaptureSaveData(std::string_view comment) {
   s[kStateLine] = page.line;
   s[kStateWide] = page.wide ? 1 : 0;
   s[kStateColourTag] = page.colourTag;
-  s[kStateBacklogCount] = backlog.count;
-  s[kStateBacklogBytes] = backlog.writePos;
+  // The line in progress must lie within the 200 saved lines.
+  const BacklogStore saved_log = BacklogForSave(backlog);
+  s[kStateBacklogCount] = saved_log.count;
+  s[kStateBacklogBytes] = saved_log.writePos;
   s[kStateRunning] = run.scriptRunning;
   s[kStateNeedLine] = interp.needLine ? 1 : 0;
   // A block whose closing "}" is not there leaves the read position far past the script's end,
@@ -93,7 +95,7 @@ std::unique_ptr<SaveData> TForm1::CaptureSaveData(std::string_view comment) {
   s[kStateHistoryCounter] = pageHistory.counter;
   s[kStatePageEmpty] = page.pageEmpty ? 1 : 0;
 
-  std::copy_n(backlog.lines.begin(), kBacklogLines, d->backlog.begin());
+  std::copy_n(saved_log.lines.begin(), kBacklogLines, d->backlog.begin());
   d->lineBuffer = interp.line;
   SaveNames& n = d->names;
   n.currentScript = scripts.currentName;

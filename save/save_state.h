@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <set>
+#include <string>
 
 #include "save/recollection_records.h"
 #include "save/save_file.h"
@@ -18,6 +20,12 @@ struct SaveState {
   int32_t reservedFlag = 0;
   std::array<uint8_t, 30> reservedName{};
   RecollectionRecords recollectionRecords;
+  // "kaiso.dat" could not be read and could not be kept aside as "kaiso.dat.bad": it is not
+  // written this run, so nothing of it is lost.
+  bool recollectionFileHeld = false;
+  // The errors of the player files already in the developer error log: a file that cannot be
+  // written is told once, not at every synchronisation.
+  std::set<std::string> reportedFileErrors;
   // G0-G9 as the settings hold them, so a synchronisation writes only the values that changed.
   std::optional<std::array<int32_t, 10>> storedGlobals;
   SaveListMemory list;

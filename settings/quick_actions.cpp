@@ -63,14 +63,15 @@ bool TForm1::ClickQuickButton() {
 
 void TForm1::QuickKey(int n) {
   const int code = QuickKeyCode(n);
-  if (!QuickKeyAllowed(code, vars.S(sysvar::kSaveAccess), vars.S(sysvar::kSavingAllowed),
-                       autoSpeed())) {
-    return;
-  }
+  if (!QuickKeyAllowed(code, autoSpeed())) return;
   RunQuickButton(code);
 }
 
 bool TForm1::RunQuickButton(int code) {
+  // The buttons and their function keys save and load only where the game lets the player.
+  const SaveLoadAccess access = PlayerSaveLoadAccess();
+  if ((code == qbtn::kQuickSave || code == qbtn::kSaveDialog) && !access.save) return false;
+  if ((code == qbtn::kQuickLoad || code == qbtn::kLoadDialog) && !access.load) return false;
   switch (code) {
     case qbtn::kSkip:
       QuickButtonStateOf(qbtn::kAuto) = 0;

@@ -63,14 +63,8 @@ int QuickKeyCode(int n) {
   return n >= 1 && n <= 12 ? kCodes[static_cast<std::size_t>(n - 1)] : 0;
 }
 
-bool QuickKeyAllowed(int code, int32_t saveAccess, int32_t savingAllowed, int32_t autoSpeed) {
+bool QuickKeyAllowed(int code, int32_t autoSpeed) {
   switch (code) {
-    case qbtn::kQuickSave:
-    case qbtn::kSaveDialog:
-      return saveAccess <= 1;
-    case qbtn::kQuickLoad:
-    case qbtn::kLoadDialog:
-      return saveAccess <= 0 && savingAllowed != 0;
     case qbtn::kSlower:
     case qbtn::kFaster:
       return autoSpeed >= 1 && autoSpeed <= 10;

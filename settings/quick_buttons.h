@@ -69,9 +69,9 @@ int RefuseQuickHover(int code, const QuickHoverRules& rules);
 // The button function key Fn stands for (n = 1-12); 0 for any other n.
 int QuickKeyCode(int n);
 
-// Whether a function key may run `code`: saving needs S0 <= 1, loading S0 = 0 and S28 != 0,
-// the speed keys an auto speed of 1-10.
-bool QuickKeyAllowed(int code, int32_t saveAccess, int32_t savingAllowed, int32_t autoSpeed);
+// Whether a function key may run `code`: the speed keys need an auto speed of 1-10. Saving
+// and loading ask the engine's save gate (TForm1::PlayerSaveLoadAccess) like the buttons do.
+bool QuickKeyAllowed(int code, int32_t autoSpeed);
 
 // Source row offset in "sys_qbtn" of a button state (0 normal, 1 hovered, 2 lit).
 int QuickStateRow(int32_t state);

@@ -39,16 +39,24 @@ void TForm1::StopAutoAdvance() {
   RefreshQuickButtons();
 }
 
+SaveLoadAccess TForm1::PlayerSaveLoadAccess() {
+  return SaveLoadAccessOf(vars.S(sysvar::kSaveAccess), vars.S(sysvar::kSavingAllowed));
+}
+
 void TForm1::OpenSaveDialog() {
-  if (run.effectBusy) return;
+  if (!PlayerSaveLoadAccess().save || run.effectBusy) return;
   PlaySound("SSE05");
   ShowSaveLoadDialog(kSaveList);
 }
 
 void TForm1::OpenLoadDialog() {
-  if (run.effectBusy) return;
+  if (!PlayerSaveLoadAccess().load || run.effectBusy) return;
   PlaySound("SSE06");
   ShowSaveLoadDialog(kLoadList);
+}
+
+void TForm1::PlayerQuickSave() {
+  if (PlayerSaveLoadAccess().save) QuickSave();
 }
 
 }  // namespace qe

@@ -56,7 +56,6 @@ void TForm1::FormKeyPress(char character) {
   // The keys a mode gives a meaning (the log, loading and hiding the window in the story, the
   // window's return when hidden); the others below act in every mode.
   if (screens.Mode(run.idleMode).KeyPress(c)) return;
-  const int32_t access = vars.S(sysvar::kSaveAccess);
   switch (c) {
     case '\x1b':
       input.popupOpen = false;
@@ -78,10 +77,10 @@ void TForm1::FormKeyPress(char character) {
       // The configuration opens here once it exists.
       break;
     case 'q':
-      if (access == 0) QuickSave();
+      PlayerQuickSave();
       break;
     case 's':
-      if (access == 0) OpenSaveDialog();
+      OpenSaveDialog();
       break;
     default:
       break;

@@ -25,6 +25,7 @@
 #include "platform/input.h"
 #include "platform/menu_state_notifier.h"
 #include "platform/platform.h"
+#include "save/save_access.h"
 #include "save/save_state.h"
 #include "script/choice_state.h"
 #include "script/command_registry.h"
@@ -161,9 +162,15 @@ class TForm1 : public EngineEvents {
   // Auto-advance on at `speed`, or off.
   void StartAutoAdvance(int32_t speed);
   void StopAutoAdvance();
-  // "記録"/"セーブ" and "読込"/"ロード": the sound and the dialog, unless an effect runs.
+  // Whether the player may save and load now (S0 and S28, save/save_access.h): the one gate
+  // of every way the player saves or loads.
+  SaveLoadAccess PlayerSaveLoadAccess();
+  // "記録"/"セーブ" and "読込"/"ロード": the sound and the dialog, when the gate lets the player
+  // and no effect runs.
   void OpenSaveDialog();
   void OpenLoadDialog();
+  // The player's quick save (keys, menu): slot 99 when the gate lets the player save.
+  void PlayerQuickSave();
 
   // --- confirmation box, notice band and return to title (script/) ---
   SystemBoxState systemBox;
@@ -290,6 +297,9 @@ class TForm1 : public EngineEvents {
   std::unique_ptr<TransitionScratch> transitionTables = std::make_unique<TransitionScratch>();
   // Reads a sprite layout and loads its missing sprites; returns its transition number.
   int SetSpriteLayout(std::string_view text);
+  // A layout text longer than its field (the 59 bytes a slot keeps) is cut: a developer error
+  // line tells the authors, since the sprites a load rebuilds from the cut text differ.
+  void NoteLayoutCut(std::string_view full);
   // Recomposes the layers and shows the new frame with transition `t` (0: no update).
   void UpdateScreen(int t);
   void ComposeScene();
@@ -425,8 +435,14 @@ class TForm1 : public EngineEvents {
   // Merges "save0.dat" with the global flags in memory and writes it back, then GV00-GV09 and
   // "kaiso.dat". Start-up passes true.
   void SyncGlobalData(bool startUp);
-  // Start-up: "kaiso.dat" into the recollection records; created empty when missing.
+  // Start-up: "kaiso.dat" into the recollection records; created empty when missing. A file
+  // of another size gives what it holds and is kept as "kaiso.dat.bad"; one that cannot be
+  // read or kept aside is not written this run.
   void ReadRecollectionFile();
+  // Copies "kaiso.dat" at `path` to "kaiso.dat.bad"; false (told) when it cannot.
+  bool KeepRecollectionFileAside(const std::string& path);
+  // An error of a player file into the developer error log, once per run for each text.
+  void LogPlayerFileError(const std::string& utf8);
   // The save (1) or load (0) list, modal; the interpreter waits while it is open.
   void ShowSaveLoadDialog(int mode);
   // The play as a slot's contents, with `comment`.

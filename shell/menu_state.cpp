@@ -1,5 +1,4 @@
 // Which toolbar buttons and menu entries the player may use.
-#include "script/system_variables.h"
 #include "shell/main.h"
 #include "shell/menu_ids.h"
 
@@ -18,9 +17,7 @@ void TForm1::UpdateMenuState() {
     }
     return;
   }
-  const int32_t access = vars.S(sysvar::kSaveAccess);
-  const bool save = access == 0 && vars.S(sysvar::kSavingAllowed) != 0;
-  const bool load = access == 0 || access == 1;
+  const auto [save, load] = PlayerSaveLoadAccess();
   // While a background loop animation runs, "設定", "記録", "読込", "ログ" and the save and
   // load entries are closed too; the animation arrives with the frame animations.
   button(ToolbarButton::kQuit, true);

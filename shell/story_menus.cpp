@@ -196,12 +196,13 @@ void TForm1::SM05Click() {
 
 void TForm1::N5Click() {
   input.popupOpen = false;
+  if (!PlayerSaveLoadAccess().load) return;
   AskConfirmation(Sjis("クイックロードしますか？"), 1);
 }
 
 void TForm1::N8Click() {
   input.popupOpen = false;
-  QuickSave();
+  PlayerQuickSave();
 }
 
 void TForm1::N9Click() {

@@ -261,7 +261,7 @@ bool StoryScreen::KeyPress(char c) {
       return true;
     case 'l':
       // (A running background loop animation holds it too, once animations exist.)
-      if (e_.vars.S(sysvar::kSaveAccess) <= 1) e_.OpenLoadDialog();
+      e_.OpenLoadDialog();
       return true;
     case 'w':
       e_.HideWindow();

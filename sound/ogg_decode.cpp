@@ -23,6 +23,8 @@ size_t ReadMemory(void* dest, size_t size, size_t count, void* source) {
   auto* s = static_cast<MemoryStream*>(source);
   if (size == 0) return 0;
   const size_t items = std::min(count, (s->bytes.size() - s->pos) / size);
+  // An empty entry has no bytes to copy from at all (its data pointer may be null).
+  if (items == 0) return 0;
   std::memcpy(dest, s->bytes.data() + s->pos, items * size);
   s->pos += items * size;
   return items;

@@ -87,6 +87,18 @@ std::vector<std::string> BacklogCompletedLines(const BacklogStore& log) {
   return lines;
 }
 
+BacklogStore BacklogForSave(const BacklogStore& log) {
+  BacklogStore saved = log;
+  KeepInRange(saved);
+  if (saved.count == kBacklogLines && BacklogPendingBytes(saved) > 0) {
+    std::move(saved.lines.begin() + 1, saved.lines.end(), saved.lines.begin());
+    saved.lines[kBacklogLines] = {};
+    --saved.count;
+    saved.writePos -= kBacklogLineBytes;
+  }
+  return saved;
+}
+
 void RepairBacklogAfterLoad(BacklogStore& log) {
   log.count = std::clamp(log.count, 0, kBacklogLines);
   const int line_start = log.count * kBacklogLineBytes;

@@ -52,6 +52,11 @@ std::string BacklogLine(const BacklogStore& log, int index);
 // All completed lines, oldest first (for the state dump).
 std::vector<std::string> BacklogCompletedLines(const BacklogStore& log);
 
+// The store as save data holds it: the first kBacklogLines lines with the count and write
+// position. With all 200 lines complete the line in progress lies past them, so the oldest
+// line makes room for it, as the line's end will drop it anyway.
+BacklogStore BacklogForSave(const BacklogStore& log);
+
 // After loading the store from save data: the line count and write position are brought back
 // into range and every line is NUL-terminated.
 void RepairBacklogAfterLoad(BacklogStore& log);

@@ -1,6 +1,8 @@
 // Fuzz target: the player's save files — a slot file, "save0.dat" and "kaiso.dat". The first
 // input byte picks the file. Whatever a reader accepts, its writer writes again, and reading
 // that back gives the same bytes once more: nothing the reader took is lost on the next save.
+// A "kaiso.dat" of any size gives the records it holds: written whole and read back, they are
+// the same records.
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -38,11 +40,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
           bytes, [](std::span<const uint8_t> b) { return qe::DecodeGlobalFlags(b); },
           [](const qe::GlobalFlags& f) { return qe::EncodeGlobalFlags(f); });
       break;
-    default:
+    default: {
       RoundTrip(
           bytes, [](std::span<const uint8_t> b) { return qe::DecodeRecollectionRecords(b); },
           [](const qe::RecollectionRecords& r) { return qe::EncodeRecollectionRecords(r); });
+      const qe::RecollectionRecords held = qe::DecodeRecollectionRecordsHeld(bytes);
+      const std::vector<uint8_t> written = qe::EncodeRecollectionRecords(held);
+      auto again = qe::DecodeRecollectionRecords(std::span<const uint8_t>(written));
+      QE_FUZZ_CHECK(again.ok());
+      QE_FUZZ_CHECK(again->lines == held.lines && again->names == held.names);
       break;
+    }
   }
   return 0;
 }

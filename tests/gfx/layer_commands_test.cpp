@@ -209,6 +209,36 @@ TEST_F(LayerCommandsTest, ClrbChangesTheStateAndUpdatesWithItsNumber) {
   EXPECT_EQ(Window(400, 110), kA01);
 }
 
+TEST_F(LayerCommandsTest, ALayoutCutToItsFieldIsToldOnce) {
+  const std::string n20 = "B0123456789ABCDEFGHI";  // 20 bytes: three of them and commas are 62
+  struct Case {
+    const char* what;
+    Command command;
+    std::string argument;
+    std::string before;  // a layout set first, or empty
+    bool cut;
+  };
+  const Case cases[] = {
+      {"spr of three long names", Command::kSpr, n20 + "," + n20 + "," + n20 + ",4", "", true},
+      {"spr of 59 bytes", Command::kSpr, n20 + "," + n20 + "," + n20.substr(0, 17) + ",4", "",
+       false},
+      {"gra of one long text", Command::kGra, n20 + n20 + n20 + ",4", "", true},
+      {"gra of a short sprite", Command::kGra, "B01,4", "", false},
+      {"gra of the right side", Command::kGra, n20 + n20 + ",R,4", n20 + "," + n20 + ",4", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (!c.before.empty()) Run(Command::kSpr, c.before);
+    engine().errorLog.errors.clear();
+    Run(c.command, c.argument);
+    EXPECT_LE(layers().layout.text.size(), kLayoutTextMaxBytes);
+    ASSERT_EQ(engine().errorLog.errors.size(), c.cut ? 1u : 0u);
+    if (c.cut) {
+      EXPECT_NE(engine().errorLog.errors[0].find(n20), std::string::npos);
+    }
+  }
+}
+
 TEST_F(LayerCommandsTest, SixthSpriteReplacesTheFirstSlotFilled) {
   Run(Command::kSpr, "B01,B02,B03,B04,B05");  // five positions: loaded, nothing drawn
   EXPECT_EQ(engine().gfx.cache.names,

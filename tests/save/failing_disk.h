@@ -19,6 +19,7 @@ class FailingSteps : public FileReplaceSteps {
   FailingSteps(Step step, size_t afterBytes, size_t chunk = 0)
       : step_(step), afterBytes_(afterBytes), chunk_(chunk) {}
 
+  Status CheckTarget(const std::string& target) override { return real_.CheckTarget(target); }
   Result<std::string> CreateTemporary(const std::string& target) override {
     if (step_ == Step::kCreate) return Full();
     return real_.CreateTemporary(target);

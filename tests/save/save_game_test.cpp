@@ -3,11 +3,14 @@
 // marks, and the slot files that are refused.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/cp932.h"
 #include "save/global_flags.h"
 #include "save/save_header.h"
 #include "script/system_variables.h"
 #include "tests/save/save_game.h"
+#include "text/backlog_store.h"
 
 namespace qe {
 namespace {
@@ -107,6 +110,35 @@ TEST_F(SlotTest, APositionOutsideTheScriptIsSavedAsOneThatLoads) {
     EXPECT_GE(engine().scripts.main.pos, 0);
     EXPECT_LE(engine().scripts.main.pos, engine().scripts.main.size);
   }
+}
+
+TEST_F(SlotTest, ASaveAtAMidLineWaitWithAFullBacklogKeepsTheLineInProgress) {
+  // A window wide enough for the line.
+  Start({{"main", "@gra A01,1\n前半〓後半\n\\\n"},
+         {"_config",
+          "MAKER_REG:Software\\qengine\\SaveTests\nGAME_ID:SAVES\nTXW_SIZE_X:800\nTXW_SIZE_Y:180\n"
+          "TX_PITCH_X:11\nTX_PITCH_Y:28\nMOJI_MAX_X:50\nMOJI_MAX_Y:5\nEND\n"}});
+  RunToStop();
+  ASSERT_EQ(engine().run.waitKind, 2);  // the click wait inside the line
+  BacklogStore& log = engine().backlog;
+  const std::string pending(log.lines[log.count].data(), BacklogPendingBytes(log));
+  ASSERT_EQ(Cp932ToUtf8(pending), "前半");
+  // 200 lines read before: the line in progress lies past the saved lines.
+  ClearBacklog(log);
+  for (int i = 0; i < kBacklogLines; ++i)
+    WriteLogLine(log, engine().page, "line " + std::to_string(i));
+  AppendLogText(log, pending);
+  ASSERT_TRUE(engine().SaveGame(1, true));
+  // The play goes on without a load, then again from the slot: the backlogs are the same.
+  Click();
+  RunToStop();
+  const std::vector<std::string> played = BacklogCompletedLines(engine().backlog);
+  ASSERT_EQ(played.size(), 200u);
+  EXPECT_NE(std::find(played.begin(), played.end(), Sjis("前半後半")), played.end());
+  ASSERT_TRUE(engine().LoadGame(1, true));
+  Click();
+  RunToStop();
+  EXPECT_EQ(BacklogCompletedLines(engine().backlog), played);
 }
 
 TEST_F(SlotTest, TheMapModeIsSavedAsModeZeroAtItsLineAndLoadsWithoutTheScene) {

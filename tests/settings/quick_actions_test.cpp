@@ -203,18 +203,7 @@ TEST_F(QuickButtonsTest, TheSpeedKeysWorkOnlyFromOneToTen) {
     engine().QuickKey(c.key);
     EXPECT_EQ(engine().autoSpeed(), c.to) << "F" << c.key << " at " << c.from;
   }
-  // F3 and F12 save only while S0 allows it.
-  engine().vars.S(0) = 2;
-  engine().QuickKey(12);
-  EXPECT_FALSE(engine().SlotExists(99));
-  engine().vars.S(0) = 1;
-  engine().QuickKey(12);
-  EXPECT_TRUE(engine().SlotExists(99));
-  engine().QuickKey(9);  // F9: loading needs S0 = 0
-  EXPECT_EQ(engine().run.systemBoxOpen, 0);
-  engine().vars.S(0) = 0;
-  engine().QuickKey(9);
-  EXPECT_EQ(engine().run.systemBoxOpen, 1);
+  // The save and load keys follow the save gate: tests/save/input_saves_test.cpp.
 }
 
 // Button cells of one colour per state row, wholly opaque.

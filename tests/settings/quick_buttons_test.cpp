@@ -86,32 +86,22 @@ TEST(QuickKey, FunctionKeysStandForTheirButtons) {
   EXPECT_EQ(QuickKeyCode(13), 0);
 }
 
-TEST(QuickKey, SavingLoadingAndTheSpeedKeysHaveTheirOwnConditions) {
+TEST(QuickKey, TheSpeedKeysNeedAnAutoSpeedOfOneToTen) {
+  // Saving and loading are the engine's save gate's (tests/save/input_saves_test.cpp).
   struct Case {
     int code;
-    int32_t access, savingAllowed, speed;
+    int32_t speed;
     bool allowed;
   };
   const Case cases[] = {
-      {qbtn::kQuickSave, 1, 1, 0, true},
-      {qbtn::kQuickSave, 2, 1, 0, false},
-      {qbtn::kSaveDialog, 0, 0, 0, true},
-      {qbtn::kSaveDialog, 3, 1, 0, false},
-      {qbtn::kQuickLoad, 0, 1, 0, true},
-      {qbtn::kQuickLoad, 1, 1, 0, false},
-      {qbtn::kQuickLoad, 0, 0, 0, false},
-      {qbtn::kLoadDialog, 0, 1, 0, true},
-      {qbtn::kLoadDialog, 0, 0, 0, false},
-      {qbtn::kSlower, 0, 1, 1, true},
-      {qbtn::kSlower, 0, 1, 10, true},
-      {qbtn::kSlower, 0, 1, 11, false},
-      {qbtn::kFaster, 0, 1, 0, false},
-      {qbtn::kSkip, 3, 0, 0, true},
-      {0, 0, 1, 5, false},
+      {qbtn::kSlower, 1, true},     {qbtn::kSlower, 10, true},
+      {qbtn::kSlower, 11, false},   {qbtn::kFaster, 0, false},
+      {qbtn::kQuickSave, 0, true},  {qbtn::kLoadDialog, 0, true},
+      {qbtn::kSkip, 0, true},       {0, 5, false},
+      {qbtn::kCount + 1, 5, false},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(QuickKeyAllowed(c.code, c.access, c.savingAllowed, c.speed), c.allowed)
-        << c.code << " S0=" << c.access << " S28=" << c.savingAllowed << " speed " << c.speed;
+    EXPECT_EQ(QuickKeyAllowed(c.code, c.speed), c.allowed) << c.code << " speed " << c.speed;
   }
 }
 

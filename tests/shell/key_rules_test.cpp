@@ -139,6 +139,7 @@ TEST_F(KeyRulesTest, TheSaveAndLoadKeysFollowS0) {
     SCOPED_TRACE(std::string(1, c.key) + " with S0 = " + std::to_string(c.s0));
     engine().StopAllChannels();
     engine().vars.S(sysvar::kSaveAccess) = c.s0;
+    engine().vars.S(sysvar::kSavingAllowed) = 1;  // saving needs S28 too
     engine().FormKeyPress(c.key);
     AudioBuffer* played = Channel(kEffectChannel);
     EXPECT_EQ(played ? played->size() / 2 : 0, c.frames);

@@ -110,7 +110,7 @@ TEST_F(StoryMenusTest, ChoosingAnEntryActsAndClearsTheMenusFlag) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Start("!S028=1\nあ▼\n");
+    Start("!S000=0;S028=1\nあ▼\n");
     Run(2);
     engine().input.popupOpen = true;
     engine().MenuChosen(c.menu, c.id);

@@ -85,6 +85,7 @@ TEST(MalformedSoundEntries, AreRefused) {
        "limit"},
       {"decoded size over the limit (bytes)", bytes, WadyEntry(1, 0xFFFFFFFF, {1, 2, 3}, 1, 3),
        "limit"},
+      {"empty entry as Ogg", ogg, {}, "Ogg"},  // an entry of 0 bytes, no data at all
       {"garbage as Ogg", ogg, garbage, "Ogg"},
       {"a WADY entry as Ogg", ogg, mono, "Ogg"},
       {"Ogg cut after its first page", ogg, oggHeadOnly, "Ogg"},

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "platform/cp932.h"
 #include "text/message_page.h"
 
@@ -79,6 +81,39 @@ TEST(BacklogStore, KeepsTheNewest200Lines) {
   EndLogEntry(log, page);
   EXPECT_EQ(BacklogLine(log, 0), "line 2");
   EXPECT_EQ(BacklogLine(log, 199), "last");
+}
+
+TEST(BacklogStore, TheSavedStoreHoldsTheLineInProgressWithinItsLines) {
+  struct Case {
+    int complete;         // lines complete before
+    const char* pending;  // the line in progress
+    int savedCount;
+    const char* oldest;  // the oldest saved line
+  };
+  const Case cases[] = {
+      {200, "half", 199, "line 1"},
+      {200, "", 200, "line 0"},
+      {199, "half", 199, "line 0"},
+      {0, "half", 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.complete) + " lines and \"" + c.pending + "\"");
+    BacklogStore log;
+    MessagePage page;
+    for (int i = 0; i < c.complete; ++i) WriteLogLine(log, page, "line " + std::to_string(i));
+    AppendLogText(log, c.pending);
+    const BacklogStore saved = BacklogForSave(log);
+    EXPECT_EQ(saved.count, c.savedCount);
+    const int pending_bytes = static_cast<int>(std::strlen(c.pending));
+    EXPECT_EQ(saved.writePos, saved.count * kBacklogLineBytes + pending_bytes);
+    // Within the 14,000 bytes of the saved lines, and the text is there.
+    EXPECT_LE(saved.writePos, kBacklogLines * kBacklogLineBytes);
+    EXPECT_EQ(std::string(saved.lines[saved.count].data()), c.pending);
+    EXPECT_EQ(BacklogLine(saved, 0), c.oldest);
+    if (c.complete > 0) {
+      EXPECT_EQ(BacklogLine(saved, saved.count - 1), "line " + std::to_string(c.complete - 1));
+    }
+  }
 }
 
 TEST(BacklogStore, SpeakerAndVoiceLinesAreLinesOfTheirOwn) {
