@@ -36,6 +36,8 @@ void TForm1::RegisterModules() {
   RegisterShellModule();
   RegisterTextModule();
   RegisterGfxModule();
+  RegisterAnimationModule();
+  RegisterObjectsModule();
   RegisterSoundModule();
   RegisterScriptModule();
   RegisterSaveModule();
@@ -155,8 +157,10 @@ void TForm1::EngineInit() {
   vars.SetName(1, settings.PlayerName2);
   // 24.
   run.startPending = 1;
-  // 25. Script objects, CG and scene lists, choice trees and the recollection list arrive
-  //    with their subsystems; then the sprite sets; the title-unique screens arrive later.
+  // 25. The script objects; the CG and scene lists, choice trees and the recollection list
+  //    arrive with their subsystems; then the sprite sets; the title-unique screens arrive
+  //    later.
+  objects.Reset();
   LoadSpriteSets();
 }
 

@@ -19,14 +19,15 @@ void TForm1::UpdateMenuState() {
     return;
   }
   const int32_t access = vars.S(sysvar::kSaveAccess);
-  const bool save = access == 0 && vars.S(sysvar::kSavingAllowed) != 0;
-  const bool load = access == 0 || access == 1;
   // While a background loop animation runs, "設定", "記録", "読込", "ログ" and the save and
-  // load entries are closed too; the animation arrives with the frame animations.
+  // load entries are closed too.
+  const bool loop = bgAnim.running();
+  const bool save = access == 0 && vars.S(sysvar::kSavingAllowed) != 0 && !loop;
+  const bool load = (access == 0 || access == 1) && !loop;
   button(ToolbarButton::kQuit, true);
-  button(ToolbarButton::kSettings, true);
-  story(menu::kSettings, true);
-  story(menu::kLog, true);
+  button(ToolbarButton::kSettings, !loop);
+  story(menu::kSettings, !loop);
+  story(menu::kLog, !loop);
   button(ToolbarButton::kSave, save);
   story(menu::kQuickSave, save);
   story(menu::kSave, save);
