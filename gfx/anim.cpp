@@ -81,10 +81,32 @@ class MoviePlayer {
     if (px < -kPictureMaxSide || px > kSceneWidth || py < -kPictureMaxSide || py > kSceneHeight) {
       return;
     }
-    Blit(picture_, static_cast<int>(px), static_cast<int>(py));
-    if (intoDisplay) {
-      CopyRect(picture_, 0, 0, picture_.width(), picture_.height(), e_.frames.display,
-               static_cast<int>(px), static_cast<int>(py));
+    if (!intoDisplay) {
+      Blit(picture_, static_cast<int>(px), static_cast<int>(py));
+      return;
+    }
+    CopyRect(picture_, 0, 0, picture_.width(), picture_.height(), e_.frames.display,
+             static_cast<int>(px), static_cast<int>(py));
+    const int x0 = static_cast<int>(px), y0 = static_cast<int>(py);
+    const int x1 = x0 + picture_.width(), y1 = y0 + picture_.height();
+    if (area_.width == 0) {
+      area_ = {x0, y0, x1 - x0, y1 - y0};
+    } else {
+      const int ax1 = std::max(area_.x + area_.width, x1), ay1 = std::max(area_.y + area_.height, y1);
+      area_.x = std::min(area_.x, x0);
+      area_.y = std::min(area_.y, y0);
+      area_.width = ax1 - area_.x;
+      area_.height = ay1 - area_.y;
+    }
+  }
+
+  // What Show drew into the display frame, onto the window in one picture.
+  void PresentDisplayArea() {
+    if (area_.width == 0) return;
+    const BlitRect drawn = BlitToSurface(e_.platform().window.Surface(), e_.frames.display, area_.x,
+                                         area_.y, area_.width, area_.height, area_.x, area_.y, false);
+    if (drawn.width > 0) {
+      e_.platform().window.PresentRect(drawn.x, drawn.y, drawn.width, drawn.height);
     }
   }
 
@@ -128,6 +150,7 @@ class MoviePlayer {
   Bitmap quarter_;
   Bitmap doubled_;
   std::string error_;
+  BlitRect area_;  // of the display frame drawn by Show
 };
 
 }  // namespace
@@ -227,6 +250,7 @@ void TForm1::PlayMovieAnimation(std::string_view argument, bool quick) {
   // the partial frames after it. (The double-size player leaves the display frame white.)
   if (!quick) {
     for (int64_t j : FramesToRebuild(c.frames, n - 1)) player.Show(j, true);
+    player.PresentDisplayArea();
   }
   if (player.failed()) errorLog.Add(label + Utf8ToPrintableCp932(player.error()));
 
