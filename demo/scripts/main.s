@@ -27,6 +27,7 @@
 @call scene_sound
 @call scene_reading
 @call scene_choices
+@call scene_anim
 >案内
 @go finale
 この行は読み飛ばされます。

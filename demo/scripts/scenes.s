@@ -16,6 +16,8 @@
 @call scene_reading
 {選択肢
 @call scene_choices
+{アニメーション
+@call scene_anim
 {タイトルへ戻る
 @chain STITLE
 }
