@@ -119,10 +119,13 @@ int main(int argc, char** argv) {
   // (the last picture into the display frame).
   std::vector<uint8_t> buffer;
   const double bareUs = BestMicroseconds(kRounds, [&] {
-    for (const qe::AnimFrame& f : container->frames) BareDecode(bytes.subspan(f.offset, f.size), buffer);
-    BareDecode(bytes.subspan(container->frames.back().offset, container->frames.back().size), buffer);
+    for (const qe::AnimFrame& f : container->frames)
+      BareDecode(bytes.subspan(f.offset, f.size), buffer);
+    BareDecode(bytes.subspan(container->frames.back().offset, container->frames.back().size),
+               buffer);
   });
-  const double movieUs = BestMicroseconds(kRounds, [&] { engine.PlayMovieAnimation("MOV,0,0,0", false); });
+  const double movieUs =
+      BestMicroseconds(kRounds, [&] { engine.PlayMovieAnimation("MOV,0,0,0", false); });
   if (engine.movie.dropped != 0 || engine.movie.drawn != kFrames + 1) {
     std::fprintf(stderr, "the movie did not show every frame (%lld drawn, %lld dropped)\n",
                  static_cast<long long>(engine.movie.drawn),
@@ -134,9 +137,8 @@ int main(int argc, char** argv) {
   if (!engine.bgAnim.running()) return 1;
   std::vector<uint8_t> surface(static_cast<size_t>(qe::kSceneStride) * qe::kSceneHeight);
   const qe::Bitmap& frame = engine.bgAnim.slots[1].frame;
-  const double copyUs = BestMicroseconds(200, [&] {
-    std::memcpy(surface.data(), frame.data(), surface.size());
-  });
+  const double copyUs =
+      BestMicroseconds(200, [&] { std::memcpy(surface.data(), frame.data(), surface.size()); });
   const double stepUs = BestMicroseconds(200, [&] { engine.StepBackgroundAnimation(); });
 
   const double perFrameBare = bareUs / (kFrames + 1);

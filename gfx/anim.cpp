@@ -92,7 +92,8 @@ class MoviePlayer {
     if (area_.width == 0) {
       area_ = {x0, y0, x1 - x0, y1 - y0};
     } else {
-      const int ax1 = std::max(area_.x + area_.width, x1), ay1 = std::max(area_.y + area_.height, y1);
+      const int ax1 = std::max(area_.x + area_.width, x1),
+                ay1 = std::max(area_.y + area_.height, y1);
       area_.x = std::min(area_.x, x0);
       area_.y = std::min(area_.y, y0);
       area_.width = ax1 - area_.x;
@@ -103,8 +104,9 @@ class MoviePlayer {
   // What Show drew into the display frame, onto the window in one picture.
   void PresentDisplayArea() {
     if (area_.width == 0) return;
-    const BlitRect drawn = BlitToSurface(e_.platform().window.Surface(), e_.frames.display, area_.x,
-                                         area_.y, area_.width, area_.height, area_.x, area_.y, false);
+    const BlitRect drawn =
+        BlitToSurface(e_.platform().window.Surface(), e_.frames.display, area_.x, area_.y,
+                      area_.width, area_.height, area_.x, area_.y, false);
     if (drawn.width > 0) {
       e_.platform().window.PresentRect(drawn.x, drawn.y, drawn.width, drawn.height);
     }

@@ -194,7 +194,8 @@ void TForm1::BackgroundAnimationCommand(std::string_view argument) {
     run.modalActive = 1;
     run.effectBusy = 1;
     run.interruptRequest = 0;
-    const int period = static_cast<int>(std::min<int64_t>(int64_t{bg.rate} * kOnceMsPerTick, 60000));
+    const int period =
+        static_cast<int>(std::min<int64_t>(int64_t{bg.rate} * kOnceMsPerTick, 60000));
     StartFrameClock();
     for (int p = 0; p < bg.length;) {
       const int slot = bg.sequence[static_cast<size_t>(p)];

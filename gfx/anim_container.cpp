@@ -116,7 +116,8 @@ std::vector<uint8_t> AnimContainerHeader(const AnimContainer& c) {
 
 const char* QuarterFrameSizeProblem(uint32_t width, uint32_t height) {
   if (width == 0 || height == 0) return "the frame size is zero";
-  if (width > kSceneWidth || height > kSceneHeight) return "the frame size is larger than the window";
+  if (width > kSceneWidth || height > kSceneHeight)
+    return "the frame size is larger than the window";
   return nullptr;
 }
 

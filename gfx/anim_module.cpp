@@ -15,12 +15,9 @@ void TForm1::RegisterAnimationModule() {
     return 0;
   });
   stateSections.Add({{"anim"}, [this](nlohmann::json& out) {
-                       out["anim"] = {{"playing", movie.playing},
-                                      {"name", Cp932ToUtf8(movie.name)},
-                                      {"frame", movie.frame},
-                                      {"drawn", movie.drawn},
-                                      {"dropped", movie.dropped},
-                                      {"played", movie.played}};
+                       out["anim"] = {{"playing", movie.playing}, {"name", Cp932ToUtf8(movie.name)},
+                                      {"frame", movie.frame},     {"drawn", movie.drawn},
+                                      {"dropped", movie.dropped}, {"played", movie.played}};
                      }});
   stateSections.Add({{"bgAnim"}, [this](nlohmann::json& out) {
                        const BgAnimState& bg = bgAnim;
@@ -30,9 +27,12 @@ void TForm1::RegisterAnimationModule() {
                        }
                        nlohmann::json slots = nlohmann::json::array();
                        for (const BgAnimSlot& s : bg.slots) slots.push_back(Cp932ToUtf8(s.name));
-                       out["bgAnim"] = {{"frameCount", bg.frameCount}, {"rate", bg.rate},
-                                        {"sequence", sequence},        {"position", bg.position},
-                                        {"current", bg.current},       {"offsetMode", bg.offsetMode},
+                       out["bgAnim"] = {{"frameCount", bg.frameCount},
+                                        {"rate", bg.rate},
+                                        {"sequence", sequence},
+                                        {"position", bg.position},
+                                        {"current", bg.current},
+                                        {"offsetMode", bg.offsetMode},
                                         {"slots", slots}};
                      }});
 }

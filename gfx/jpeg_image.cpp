@@ -86,7 +86,8 @@ struct DecompressGuard {
 }  // namespace
 
 void DecodeJpeg(std::span<const uint8_t> bytes, Bitmap& bitmap) {
-  DecodeJpeg(bytes, bitmap, static_cast<int>(kBitmapLimit.side), static_cast<int>(kBitmapLimit.side));
+  DecodeJpeg(bytes, bitmap, static_cast<int>(kBitmapLimit.side),
+             static_cast<int>(kBitmapLimit.side));
 }
 
 void DecodeJpeg(std::span<const uint8_t> bytes, Bitmap& bitmap, int maxWidth, int maxHeight) {

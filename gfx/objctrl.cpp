@@ -87,7 +87,8 @@ void TForm1::ObjectCommand(std::string_view text) {
           const int sy = call.command == ObjectSub::kEra ? y : 0;
           const BlitRect drawn = BlitToSurface(surface, shown, sx, sy, slot->work.width(),
                                                slot->work.height(), x, y, false);
-          if (drawn.width > 0) platform_.window.PresentRect(drawn.x, drawn.y, drawn.width, drawn.height);
+          if (drawn.width > 0)
+            platform_.window.PresentRect(drawn.x, drawn.y, drawn.width, drawn.height);
           if (call.command == ObjectSub::kFix) {
             CopyRect(slot->work, 0, 0, slot->work.width(), slot->work.height(), frames.display, x,
                      y);
@@ -147,17 +148,16 @@ void TForm1::RegisterObjectsModule() {
     ObjectCommand(call.argument);
     return 0;
   });
-  stateSections.Add({{"objects"}, [this](nlohmann::json& out) {
-                       nlohmann::json loaded = nlohmann::json::array();
-                       for (int n = 0; n < kObjectSlots; ++n) {
-                         const ObjectSlot& s = objects.slots[static_cast<size_t>(n)];
-                         if (!s.loaded) continue;
-                         loaded.push_back({{"slot", n},
-                                           {"width", s.work.width()},
-                                           {"height", s.work.height()}});
-                       }
-                       out["objects"] = {{"slots", loaded}, {"pageOpen", objects.pageOpen}};
-                     }});
+  stateSections.Add(
+      {{"objects"}, [this](nlohmann::json& out) {
+         nlohmann::json loaded = nlohmann::json::array();
+         for (int n = 0; n < kObjectSlots; ++n) {
+           const ObjectSlot& s = objects.slots[static_cast<size_t>(n)];
+           if (!s.loaded) continue;
+           loaded.push_back({{"slot", n}, {"width", s.work.width()}, {"height", s.work.height()}});
+         }
+         out["objects"] = {{"slots", loaded}, {"pageOpen", objects.pageOpen}};
+       }});
 }
 
 }  // namespace qe

@@ -12,11 +12,11 @@ struct Word {
 };
 
 constexpr Word kWords[] = {
-    {"load ", ObjectSub::kLoad},      {"del ", ObjectSub::kDel},
-    {"set ", ObjectSub::kSet},        {"era ", ObjectSub::kEra},
-    {"b_make", ObjectSub::kPageMake}, {"b_end", ObjectSub::kPageEnd},
+    {"load ", ObjectSub::kLoad},        {"del ", ObjectSub::kDel},
+    {"set ", ObjectSub::kSet},          {"era ", ObjectSub::kEra},
+    {"b_make", ObjectSub::kPageMake},   {"b_end", ObjectSub::kPageEnd},
     {"b_reset", ObjectSub::kPageReset}, {"b_set ", ObjectSub::kPageSet},
-    {"b_show", ObjectSub::kPageShow}, {"fix", ObjectSub::kFix},
+    {"b_show", ObjectSub::kPageShow},   {"fix", ObjectSub::kFix},
 };
 
 bool Separator(char c) {
@@ -28,7 +28,8 @@ bool Separator(char c) {
 ObjectCall ParseObjectCall(std::string_view text) {
   ObjectCall call;
   for (const Word& w : kWords) {
-    if (text.size() < w.text.size() || !EqualsIgnoreCaseSjis(text.substr(0, w.text.size()), w.text)) {
+    if (text.size() < w.text.size() ||
+        !EqualsIgnoreCaseSjis(text.substr(0, w.text.size()), w.text)) {
       continue;
     }
     call.command = w.command;

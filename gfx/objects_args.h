@@ -9,10 +9,10 @@ namespace qe {
 
 enum class ObjectSub {
   kNone,
-  kLoad,    // "load " N, picture
-  kDel,     // "del " N
-  kSet,     // "set " N, x, y[, wait]
-  kEra,     // "era " N, x, y[, wait]
+  kLoad,       // "load " N, picture
+  kDel,        // "del " N
+  kSet,        // "set " N, x, y[, wait]
+  kEra,        // "era " N, x, y[, wait]
   kPageMake,   // "b_make" [picture]
   kPageEnd,    // "b_end"
   kPageReset,  // "b_reset"

@@ -135,8 +135,7 @@ void TForm1::HoverQuickButton(int x, int y, int action) {
   rules.choiceShown = run.choiceMode != 0;
   // A replay from recollection mode, a loop animation, or any mode but the story, holds
   // saving and loading.
-  rules.saveLoadHeld =
-      run.returnTarget == 2 || bgAnim.running() || run.idleMode != idle::kScript;
+  rules.saveLoadHeld = run.returnTarget == 2 || bgAnim.running() || run.idleMode != idle::kScript;
   int code = RefuseQuickHover(QuickButtonAt(x, y, config.TXW_OFS_X, config.TXW_OFS_Y), rules);
   if (action < 3 && code != quick.hovered) {
     if (code != 0) {

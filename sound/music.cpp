@@ -80,8 +80,8 @@ void TForm1::StartStreamAt(const ArchiveIndex& archive, uint64_t offset, uint64_
   sound.fade = {};
   Result<std::unique_ptr<ByteSource>> source = platform_.files.Open(archive.path);
   if (!source) return;
-  Result<MusicStream::Started> started =
-      MusicStream::Start(std::move(*source), offset, size, platform_.audio, vars.S(sysvar::kPlayOnce));
+  Result<MusicStream::Started> started = MusicStream::Start(
+      std::move(*source), offset, size, platform_.audio, vars.S(sysvar::kPlayOnce));
   if (!started) return;
   started->ring->SetVolume(sound.musicVolume);
   started->ring->Play(true);
@@ -143,8 +143,8 @@ void TForm1::StartAnimStream(uint64_t offset) {
 void TForm1::PlayAnimSoundBytes(std::span<const uint8_t> bytes) {
   if (!sound.available) return;
   // An Ogg Vorbis track is decoded as such; any other is the byte-delta "WADY" codec.
-  const bool ogg = bytes.size() >= 4 && bytes[0] == 'O' && bytes[1] == 'g' && bytes[2] == 'g' &&
-                   bytes[3] == 'S';
+  const bool ogg =
+      bytes.size() >= 4 && bytes[0] == 'O' && bytes[1] == 'g' && bytes[2] == 'g' && bytes[3] == 'S';
   Result<PcmSound> decoded = ogg ? DecodeOggToPcm(bytes) : DecodeWadyBytes(bytes);
   if (decoded) StartChannel(kMusicChannel, *decoded, settings.Vol[1], false);
 }

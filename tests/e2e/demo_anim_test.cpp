@@ -32,8 +32,8 @@ const uint8_t* At(const BgrPicture& p, int x, int y) {
 }
 
 // The mean difference per byte of the w x h area at (x, y) of `a` against `b` at (bx, by).
-double MeanDifference(const BgrPicture& a, int x, int y, const BgrPicture& b, int bx, int by,
-                      int w, int h) {
+double MeanDifference(const BgrPicture& a, int x, int y, const BgrPicture& b, int bx, int by, int w,
+                      int h) {
   if (a.pixels.empty() || b.pixels.empty()) return 255;
   int64_t sum = 0;
   for (int r = 0; r < h; ++r) {
@@ -86,7 +86,8 @@ class DemoAnimTest : public ::testing::Test {
     return Png(out_->path() / ("s" + std::to_string(stop) + suffix + ".png"));
   }
   nlohmann::json State(int stop, const std::string& suffix) {
-    return nlohmann::json::parse(ReadFile(out_->path() / ("s" + std::to_string(stop) + suffix + ".json")));
+    return nlohmann::json::parse(
+        ReadFile(out_->path() / ("s" + std::to_string(stop) + suffix + ".json")));
   }
   static BgrPicture Source(const std::string& path) {
     return Png(fs::path(QE_BINARY_DIR) / "demo-src" / path);
@@ -172,8 +173,8 @@ TEST_F(DemoAnimTest, TheLoopBackgroundCyclesUnderTheStoryAndEndKeepsItsPicture) 
             0.0);
   EXPECT_GT(MeanDifference(now, 0, 0, later, 0, 0, 800, 440), 0.0);
   // The message window lies over the frames: its rows are not the bare picture's.
-  EXPECT_GT(MeanDifference(now, 0, 440, Source("gra/LOOP" + std::to_string(shown) + ".png"), 0,
-                           440, 800, 160),
+  EXPECT_GT(MeanDifference(now, 0, 440, Source("gra/LOOP" + std::to_string(shown) + ".png"), 0, 440,
+                           800, 160),
             10.0);
 
   const int end = Stop("END：表示していた絵がそのまま背景になりました。");

@@ -22,7 +22,12 @@ TEST(BgAnimSpec, TheFormsAndTheirFields) {
   const Case cases[] = {
       {"end", Form::kEnd, 0, {}, false, false, {}},
       {"Release", Form::kRelease, 0, {}, false, false, {}},
-      {"3,A,B,C,D,#0123210", Form::kPictures, 3, {"A", "B", "C", "D"}, true, false,
+      {"3,A,B,C,D,#0123210",
+       Form::kPictures,
+       3,
+       {"A", "B", "C", "D"},
+       true,
+       false,
        {0, 1, 2, 3, 2, 1, 0}},
       {"2, bg1 , bg2", Form::kPictures, 2, {"bg1", "bg2"}, false, false, {}},
       {"1,A,B,,C", Form::kPictures, 1, {"A", "B"}, false, false, {}},

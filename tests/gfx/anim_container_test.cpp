@@ -69,8 +69,8 @@ TEST(AnimContainer, TheWriterFindsPartialFramesAndCatchUpPointsAndTheReaderGives
 }
 
 TEST(AnimContainer, DamagedFieldsAreRefused) {
-  Result<std::string> good = EncodeAnimation(std::vector<BgrPicture>{Flat(8, 8, 1), Flat(8, 8, 9)},
-                                             AnimEncodeOptions{});
+  Result<std::string> good =
+      EncodeAnimation(std::vector<BgrPicture>{Flat(8, 8, 1), Flat(8, 8, 9)}, AnimEncodeOptions{});
   ASSERT_TRUE(good);
   const uint64_t tables = 24 + 14 * 2;
   struct Case {
@@ -139,8 +139,9 @@ TEST(AnimPacing, CatchUpAndRebuildFindTheirKeyFrames) {
   auto frames = [](const char* kinds) {
     std::vector<AnimFrame> f;
     for (const char* k = kinds; *k; ++k) {
-      f.push_back({*k == 'K' ? AnimFrameKind::kKey
-                             : *k == 'P' ? AnimFrameKind::kPartial : AnimFrameKind::kCatchUp});
+      f.push_back({*k == 'K'   ? AnimFrameKind::kKey
+                   : *k == 'P' ? AnimFrameKind::kPartial
+                               : AnimFrameKind::kCatchUp});
     }
     return f;
   };

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <vector>
 
-#include "tests/support/engine_fixture.h"
 #include <gmock/gmock.h>
+#include "tests/support/engine_fixture.h"
 #include "tools/lib/anim_codec.h"
 #include "tools/lib/image_codec.h"
 
@@ -50,7 +50,8 @@ class AnimEngineTest : public testing::EngineFixture {
 // Six 40 x 30 frames, each one solid colour: blue 20, 40, ..., 120.
 std::vector<BgrPicture> Steps(int count) {
   std::vector<BgrPicture> f;
-  for (int i = 0; i < count; ++i) f.push_back(Solid(40, 30, static_cast<uint8_t>(20 * (i + 1)), 0, 0));
+  for (int i = 0; i < count; ++i)
+    f.push_back(Solid(40, 30, static_cast<uint8_t>(20 * (i + 1)), 0, 0));
   return f;
 }
 
@@ -186,7 +187,8 @@ class BgAnimEngineTest : public AnimEngineTest {
  protected:
   void SetUp() override {
     for (int k = 0; k < 4; ++k) {
-      WritePicture("BG" + std::to_string(k), Solid(800, 600, static_cast<uint8_t>(40 * (k + 1)), 0, 0));
+      WritePicture("BG" + std::to_string(k),
+                   Solid(800, 600, static_cast<uint8_t>(40 * (k + 1)), 0, 0));
     }
   }
 };

@@ -96,7 +96,8 @@ Result<std::string> EncodeAnimation(std::span<const BgrPicture> frames,
       f.y = static_cast<int16_t>(r.y);
     }
     if (f.kind == AnimFrameKind::kCatchUp) continue;
-    Result<std::string> jpeg = EncodeJpegRect(frames[i], r.x, r.y, r.width, r.height, options.quality);
+    Result<std::string> jpeg =
+        EncodeJpegRect(frames[i], r.x, r.y, r.width, r.height, options.quality);
     if (!jpeg) return Error{"frame " + std::to_string(i) + ": " + jpeg.error()};
     if (jpeg->size() > kAnimFrameMaxBytes) {
       return Error{"frame " + std::to_string(i) + " is larger than the player reads"};
@@ -183,7 +184,8 @@ Result<std::string> DescribeAnimation(std::span<const uint8_t> entry) {
   if (c.soundSize == 0) {
     s += "sound\tnone\n";
   } else {
-    const std::string_view track(reinterpret_cast<const char*>(entry.data()) + c.soundOffset, c.soundSize);
+    const std::string_view track(reinterpret_cast<const char*>(entry.data()) + c.soundOffset,
+                                 c.soundSize);
     s += "sound\t" + std::to_string(c.soundSize) + " bytes at " + std::to_string(c.soundOffset) +
          (IsOgg(track) ? " (Ogg Vorbis)" : " (WADY)") +
          (c.soundSize > kAnimStreamedSoundBytes ? ", streamed" : "") + "\n";

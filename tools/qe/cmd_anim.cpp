@@ -105,11 +105,13 @@ void AddAnimCommand(CLI::App& app) {
   encode->add_option("FILES", args->files, "PNG, BMP or JPEG frames in order, then OUT")
       ->required()
       ->expected(2, -1);
-  encode->add_option("--period", args->options.period,
-                     "milliseconds per frame (animq: 33 is 1/30 s, 15 is 1/15 s; default 100)")
+  encode
+      ->add_option("--period", args->options.period,
+                   "milliseconds per frame (animq: 33 is 1/30 s, 15 is 1/15 s; default 100)")
       ->check(CLI::Range(1u, kAnimMaxPeriodMs));
-  encode->add_option("--key-every", args->options.keyEvery,
-                     "a key frame every N frames (default 10; 1: key frames only)")
+  encode
+      ->add_option("--key-every", args->options.keyEvery,
+                   "a key frame every N frames (default 10; 1: key frames only)")
       ->check(CLI::Range(1, 1000000));
   encode->add_option("--quality", args->options.quality, "JPEG quality 1-100 (default 85)")
       ->check(CLI::Range(1, 100));
