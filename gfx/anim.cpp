@@ -190,10 +190,14 @@ void TForm1::PlayMovieAnimation(std::string_view argument, bool quick) {
   bool streamed = false;
   if (c.soundSize != 0) {
     const uint64_t at = base + c.soundOffset;
-    if (c.soundSize > kAnimStreamedSoundBytes) {
+    uint8_t magic[4] = {};
+    const bool ogg = c.soundSize >= 4 && (*source)->ReadAt(at, magic) && magic[0] == 'O' &&
+                     magic[1] == 'g' && magic[2] == 'g' && magic[3] == 'S';
+    // A large "WADY" track streams like music; an Ogg track is always decoded whole.
+    if (c.soundSize > kAnimStreamedSoundBytes && !ogg) {
       StartAnimStreamAt(*ref.archive, at, c.soundSize);
       streamed = true;
-    } else {
+    } else if (c.soundSize <= kSoundEntryMaxBytes) {
       std::vector<uint8_t> track(c.soundSize);
       if ((*source)->ReadAt(at, track)) PlayAnimSoundBytes(track);
     }
