@@ -45,4 +45,15 @@ constexpr uint64_t kSoundEntryMaxBytes = kMaxDecodedSoundBytes;
 // at most half as many compressed bytes.
 constexpr uint32_t kMaxStreamBlockBytes = 176400;
 
+// --- Frame animations ------------------------------------------------------------------------
+// An animation container holds at most this many frames; its tables are read whole.
+constexpr uint32_t kAnimMaxFrames = 100000;
+// One frame's JPEG data is read whole before it is decoded.
+constexpr uint32_t kAnimFrameMaxBytes = 16u << 20;
+// The frame period (or period code) of a container: 1 ms to a minute.
+constexpr uint32_t kAnimMaxPeriodMs = 60000;
+// A sound track larger than this is streamed from the archive like music; a smaller one is
+// read whole and played once.
+constexpr uint32_t kAnimStreamedSoundBytes = 3999999;
+
 }  // namespace qe

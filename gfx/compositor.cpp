@@ -44,8 +44,9 @@ void TForm1::ComposeFrameWithWindow() {
   windowLayers.CleanWindow();
   // The scene is the display frame's base, the window layers lie over it: the message window
   // (text/), and later the day plate of script mode (S4, novel mode off) with the
-  // title-unique screens. (The saved window areas of background-animation frames are
-  // restored here once frame animations exist.)
+  // title-unique screens. The frames of a running loop animation get their window areas
+  // back from their clean copies first; the window layer draws the window onto them again.
+  RestoreAnimWindowAreas();
   ComposeDisplayFrame(frames.scene, frames.display, windowLayers);
 }
 

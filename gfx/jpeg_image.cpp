@@ -86,6 +86,11 @@ struct DecompressGuard {
 }  // namespace
 
 void DecodeJpeg(std::span<const uint8_t> bytes, Bitmap& bitmap) {
+  DecodeJpeg(bytes, bitmap, static_cast<int>(kBitmapLimit.side),
+             static_cast<int>(kBitmapLimit.side));
+}
+
+void DecodeJpeg(std::span<const uint8_t> bytes, Bitmap& bitmap, int maxWidth, int maxHeight) {
   jpeg_decompress_struct info{};
   JpegErrorManager err{};
   info.err = jpeg_std_error(&err.base);
@@ -100,6 +105,10 @@ void DecodeJpeg(std::span<const uint8_t> bytes, Bitmap& bitmap) {
   if (!ReadHeader(info, err, progress, bytes.data(), bytes.size())) fail(err.message);
   if (const char* problem = BitmapSizeProblem(info.output_width, info.output_height)) {
     fail(problem);
+  }
+  if (info.output_width > static_cast<JDIMENSION>(std::max(maxWidth, 0)) ||
+      info.output_height > static_cast<JDIMENSION>(std::max(maxHeight, 0))) {
+    fail("the picture is larger than its place");
   }
   if (info.output_components != 3) fail("not a colour picture libjpeg can give as 24 bits");
   if (bitmap.width() != static_cast<int>(info.output_width) ||

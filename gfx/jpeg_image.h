@@ -25,5 +25,8 @@ inline constexpr int kJpegMaxScans = 500;
 // ignored: what could not be decoded is left grey. Throws JpegError when the picture cannot be
 // decoded; once its header has been read and its size accepted, the bitmap keeps that size.
 void DecodeJpeg(std::span<const uint8_t> bytes, Bitmap& bitmap);
+// The same for a picture that may be at most maxWidth x maxHeight: a larger one is refused
+// from its header, before anything is allocated.
+void DecodeJpeg(std::span<const uint8_t> bytes, Bitmap& bitmap, int maxWidth, int maxHeight);
 
 }  // namespace qe

@@ -7,7 +7,7 @@
 namespace qe {
 
 void TForm1::ReturnToTitle() {
-  // The background loop animation stops here once animations exist.
+  StopBackgroundAnimation();
   vars.S(4) = 0;
   PlayMusic(0);
   // A choice replay ends.

@@ -58,9 +58,8 @@ void TForm1::SaveQuickButtonBackgrounds() {
 
 void TForm1::DrawQuickButtons(int target) {
   if (run.idleMode != idle::kScript && run.idleMode != idle::kSceneRewind) return;
-  // A window fade runs as a blocking effect. (Frame-cycling animations, which hold the
-  // buttons too, arrive with the animations.)
-  if (run.effectBusy) return;
+  // A window fade runs as a blocking effect; a loop animation holds the buttons too.
+  if (run.effectBusy || bgAnim.running()) return;
   const int32_t speed = AutoSpeedInUse(autoSpeed());
   int32_t& auto_state = QuickButtonStateOf(qbtn::kAuto);
   if (speed > 0) {
@@ -134,9 +133,9 @@ void TForm1::HoverQuickButton(int x, int y, int action) {
   rules.unreadLine = !interp.alreadyRead;
   rules.seenOnly = interp.seenOnly;
   rules.choiceShown = run.choiceMode != 0;
-  // A replay from recollection mode, or any mode but the story, holds saving and loading;
-  // so will frame-cycling animations once they exist.
-  rules.saveLoadHeld = run.returnTarget == 2 || run.idleMode != idle::kScript;
+  // A replay from recollection mode, a loop animation, or any mode but the story, holds
+  // saving and loading.
+  rules.saveLoadHeld = run.returnTarget == 2 || bgAnim.running() || run.idleMode != idle::kScript;
   int code = RefuseQuickHover(QuickButtonAt(x, y, config.TXW_OFS_X, config.TXW_OFS_Y), rules);
   if (action < 3 && code != quick.hovered) {
     if (code != 0) {

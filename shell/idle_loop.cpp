@@ -20,7 +20,7 @@ void TForm1::AppIdle() {
     flow = screens.Mode(run.idleMode).IdleStep(t0);
   }
   if (flow == TickFlow::kEnded) return;
-  // kBackgroundStep: the background loop animation steps here once animations exist.
+  if (flow == TickFlow::kBackgroundStep) StepBackgroundAnimation();
   platform_.clock.SleepUntilMs(t0 + kIdleTickMs);
 }
 

@@ -38,6 +38,8 @@ void TForm1::RegisterModules() {
   RegisterTextModule();
   RegisterGfxModule();
   RegisterEffectsModule();
+  RegisterAnimationModule();
+  RegisterObjectsModule();
   RegisterSoundModule();
   RegisterScriptModule();
   RegisterSaveModule();
@@ -159,9 +161,10 @@ void TForm1::EngineInit() {
   vars.SetName(1, settings.PlayerName2);
   // 24.
   run.startPending = 1;
-  // 25. Script objects, choice trees and the recollection list arrive with their
-  //    subsystems; the CG and scene lists, then the sprite sets; the title-unique screens
-  //    arrive later.
+  // 25. The script objects; the CG and scene lists; choice trees and the recollection list
+  //    arrive with their subsystems; then the sprite sets; the title-unique screens arrive
+  //    later.
+  objects.Reset();
   BuildUnlockLists();
   LoadSpriteSets();
 }

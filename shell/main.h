@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,9 +15,12 @@
 #include "data/player_settings.h"
 #include "data/unlock_lists.h"
 #include "devtools/error_log.h"
+#include "gfx/anim_bg_state.h"
+#include "gfx/anim_movie_state.h"
 #include "gfx/effects/effect_state.h"
 #include "gfx/frames.h"
 #include "gfx/gfx_state.h"
+#include "gfx/objects_state.h"
 #include "gfx/screen_mode.h"
 #include "gfx/transition_kinds.h"
 #include "gfx/window_layers.h"
@@ -351,6 +355,33 @@ class TForm1 : public EngineEvents {
   // The "special" command's effects by its first character.
   void SpecialEffect(std::string_view argument);
 
+  // --- frame animations and script objects (gfx/) ---
+  MovieAnimState movie;
+  BgAnimState bgAnim;
+  ObjectState objects;
+  // "anim" and "animq" (quick: the double-size player): plays the named animation at (x, y)
+  // to its end inside the command.
+  void PlayMovieAnimation(std::string_view argument, bool quick);
+  // "bg_anim": starts, stops ("END") or releases ("RELEASE") the background loop animation.
+  void BackgroundAnimationCommand(std::string_view argument);
+  // Every idle tick: the loop animation's next frame when its rate says so.
+  void StepBackgroundAnimation();
+  // Ends a running loop animation without touching the screen (the return to the title).
+  void StopBackgroundAnimation();
+  // The frame the window shows: the loop animation's current slot in script mode while one
+  // runs, otherwise the display frame.
+  const Bitmap& ShownFrame() const;
+  // Copies a rectangle of the frame the window shows to the window and presents it.
+  void PresentShownRect(int x, int y, int width, int height);
+  // The message window on the loop animation's slots: each slot's window area from its clean
+  // copy (before the window is drawn again), each slot's window background from its clean
+  // copy, and the window background onto each slot.
+  void RestoreAnimWindowAreas();
+  void ComposeAnimWindowBackgrounds();
+  void ShowWindowOnAnimFrames();
+  // The "obj_" sub-commands.
+  void ObjectCommand(std::string_view text);
+
   // --- sound channels (sound/) ---
   // Starts the sound system on the first script tick; without an audio output sound stays
   // unavailable and every operation below does nothing.
@@ -380,6 +411,10 @@ class TForm1 : public EngineEvents {
   // from its offset in the first animation archive.
   void PlayAnimSound(std::string_view entry);
   void StartAnimStream(uint64_t offset);
+  // An animation container's sound track: bytes read whole ("WADY" byte-delta, or Ogg), or
+  // `size` bytes at `offset` of an animation archive streamed like music.
+  void PlayAnimSoundBytes(std::span<const uint8_t> bytes);
+  void StartAnimStreamAt(const ArchiveIndex& archive, uint64_t offset, uint64_t size);
   void StopAnimSound();
   void StopAnimStream();
 
@@ -513,6 +548,8 @@ class TForm1 : public EngineEvents {
   void RegisterSaveModule();
   void RegisterSettingsModule();
   void RegisterCgViewerModule();
+  void RegisterAnimationModule();
+  void RegisterObjectsModule();
   // The screens of the idle modes and the overlays (shell/screens.cpp); the story's screen
   // drives the interpreter's tick and the start of the first script.
   void RegisterScreens();
@@ -599,6 +636,7 @@ class TForm1 : public EngineEvents {
   // Sound helpers (sound/).
   void StartMusic(int32_t n);
   void StartStream(const ArchiveIndex& archive, uint32_t index);
+  void StartStreamAt(const ArchiveIndex& archive, uint64_t offset, uint64_t size);
   bool StartChannel(int channel, const PcmSound& sound, int volume, bool loop);
   void ReleaseChannel(int channel);
   bool SoundWindowActive(std::string_view name) const;

@@ -17,13 +17,16 @@ void TForm1::UpdateMenuState() {
     }
     return;
   }
-  const auto [save, load] = PlayerSaveLoadAccess();
+  const auto [saveAllowed, loadAllowed] = PlayerSaveLoadAccess();
   // While a background loop animation runs, "設定", "記録", "読込", "ログ" and the save and
-  // load entries are closed too; the animation arrives with the frame animations.
+  // load entries are closed too.
+  const bool loop = bgAnim.running();
+  const bool save = saveAllowed && !loop;
+  const bool load = loadAllowed && !loop;
   button(ToolbarButton::kQuit, true);
-  button(ToolbarButton::kSettings, true);
-  story(menu::kSettings, true);
-  story(menu::kLog, true);
+  button(ToolbarButton::kSettings, !loop);
+  story(menu::kSettings, !loop);
+  story(menu::kLog, !loop);
   button(ToolbarButton::kSave, save);
   story(menu::kQuickSave, save);
   story(menu::kSave, save);

@@ -110,8 +110,7 @@ void TForm1::FormMouseWheel(int delta, int, int) {
     screens.OverlayScreen(Overlay::kLogView).Wheel(delta);
     return;
   }
-  // A running background loop animation also holds the wheel, once animations exist.
-  if (run.systemBoxOpen || run.modalActive) return;
+  if (run.systemBoxOpen || run.modalActive || bgAnim.running()) return;
   input.wheelGuard = true;
   screens.Mode(run.idleMode).Wheel(delta);
   input.wheelGuard = false;

@@ -8,7 +8,8 @@ void TForm1::PBPaint() {
   // the window while the player hides it; a screen that draws the surface itself shows that.
   switch (screens.Mode(run.idleMode).Paint()) {
     case PaintSource::kDisplayFrame:
-      ShowFrame(frames.display);
+      // In the story a running loop animation's current frame stands for the display frame.
+      ShowFrame(ShownFrame());
       break;
     case PaintSource::kSceneFrame:
       ShowFrame(frames.scene);

@@ -241,8 +241,8 @@ void StoryScreen::KeyDown(int code) {
       e_.StartSkipping();
     }
   } else if (k == key::kLeft) {
-    // (A running background loop animation holds it too, once animations exist.)
-    if (e_.run.choiceMode == 0) e_.StartRewind();
+    // A running background loop animation holds the rewind.
+    if (e_.run.choiceMode == 0 && !e_.bgAnim.running()) e_.StartRewind();
   } else if (k >= key::kF1 && k < key::kF1 + 12) {
     e_.QuickKey(k - key::kF1 + 1);
   }
@@ -256,12 +256,12 @@ void StoryScreen::KeyUp(int code) {
 bool StoryScreen::KeyPress(char c) {
   switch (c) {
     case '\b':
-      // (A running background loop animation holds it too, once animations exist.)
-      e_.OpenBacklog();
+      // A running background loop animation holds the log.
+      if (!e_.bgAnim.running()) e_.OpenBacklog();
       return true;
     case 'l':
-      // (A running background loop animation holds it too, once animations exist.)
-      e_.OpenLoadDialog();
+      // A running background loop animation holds loading.
+      if (!e_.bgAnim.running()) e_.OpenLoadDialog();
       return true;
     case 'w':
       e_.HideWindow();

@@ -8,6 +8,7 @@
 #include "script/system_variables.h"
 #include "shell/main.h"
 #include "sound/byte_delta_decode.h"
+#include "sound/ogg_decode.h"
 
 namespace qe {
 
@@ -68,6 +69,10 @@ void TForm1::AdvanceDeferredMusic() {
 }
 
 void TForm1::StartStream(const ArchiveIndex& archive, uint32_t index) {
+  StartStreamAt(archive, archive.offsets[index], archive.sizes[index]);
+}
+
+void TForm1::StartStreamAt(const ArchiveIndex& archive, uint64_t offset, uint64_t size) {
   ReleaseChannel(kStreamChannel);
   ReleaseChannel(kMusicReserveChannel);
   sound.stream.reset();
@@ -75,9 +80,8 @@ void TForm1::StartStream(const ArchiveIndex& archive, uint32_t index) {
   sound.fade = {};
   Result<std::unique_ptr<ByteSource>> source = platform_.files.Open(archive.path);
   if (!source) return;
-  Result<MusicStream::Started> started =
-      MusicStream::Start(std::move(*source), archive.offsets[index], archive.sizes[index],
-                         platform_.audio, vars.S(sysvar::kPlayOnce));
+  Result<MusicStream::Started> started = MusicStream::Start(
+      std::move(*source), offset, size, platform_.audio, vars.S(sysvar::kPlayOnce));
   if (!started) return;
   started->ring->SetVolume(sound.musicVolume);
   started->ring->Play(true);
@@ -134,6 +138,20 @@ void TForm1::StartAnimStream(uint64_t offset) {
       return;
     }
   }
+}
+
+void TForm1::PlayAnimSoundBytes(std::span<const uint8_t> bytes) {
+  if (!sound.available) return;
+  // An Ogg Vorbis track is decoded as such; any other is the byte-delta "WADY" codec.
+  const bool ogg =
+      bytes.size() >= 4 && bytes[0] == 'O' && bytes[1] == 'g' && bytes[2] == 'g' && bytes[3] == 'S';
+  Result<PcmSound> decoded = ogg ? DecodeOggToPcm(bytes) : DecodeWadyBytes(bytes);
+  if (decoded) StartChannel(kMusicChannel, *decoded, settings.Vol[1], false);
+}
+
+void TForm1::StartAnimStreamAt(const ArchiveIndex& archive, uint64_t offset, uint64_t size) {
+  if (!sound.available) return;
+  StartStreamAt(archive, offset, size);
 }
 
 void TForm1::StopAnimSound() {

@@ -120,8 +120,9 @@ void TForm1::DrawGlyph(Bitmap& frame, int x, int y) {
 
 void TForm1::DrawGlyphToScreen(int x, int y) {
   DrawGlyph(frames.display, x, y);
-  // The extra frames of a running frame-cycling animation arrive with the animations.
-  const BlitRect shown = BlitToSurface(platform_.window.Surface(), frames.display, x, y,
+  // The frames of a running loop animation carry the text too.
+  for (int i = 0; i < bgAnim.slotsInUse(); ++i) DrawGlyph(bgAnim.slots[i].frame, x, y);
+  const BlitRect shown = BlitToSurface(platform_.window.Surface(), ShownFrame(), x, y,
                                        kGlyphCellWidth, kGlyphCellHeight, x, y, false);
   if (shown.width > 0) platform_.window.PresentRect(shown.x, shown.y, shown.width, shown.height);
 }

@@ -72,8 +72,8 @@ void TForm1::LoadClickWaitImage() {
 }
 
 void TForm1::ComposeWindowBackground() {
-  // Frame-cycling animations, which would need a background per frame, arrive with them.
-  if (!gfx.layers.windowBackgroundStale) {
+  // A running loop animation builds a background for each of its frames every time.
+  if (!gfx.layers.windowBackgroundStale && !bgAnim.running()) {
     CopyPicture(window.backgroundCache, window.background);
     return;
   }
@@ -90,6 +90,7 @@ void TForm1::ComposeWindowBackground() {
            config.NP_OFS_Y - config.TXW_OFS_Y, config.NP_SZ_X, config.NP_SZ_Y,
            window.namePlateBackground, 0, 0);
   gfx.layers.windowBackgroundStale = false;
+  ComposeAnimWindowBackgrounds();
 }
 
 void TForm1::InstallMessageWindowLayer() {
@@ -109,6 +110,7 @@ void TForm1::ShowWindow() {
   } else {
     CopyRect(window.background, 0, 0, window.background.width(), window.background.height(),
              frames.display, config.TXW_OFS_X, config.TXW_OFS_Y);
+    ShowWindowOnAnimFrames();
   }
   windowDecorations.Draw(0);
   RedrawPageText();
@@ -150,6 +152,8 @@ void TForm1::OpenWindow() {
 
 void TForm1::CloseWindow() {
   if (!CloseWindowState(page)) return;
+  // The frames of a running loop animation lose the window too.
+  RestoreAnimWindowAreas();
   if (run.skipLevel == 0) Fade(*this, frames.scene, frames.display);
   ShowFrame(frames.scene);
   CopyFrame(frames.scene, frames.display);
@@ -169,6 +173,8 @@ void TForm1::HideWindow() {
 void TForm1::RestoreWindow() {
   if (run.idleMode != idle::kWindowHidden) return;
   ShowFrame(window.hiddenFrame);
+  // A running loop animation showed its frames through the display frame meanwhile.
+  if (bgAnim.running()) CopyFrame(window.hiddenFrame, frames.display);
   window.hiddenFrame.Clear();
   run.idleMode = idle::kScript;
   run.menuLock = 0;

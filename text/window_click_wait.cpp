@@ -7,8 +7,8 @@
 namespace qe {
 
 void TForm1::AnimateClickWait() {
-  // Frame-cycling animations, during which the icon rests, arrive with them.
-  if (run.skipLevel != 0) return;
+  // The icon rests while skipping and while a loop animation runs.
+  if (run.skipLevel != 0 || bgAnim.running()) return;
   if (window.clickWaitShown) EraseClickWait();
   ++window.clickWaitTick;
   const int frame =

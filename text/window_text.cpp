@@ -46,8 +46,9 @@ void TForm1::NewPage() {
       // The window background over the old text.
       CopyRect(window.background, 0, 0, window.background.width(), window.background.height(),
                frames.display, config.TXW_OFS_X, config.TXW_OFS_Y);
-      PresentDisplayRect(config.TXW_OFS_X, config.TXW_OFS_Y, window.background.width(),
-                         window.background.height());
+      ShowWindowOnAnimFrames();
+      PresentShownRect(config.TXW_OFS_X, config.TXW_OFS_Y, window.background.width(),
+                       window.background.height());
     } else {
       ComposeWindowBackground();
       ShowWindow();
@@ -76,11 +77,14 @@ void TForm1::PutCharacter(std::string_view bytes) {
 void TForm1::DrawRuby(std::string_view text) {
   const ScreenPoint at = RubyPosition(page, pageLayout);
   DrawPlainText(frames.display, at.x, at.y, text, kRubyCellHeight, kTextColours[0]);
+  for (int i = 0; i < bgAnim.slotsInUse(); ++i) {
+    DrawPlainText(bgAnim.slots[i].frame, at.x, at.y, text, kRubyCellHeight, kTextColours[0]);
+  }
   // Ruby is small: a cell height tall, no wider than a full-width pitch per byte.
   const int64_t width = int64_t{std::max(pageLayout.TX_PITCH_X, pageLayout.TX2_PITCH_X)} *
                         static_cast<int64_t>(text.size()) * 2;
-  PresentDisplayRect(at.x, at.y, static_cast<int>(std::clamp<int64_t>(width, 0, kSceneWidth)),
-                     kRubyCellHeight + 4);
+  PresentShownRect(at.x, at.y, static_cast<int>(std::clamp<int64_t>(width, 0, kSceneWidth)),
+                   kRubyCellHeight + 4);
 }
 
 void TForm1::RedrawPageText() {
@@ -105,8 +109,13 @@ void TForm1::DrawNamePlate(std::string_view name) {
   DrawString(name, kNamePlateTextX, window.namePlateWork, 0, kNamePlateTextY);
   CopyRect(window.namePlateWork, 0, 0, window.namePlateWork.width(), window.namePlateWork.height(),
            frames.display, config.NP_OFS_X, config.NP_OFS_Y);
-  PresentDisplayRect(config.NP_OFS_X, config.NP_OFS_Y, window.namePlateWork.width(),
-                     window.namePlateWork.height());
+  for (int i = 0; i < bgAnim.slotsInUse(); ++i) {
+    CopyRect(window.namePlateWork, 0, 0, window.namePlateWork.width(),
+             window.namePlateWork.height(), bgAnim.slots[i].frame, config.NP_OFS_X,
+             config.NP_OFS_Y);
+  }
+  PresentShownRect(config.NP_OFS_X, config.NP_OFS_Y, window.namePlateWork.width(),
+                   window.namePlateWork.height());
 }
 
 void TForm1::SetNovelMode(int32_t n) {

@@ -72,7 +72,7 @@ QED_GJP:0
 QED_WAV:0
 QED_SE:0
 QED_OGG:0
-QED_ANIM:0
+QED_ANIM:1
 
 ; Speaker names and their colours (red, green, blue as one hex digit each; G is full).
 NAME:0,陽太,GGG

@@ -28,6 +28,7 @@
 @call scene_reading
 @call scene_choices
 @call scene_effects
+@call scene_anim
 >案内
 @go finale
 この行は読み飛ばされます。

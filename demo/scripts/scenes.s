@@ -20,6 +20,8 @@
 @call gallery
 {画面効果
 @call scene_effects
+{アニメーション
+@call scene_anim
 {タイトルへ戻る
 @chain STITLE
 }

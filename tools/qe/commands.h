@@ -12,6 +12,7 @@ void AddExtractCommand(CLI::App& app);
 void AddAudioCommand(CLI::App& app);
 void AddImageCommand(CLI::App& app);
 void AddSaveCommand(CLI::App& app);
+void AddAnimCommand(CLI::App& app);
 
 namespace cli {
 

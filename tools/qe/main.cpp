@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
   qe::AddAudioCommand(app);
   qe::AddImageCommand(app);
   qe::AddSaveCommand(app);
+  qe::AddAnimCommand(app);
   qe::cli::RegisterRunCommand(app);
   qe::cli::RegisterPlayCommand(app);
   CLI11_PARSE(app, argc, argv);
