@@ -156,8 +156,10 @@ void TForm1::EngineInit() {
   // 24.
   run.startPending = 1;
   // 25. Script objects, CG and scene lists, choice trees and the recollection list arrive
-  //    with their subsystems; then the sprite sets; the title-unique screens arrive later.
+  //    with their subsystems; then the sprite sets; then the screens read their definitions
+  //    (the choice trees, the title-unique screens).
   LoadSpriteSets();
+  screens.StartUp();
 }
 
 void TForm1::ReadSettingsAndPlaceWindow() {

@@ -102,6 +102,7 @@ class TForm1 : public EngineEvents {
   // of the state dump join the dump.
   void SetModeScreen(int mode, std::unique_ptr<Screen> screen);
   void SetOverlayScreen(Overlay overlay, std::unique_ptr<Screen> screen);
+  void SetChoiceScreen(int choiceMode, std::unique_ptr<Screen> screen);
 
   RunState run;
   ArchiveState archives;

@@ -1,6 +1,7 @@
 // The screens of the idle modes and the overlays: one line each. A new screen adds its line
 // here; the input rules, the idle tick, the timer, the painting and the state dump find it.
 #include "modes/credits/credits_screens.h"
+#include "modes/title_screen/title_screens.h"
 #include "script/confirmation_screen.h"
 #include "shell/main.h"
 #include "shell/story_screen.h"
@@ -14,6 +15,7 @@ void TForm1::RegisterScreens() {
   SetModeScreen(idle::kSceneRewind, MakeSceneRewindScreen(*this));
   SetModeScreen(idle::kCredits, MakeCreditsScreen(*this));
   SetModeScreen(idle::kStaffRoll, MakeStaffRollScreen(*this));
+  SetModeScreen(idle::kTitleScreen, MakeTitleScreen(*this));
 
   SetOverlayScreen(Overlay::kConfirmationBox, MakeConfirmationScreen(*this));
   SetOverlayScreen(Overlay::kBossScreen, MakeBossScreen(*this));
@@ -28,6 +30,16 @@ void TForm1::SetModeScreen(int mode, std::unique_ptr<Screen> screen) {
   if (!keys.empty()) {
     stateSections.Add(
         {keys, [this, mode](nlohmann::json& out) { screens.Mode(mode).WriteState(out); }});
+  }
+}
+
+void TForm1::SetChoiceScreen(int choiceMode, std::unique_ptr<Screen> screen) {
+  std::vector<std::string> keys = screen ? screen->StateKeys() : std::vector<std::string>{};
+  screens.SetChoice(choiceMode, std::move(screen));
+  if (!keys.empty()) {
+    stateSections.Add({keys, [this, choiceMode](nlohmann::json& out) {
+                         screens.Choice(choiceMode).WriteState(out);
+                       }});
   }
 }
 
