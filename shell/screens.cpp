@@ -1,5 +1,6 @@
 // The screens of the idle modes and the overlays: one line each. A new screen adds its line
 // here; the input rules, the idle tick, the timer, the painting and the state dump find it.
+#include "modes/choice_tree/choice_tree_screen.h"
 #include "modes/credits/credits_screens.h"
 #include "modes/title_screen/title_screens.h"
 #include "script/confirmation_screen.h"
@@ -16,6 +17,7 @@ void TForm1::RegisterScreens() {
   SetModeScreen(idle::kCredits, MakeCreditsScreen(*this));
   SetModeScreen(idle::kStaffRoll, MakeStaffRollScreen(*this));
   SetModeScreen(idle::kTitleScreen, MakeTitleScreen(*this));
+  SetChoiceScreen(6, MakeChoiceTreeScreen(*this));
 
   SetOverlayScreen(Overlay::kConfirmationBox, MakeConfirmationScreen(*this));
   SetOverlayScreen(Overlay::kBossScreen, MakeBossScreen(*this));

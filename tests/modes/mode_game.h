@@ -24,6 +24,11 @@ inline std::ostream& operator<<(std::ostream& out, const Rgb& c) {
   return out << "(" << c.b << "," << c.g << "," << c.r << ")";
 }
 
+// A source byte drawn through a full mask: (s x 255) >> 8.
+constexpr int Opaque(int s) {
+  return (s * 255) >> 8;
+}
+
 class HookPump : public EventPump {
  public:
   void Pump() override {
