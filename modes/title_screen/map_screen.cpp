@@ -9,7 +9,7 @@
 
 #include "gfx/mmx.h"
 #include "gfx/scene.h"
-#include "modes/title_screen/map_definition.h"
+#include "modes/title_screen/map_questions.h"
 #include "modes/title_screen/title_pictures.h"
 #include "modes/title_screen/title_screens.h"
 #include "platform/cp932.h"
@@ -89,7 +89,7 @@ class TitleScreen final : public Screen {
   TForm1& e_;
   Bitmap dayPlate_;
   std::optional<int32_t> dayPlateShown_;  // the V100 the holder shows
-  MapDefinition definition_;
+  MapQuestions definition_;
   bool loaded_ = false;
   Bitmap base_;
   Bitmap strip_;
@@ -148,7 +148,7 @@ void TitleScreen::OpenMap(std::string_view section) {
     e_.errorLog.Add(Utf8ToPrintableCp932("map: no entry \"mapctrl\""));
     return;
   }
-  Result<MapDefinition> read = ReadMapDefinition(e_.scripts.aux.Loaded(), section);
+  Result<MapQuestions> read = ReadMapQuestions(e_.scripts.aux.Loaded(), section);
   if (!read) {
     e_.errorLog.Add(Utf8ToPrintableCp932(read.error()));
     return;

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "modes/title_screen/map_definition.h"
+#include "modes/title_screen/map_questions.h"
 #include "modes/title_screen/title_pictures.h"
 
 namespace qe::testing {
@@ -16,11 +16,11 @@ std::string Entry(std::initializer_list<std::string> lines) {
   return out;
 }
 
-TEST(MapDefinition, ReadsItsSectionOnly) {
+TEST(MapQuestions, ReadsItsSectionOnly) {
   const std::string entry =
       Entry({":OTHER", "BG,XBG", ":TOWN", "", "bg,MapBg", "SEL:MapSel", "1,Park", "2,Shop",
              "3,Home", "4,a", "5,b", "6,c", "7,d", "8,e", "9:f", "X,ignored", ":NEXT", "BG,NO"});
-  Result<MapDefinition> d = ReadMapDefinition(entry, "TOWN");
+  Result<MapQuestions> d = ReadMapQuestions(entry, "TOWN");
   ASSERT_TRUE(d) << d.error();
   EXPECT_EQ(d->background, "MapBg");
   EXPECT_EQ(d->strip, "MapSel");
@@ -28,10 +28,10 @@ TEST(MapDefinition, ReadsItsSectionOnly) {
   EXPECT_EQ(d->labels[8], "f");
   EXPECT_TRUE(d->problem.empty());
   // The name is compared as written against the upper-cased lines.
-  EXPECT_FALSE(ReadMapDefinition(entry, "town"));
+  EXPECT_FALSE(ReadMapQuestions(entry, "town"));
 }
 
-TEST(MapDefinition, MissingPartsAreTold) {
+TEST(MapQuestions, MissingPartsAreTold) {
   struct Case {
     std::string entry;
     bool ok;
@@ -45,7 +45,7 @@ TEST(MapDefinition, MissingPartsAreTold) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    Result<MapDefinition> d = ReadMapDefinition(c.entry, "TOWN");
+    Result<MapQuestions> d = ReadMapQuestions(c.entry, "TOWN");
     ASSERT_EQ(d.ok(), c.ok);
     const std::string told = d ? d->problem : d.error();
     EXPECT_NE(told.find(c.text), std::string::npos) << told;

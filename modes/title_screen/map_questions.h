@@ -15,7 +15,7 @@ constexpr int kMapOptions = 3;
 // A picture name or label longer than this is cut.
 constexpr size_t kMapTextMax = 63;
 
-struct MapDefinition {
+struct MapQuestions {
   std::string background;  // BG
   std::string strip;       // SEL
   std::array<std::string, kMapQuestions * kMapOptions> labels;
@@ -25,6 +25,6 @@ struct MapDefinition {
 
 // The section `name` (compared with the upper-cased lines as written) of the loaded entry
 // (NUL-ended lines). An error when the section is missing or gives no BG or no SEL.
-Result<MapDefinition> ReadMapDefinition(std::string_view entry, std::string_view name);
+Result<MapQuestions> ReadMapQuestions(std::string_view entry, std::string_view name);
 
 }  // namespace qe

@@ -1,4 +1,4 @@
-#include "modes/title_screen/map_definition.h"
+#include "modes/title_screen/map_questions.h"
 
 #include "platform/cp932.h"
 #include "platform/cp932_text.h"
@@ -23,9 +23,9 @@ Fields SplitKey(std::string_view line) {
 
 }  // namespace
 
-Result<MapDefinition> ReadMapDefinition(std::string_view entry, std::string_view name) {
+Result<MapQuestions> ReadMapQuestions(std::string_view entry, std::string_view name) {
   const std::string header = ":" + std::string(name);
-  MapDefinition out;
+  MapQuestions out;
   bool inSection = false, found = false;
   std::array<bool, kMapQuestions * kMapOptions> given{};
   int32_t pos = 0;
