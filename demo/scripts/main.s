@@ -33,4 +33,5 @@
 :finale
 デモはここまでです。
 \
+@call scene_credits
 @chain STITLE

@@ -16,6 +16,9 @@
 @call scene_reading
 {選択肢
 @call scene_choices
+{特別な画面とクレジット
+@call scene_extras
+@call scene_credits
 {タイトルへ戻る
 @chain STITLE
 }
