@@ -156,6 +156,8 @@ void TitleScreen::OpenMap(std::string_view section) {
   if (!read->problem.empty()) e_.errorLog.Add(Utf8ToPrintableCp932(read->problem));
   definition_ = std::move(*read);
   FrameSet& frames = e_.frames;
+  // Each visit loads its pictures afresh (a visit left by loading a save kept the last ones).
+  ReleaseMap();
   BeginAnimation();
   question_ = 0;
   CopyFrame(frames.display, frames.previous);
