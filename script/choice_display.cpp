@@ -180,9 +180,14 @@ void TForm1::FlashChosenPlate(int changes) {
   run.modalActive = modal;
 }
 
-void TForm1::TakeChoice(MouseButton /*button*/) {
+void TForm1::TakeChoice(MouseButton button) {
   const int mode = run.choiceMode;
-  // The choice tree (choice mode 6) takes the click here once it exists.
+  if (screens.HasChoice(mode)) {
+    // A choice display of its own (the choice tree) takes the click after the click sound.
+    PlayChoiceClickSound();
+    screens.Choice(mode).MouseDown(button, input.mouse.x, input.mouse.y);
+    return;
+  }
   if (mode != kWindowModeSelect && mode != kNovelModeSelect && mode != kClickMap) return;
   if (choice.hovered <= 0 || choice.hovered > static_cast<int>(choice.entries.size())) return;
   const bool replayed = choice.replayed;

@@ -14,7 +14,9 @@ void TForm1::ReturnToTitle() {
   vars.S(sysvar::kRecordState) = 1;
   vars.S(sysvar::kRecordChoice) = vars.S(sysvar::kRecordCount);
   vars.S(sysvar::kOverlayShown) = 0;
-  // The map screen (mode 4) is released and a shown choice tree ends here once they exist.
+  // The map screen (mode 4) lets go of its pictures; a shown choice tree ends.
+  screens.Mode(run.idleMode).LeaveForTitle();
+  screens.Choice(run.choiceMode).LeaveForTitle();
   Window& w = platform_.window;
   input.replayEntriesShown = false;
   w.SetMenuEntry(PopupMenuId::kQuit, menu::kSceneSkip, true, false);

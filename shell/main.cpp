@@ -161,12 +161,13 @@ void TForm1::EngineInit() {
   vars.SetName(1, settings.PlayerName2);
   // 24.
   run.startPending = 1;
-  // 25. The script objects; the CG and scene lists; choice trees and the recollection list
-  //    arrive with their subsystems; then the sprite sets; the title-unique screens arrive
-  //    later.
+  // 25. The script objects; the CG and scene lists; the recollection list arrives with its
+  //    subsystem; then the sprite sets; then the screens read their definitions (the choice
+  //    trees, the title-unique screens).
   objects.Reset();
   BuildUnlockLists();
   LoadSpriteSets();
+  screens.StartUp();
 }
 
 void TForm1::ReadSettingsAndPlaceWindow() {

@@ -111,6 +111,7 @@ class TForm1 : public EngineEvents {
   // of the state dump join the dump.
   void SetModeScreen(int mode, std::unique_ptr<Screen> screen);
   void SetOverlayScreen(Overlay overlay, std::unique_ptr<Screen> screen);
+  void SetChoiceScreen(int choiceMode, std::unique_ptr<Screen> screen);
 
   RunState run;
   ArchiveState archives;
@@ -449,6 +450,8 @@ class TForm1 : public EngineEvents {
   StateSections stateSections;
   // One interpreter step: runs lines of the main script until one has to wait.
   void RunScriptStep();
+  // A script is entered: the text pacing, the waits, the choice and the text cursor reset.
+  void ResetInterpreterWait();
   // Runs command `index` of the keyword table on a whole command line; 0 go on, 1 end the
   // step, 2 run the rewritten line buffer again.
   int ExecuteCommand(int index, const std::string& line);
@@ -627,7 +630,6 @@ class TForm1 : public EngineEvents {
   void ShowErrorBox(const std::string& text);
   void EngineInit();
   void StartFirstScript();
-  void ResetInterpreterWait();
   void CloseMainWindow();
   // "ゲームデータを読み込めません。", with `reason` (UTF-8) on a second line when given.
   void ShowStartupDataError(const std::string& reason = {});

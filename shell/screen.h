@@ -56,6 +56,17 @@ class Screen {
   // The scene view needs repainting.
   virtual PaintSource Paint() { return PaintSource::kDisplayFrame; }
 
+  // A screen whose loop runs inside its command (the credits rolls) keeps the close question:
+  // the player's close is asked while the loop runs instead of being refused, and the screen
+  // hears of the question being asked and of its answer.
+  virtual bool TakesCloseQuestion() const { return false; }
+  virtual void CloseQuestion(bool asking, bool confirmed) { (void)asking, (void)confirmed; }
+
+  // Start-up, once the archives are open: the screen reads its definitions and pictures.
+  virtual void StartUp() {}
+  // The player returns to the title while this screen is shown: it lets go of what it holds.
+  virtual void LeaveForTitle() {}
+
   // The screen's own keys of the `qe run` state dump, and their values.
   virtual std::vector<std::string> StateKeys() const { return {}; }
   virtual void WriteState(nlohmann::json& out) const { (void)out; }

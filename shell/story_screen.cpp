@@ -185,7 +185,8 @@ void StoryScreen::MouseMove(int x, int y) {
       e_.HoverChoice(x, y);
       break;
     default:
-      // The choice tree's hover runs here once it exists.
+      // A choice display of its own (the choice tree) takes the pointer.
+      e_.screens.Choice(e_.run.choiceMode).MouseMove(x, y);
       break;
   }
 }

@@ -35,4 +35,5 @@
 :finale
 デモはここまでです。
 \
+@call scene_credits
 @chain STITLE

@@ -22,6 +22,9 @@
 @call scene_effects
 {アニメーション
 @call scene_anim
+{特別な画面とクレジット
+@call scene_extras
+@call scene_credits
 {タイトルへ戻る
 @chain STITLE
 }

@@ -35,10 +35,8 @@ void TForm1::RegisterEffectsModule() {
                 FieldNumberOr(f, 2, kDefaultShakePeriodMs));
     return 1;
   });
-  commands.Register(Command::kSpecial, [this](const CommandCall& call) {
-    if (!SkippingEffects()) SpecialEffect(call.argument);
-    return 1;
-  });
+  // "special" is registered by the credits screen, which owns its end roll (5) and hands the
+  // other kinds to SpecialEffect.
   commands.Register(Command::kEfxanim, [this](const CommandCall& call) {
     PlayEffectAnimation(call.argument);
     return 1;

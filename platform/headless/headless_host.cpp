@@ -77,7 +77,8 @@ void HeadlessHost::RunFor(int64_t ms) {
 
 bool HeadlessHost::WaitsForPlayer() {
   const RunState& r = engine_->run;
-  return r.waitKind != 0 || r.choiceMode != 0 || r.sleepTicks == -1;
+  // The map screen (idle mode 4) waits for the player's answers too.
+  return r.waitKind != 0 || r.choiceMode != 0 || r.sleepTicks == -1 || r.idleMode == 4;
 }
 
 void HeadlessHost::RunUntilStop(int64_t max_ms) {

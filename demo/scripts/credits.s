@@ -1,0 +1,22 @@
+*RESET
+*MUSIC 1
+*GRA ACRED,1
+*CENTER XY
+qengine デモ
+*PUT 1
+*WAIT 20
+*ERA 1
+*CENTER X
+シナリオ
+デモの作者
+*PUT 1
+*WAIT 20
+*ERA 1
+*WIN 100,100,700,300
+*CENTER R
+絵と音
+scripts/demo-media
+*PUT 1
+*WAIT 20
+*ERA 0
+*MUSIC -50

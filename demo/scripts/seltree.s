@@ -1,0 +1,10 @@
+選択ツリー,0
+昼の丘,1,tree_hill
+夕方の部屋,1,tree_room
+夜の町,3,tree_town
+思い出,2
+ 一日目,2,tree_day1
+ 二日目,4,tree_day2
+ 三日目,5,tree_day3
+END
+ALLEND

@@ -1,0 +1,7 @@
+; A target of the choice tree: shown, then back after "seltree" with "end".
+@gra ABG01,1
+>案内
+一日目の思い出です。
+\
+!V120=V120+1
+@end

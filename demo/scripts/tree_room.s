@@ -1,0 +1,7 @@
+; A target of the choice tree: shown, then back after "seltree" with "end".
+@gra ABG02,1
+>案内
+夕方の部屋です。
+\
+!V120=V120+1
+@end
