@@ -7,6 +7,7 @@
 #include "gfx/window_blit.h"
 #include "platform/cp932.h"
 #include "platform/cp932_text.h"
+#include "save/global_flags.h"
 #include "script/conversion_error.h"
 #include "script/expression.h"
 #include "script/script_faults.h"
@@ -48,6 +49,12 @@ void PlaceBackground(const Bitmap& picture, Bitmap& background) {
 void TForm1::MarkCgSeen(std::string_view name) {
   const int bit = unlocks.CgIndex(UpperSjis(name));
   if (bit >= 0) vars.cgSeen.Set(bit);
+}
+
+void TForm1::CountSpriteDisplay() {
+  // The global data's play counter: every sprite layout shown while not skipping.
+  if (run.skipLevel != 0 || gfx.layers.layout.count == 0) return;
+  SetPlayCounter(vars.cgSeen, PlayCounter(vars.cgSeen) + 1);
 }
 
 void TForm1::LayerCommand(Command command, std::string_view argument) {
@@ -105,7 +112,10 @@ void TForm1::LayerCommand(Command command, std::string_view argument) {
       layers.editor.layoutPos = scripts.lineStart;
       layers.editor.count = layout.count;
       SetSpriteLayout(std::string(layout.text));
-      if (!layers.deferred) UpdateScreen(t);
+      if (!layers.deferred) {
+        UpdateScreen(t);
+        CountSpriteDisplay();
+      }
       return;
     }
     case 'S': {
@@ -161,6 +171,7 @@ void TForm1::RegisterGfxCommands() {
     editor.layoutPos = scripts.lineStart;
     editor.count = gfx.layers.layout.count;
     UpdateScreen(t);
+    CountSpriteDisplay();
     return 0;
   });
   commands.Register(Command::kClrb, [this](const CommandCall& call) {
@@ -239,7 +250,7 @@ void TForm1::RegisterGfxCommands() {
   });
   commands.Register(Command::kDirect, [this](const CommandCall& call) {
     const DirectSpec args = ParseDirectSpec(call.argument);
-    const int64_t end = platform_.clock.NowMs() + std::min<int64_t>(args.wait, kDirectWaitMaxMs);
+    const int64_t end = platform_.clock.NowMs() + args.wait;
     run.scriptRunning = 0;
     if (LoadImage(args.name, frames.partsImage)) {
       const Bitmap& parts = frames.partsImage;
@@ -247,11 +258,13 @@ void TForm1::RegisterGfxCommands() {
                                            parts.height(), args.x, args.y, false);
       if (drawn.width > 0) platform_.window.Present();
     }
-    // The interpreter stays here; the window's events go on being handled.
+    // The interpreter stays here for the whole wait, however long the script asks; the
+    // window's events go on being handled, and a close the player grants (which requests an
+    // interrupt) ends the wait, so the game never lingers after its window has gone.
     for (;;) {
       platform_.pump.Pump();
       const int64_t now = platform_.clock.NowMs();
-      if (now >= end) break;
+      if (now >= end || run.interruptRequest != 0) break;
       platform_.clock.SleepUntilMs(std::min(end, now + 10));
     }
     run.scriptRunning = 1;

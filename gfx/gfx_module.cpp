@@ -1,5 +1,7 @@
-// The gfx folder's module: the layer commands and the layers' key of the state dump.
+// The gfx folder's module: the layer commands, the layers' key of the state dump and the play
+// counter the sprite displays count.
 #include "platform/cp932.h"
+#include "save/global_flags.h"
 #include "shell/main.h"
 
 namespace qe {
@@ -22,6 +24,9 @@ void WriteLayers(const TForm1& engine, nlohmann::json& out) {
 void TForm1::RegisterGfxModule() {
   RegisterGfxCommands();
   stateSections.Add({{"layers"}, [this](nlohmann::json& out) { WriteLayers(*this, out); }});
+  stateSections.Add({{"playCounter"}, [this](nlohmann::json& out) {
+                       out["playCounter"] = PlayCounter(vars.cgSeen);
+                     }});
 }
 
 }  // namespace qe

@@ -48,9 +48,7 @@ OverlayArgs ParseOverlayArgs(std::string_view argument);
 enum class ClearSide { kBoth, kLeft, kRight };
 ClearSide ClearSideOf(std::string_view argument);
 
-// "name[,wait[,x[,y]]]" of direct. The script waits `wait` milliseconds, at most
-// kDirectWaitMaxMs: a longer wait would hold the game without a way on.
-constexpr int32_t kDirectWaitMaxMs = 60000;
+// "name[,wait[,x[,y]]]" of direct: the script waits `wait` milliseconds.
 struct DirectSpec {
   std::string name;
   int32_t wait = 0;

@@ -51,8 +51,11 @@ void TForm1::SaveQuickButtonBackgrounds() {
        quick.columnSaved);
   Save(window.background, kHideButton.x, kHideButton.y, kHideButton.width, kHideButton.height,
        quick.hideSaved);
+  // Under the auto bar: the scene, with the window's own picture where the window lies over it.
   Save(frames.scene, kAutoBarX, kAutoBarY, quick.autoBar.width() / 2, quick.autoBar.height(),
        quick.autoBarSaved);
+  CopyRect(window.background, kAutoBarX - config.TXW_OFS_X, kAutoBarY - config.TXW_OFS_Y,
+           quick.autoBarSaved.width(), quick.autoBarSaved.height(), quick.autoBarSaved, 0, 0);
   quick.drawn.reset();
 }
 
@@ -62,12 +65,18 @@ void TForm1::DrawQuickButtons(int target) {
   if (run.effectBusy || bgAnim.running()) return;
   const int32_t speed = AutoSpeedInUse(autoSpeed());
   int32_t& auto_state = QuickButtonStateOf(qbtn::kAuto);
+  // What the screen shows under the bar: in novel mode the dimmed frame.
+  Bitmap novel_under_bar;
+  if (page.novel) {
+    Save(frames.dimmed, kAutoBarX, kAutoBarY, quick.autoBar.width() / 2, quick.autoBar.height(),
+         novel_under_bar);
+  }
+  const Bitmap& under_bar = page.novel ? novel_under_bar : quick.autoBarSaved;
   if (speed > 0) {
-    DrawAutoBar(quick.autoBarSaved, quick.autoBar, quick.autoTick, speed, quick.autoBarDrawn);
+    DrawAutoBar(under_bar, quick.autoBar, quick.autoTick, speed, quick.autoBarDrawn);
     auto_state = 2;
   } else {
-    Save(frames.scene, kAutoBarX, kAutoBarY, quick.autoBar.width() / 2, quick.autoBar.height(),
-         quick.autoBarDrawn);
+    Save(under_bar, 0, 0, under_bar.width(), under_bar.height(), quick.autoBarDrawn);
     if (auto_state == 2) auto_state = 0;
   }
   int32_t& skip_state = QuickButtonStateOf(qbtn::kSkip);
@@ -102,9 +111,14 @@ void TForm1::DrawQuickButtons(int target) {
     }
   }
   if (target == 1 || target == 2) {
+    // The bar goes into the window's background too where the window lies under it, so a new
+    // page, which puts the background over the old text, keeps it.
+    const int bar_x = kAutoBarX - config.TXW_OFS_X;
+    const int bar_y = kAutoBarY - config.TXW_OFS_Y;
     for (Bitmap* background : {&window.background, &window.backgroundCache}) {
       Put(quick.column, *background, kQuickColumn.x, kQuickColumn.y);
       Put(quick.hide, *background, kHideButton.x, kHideButton.y);
+      if (!page.novel) Put(quick.autoBarDrawn, *background, bar_x, bar_y);
     }
   }
 }

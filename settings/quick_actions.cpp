@@ -53,8 +53,8 @@ void TForm1::PressQuickButton(int code) {
 
 bool TForm1::ClickQuickButton() {
   if (run.idleMode == idle::kSceneRewind) {
-    // The voice-replay position steps to an older page, any other click to a newer one; the
-    // page steps arrive with the scene rewind.
+    // The voice-replay position steps to an older page, any other click to a newer one.
+    RewindStep(quick.hovered == qbtn::kVoiceReplay ? 1 : -1);
     DrawQuickButtons(1);
     return true;
   }

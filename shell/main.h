@@ -576,6 +576,8 @@ class TForm1 : public EngineEvents {
   void LoadSpriteIntoSlot(const std::string& name, int slot);
   // gra, grb and bg on their argument (the layer change and its screen update).
   void LayerCommand(Command command, std::string_view argument);
+  // A sprite layout was shown: the play counter of the global data counts it, unless skipping.
+  void CountSpriteDisplay();
   // After gra's effect: a close asked for during it is answered now. 1 when one was pending.
   int SettleEffectInterrupt();
   // Effects (gfx/effects/): skipped while skipping with EFX_CUT on; the window at `home` plus

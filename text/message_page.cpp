@@ -166,7 +166,8 @@ ScreenPoint RubyPosition(MessagePage& page, const PageLayout& layout) {
   int column = page.column;
   if (column == 0) {
     column = kIndentColumns;
-  } else if (column == WrapColumn(layout, page.novel)) {
+  } else if (column >= WrapColumn(layout, page.novel)) {
+    // At the wrap column, or past it after a hanging character, the base starts the next line.
     column = kIndentColumns;
     line = NextLine(line);
   }

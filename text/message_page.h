@@ -100,8 +100,8 @@ bool SetNovelModeState(MessagePage& page, bool on);
 
 // Where ruby text goes for the character about to be placed: 3 pixels right of the column's
 // left edge and 7 pixels above the line's top. At column 0 the indented column 2 is used; at
-// the wrap column, column 2 of the next line. In normal mode the cursor first leaves the name
-// line, as PutCharacter would.
+// the wrap column or past it (after a hanging character), column 2 of the next line. In normal mode
+// the cursor first leaves the name line, as PutCharacter would.
 ScreenPoint RubyPosition(MessagePage& page, const PageLayout& layout);
 
 // The page as 20 lines of CP932 bytes for the state dump: empty columns before the last

@@ -75,6 +75,8 @@ void TForm1::PutCharacter(std::string_view bytes) {
 }
 
 void TForm1::DrawRuby(std::string_view text) {
+  // The window opens first, as for its base character, so the opening does not cover it.
+  if (!page.windowOpen) NewPage();
   const ScreenPoint at = RubyPosition(page, pageLayout);
   DrawPlainText(frames.display, at.x, at.y, text, kRubyCellHeight, kTextColours[0]);
   for (int i = 0; i < bgAnim.slotsInUse(); ++i) {

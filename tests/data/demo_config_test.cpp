@@ -5,6 +5,7 @@
 #include "platform/cp932.h"
 #include "platform/ini_settings_store.h"
 #include "script/script_store.h"
+#include "settings/quick_buttons.h"
 #include "tests/support/temp_dir.h"
 
 namespace qe {
@@ -45,6 +46,12 @@ TEST(DemoConfig, ParsesToALayoutThatFitsTheScene) {
   EXPECT_LE(c.TXW_OFS_X + c.TX_OFS_X + (c.MOJI_MAX_X + 2) * c.TX_PITCH_X, 800);
   EXPECT_LE(c.TX2_OFS_Y + c.MOJI_MAX2_Y * c.TX2_PITCH_Y, 600);
   EXPECT_LE(c.TX2_OFS_X + (c.MOJI_MAX2_X + 2) * c.TX2_PITCH_X, 800);
+  // The quick-button column lies wholly inside the window, and the text, with the two columns
+  // a hanging character may take past the wrap column, ends left of the hide button.
+  EXPECT_LE(kQuickColumn.x + kQuickColumn.width, c.TXW_SIZE_X);
+  EXPECT_LE(kQuickColumn.y + kQuickColumn.height, c.TXW_SIZE_Y);
+  EXPECT_LE(kHideButton.y + kHideButton.height, c.TXW_SIZE_Y);
+  EXPECT_LE(c.TX_OFS_X + (c.MOJI_MAX_X + 2) * c.TX_PITCH_X, kHideButton.x);
   EXPECT_LE(c.CLICK_WAIT_OFS_X + c.CLICK_WAIT_SIZE_X, 800);
   EXPECT_LE(c.CLICK_WAIT_OFS_Y + c.CLICK_WAIT_SIZE_Y, 600);
   EXPECT_GT(c.CLICK_WAIT_PAT, 0);

@@ -30,8 +30,8 @@ Rgb Opaque(Rgb c) {
   return {c.r * 255 >> 8, c.g * 255 >> 8, c.b * 255 >> 8};
 }
 
-// Rows above the message window (y 440 on), which the scene alone decides.
-constexpr int kSceneRows = 440;
+// Rows above the message window (y 410 on), which the scene alone decides.
+constexpr int kSceneRows = 410;
 
 class Frame {
  public:

@@ -25,9 +25,9 @@ const std::string kSecondRead = "既読の二ページ目です。";
 const std::string kAgain = "もう一度、同じページへ戻ります。";
 const std::string kUnread = "スキップは未読のページで止まります。";
 
-// Screen points inside the quick buttons of the window at y 440: auto and skip.
-constexpr const char* kAutoButton = "720 534";
-constexpr const char* kSkipButton = "720 578";
+// Screen points inside the quick buttons of the window at y 410: auto and skip.
+constexpr const char* kAutoButton = "720 504";
+constexpr const char* kSkipButton = "720 548";
 
 std::string Game() {
   return std::string(QE_BINARY_DIR) + "/demo";

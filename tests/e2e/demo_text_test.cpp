@@ -100,10 +100,10 @@ TempDir* DemoText::out_ = nullptr;
 TempDir* DemoText::config_ = nullptr;
 std::vector<nlohmann::json>* DemoText::stops_ = nullptr;
 
-// Cells of the demo's layout: the name plate's first character at (24 + 4 + 11, 446 + 6);
-// body line 1 from (60 + 22, 440 + 8 + 28), 28 pixels a line, 11 a byte column.
+// Cells of the demo's layout: the name plate's first character at (24 + 4 + 11, 416 + 6);
+// body line 1 from (60 + 22, 410 + 8 + 28), 28 pixels a line, 11 a byte column.
 constexpr int kBodyX = 82;
-constexpr int kLine1Y = 476;
+constexpr int kLine1Y = 446;
 
 TEST_F(DemoText, SpeakersNamesAndTheirTextTakeTheirColours) {
   const int misaki = Stop("美咲の名前は桃色");
@@ -121,7 +121,7 @@ TEST_F(DemoText, SpeakersNamesAndTheirTextTakeTheirColours) {
     SCOPED_TRACE(c.stop);
     const Shot shot = ShotAt(c.stop);
     ASSERT_TRUE(shot.ok());
-    EXPECT_TRUE(shot.Has(39, 452, 50, 22, c.ink));           // the name plate
+    EXPECT_TRUE(shot.Has(39, 422, 50, 22, c.ink));           // the name plate
     EXPECT_TRUE(shot.Has(kBodyX, kLine1Y, 200, 36, c.ink));  // the first line of text
     EXPECT_FALSE(shot.Has(39, 300, 400, 100, c.ink));        // not above the window
   }
@@ -132,9 +132,10 @@ TEST_F(DemoText, RubyStandsSmallAboveItsWord) {
   const int plain = Stop("美咲の名前は桃色");
   ASSERT_GE(ruby, 0);
   ASSERT_GE(plain, 0);
-  // From x = 82 + 3, y = 476 - 7; the left of it holds the name plate's last character.
-  EXPECT_TRUE(ShotAt(ruby).Differs(ShotAt(plain), 90, 469, 40, 6));
-  EXPECT_FALSE(ShotAt(ruby).Differs(ShotAt(plain), 140, 469, 200, 6));
+  // From x = 82 + 3, y = 446 - 7, drawn after the window opened for it (the window was closed
+  // before this page); the left of it holds the name plate's last character.
+  EXPECT_TRUE(ShotAt(ruby).Differs(ShotAt(plain), 90, kLine1Y - 7, 40, 6));
+  EXPECT_FALSE(ShotAt(ruby).Differs(ShotAt(plain), 140, kLine1Y - 7, 200, 6));
 }
 
 TEST_F(DemoText, ALongLineWrapsWithItsFullStopHangingInTheMargin) {
@@ -143,11 +144,16 @@ TEST_F(DemoText, ALongLineWrapsWithItsFullStopHangingInTheMargin) {
   ASSERT_GE(wrap, 0);
   ASSERT_GE(short_line, 0);
   const nlohmann::json& lines = (*stops_)[wrap]["page"]["lines"];
-  // Two columns of indent, 29 characters to column 60, the full stop at column 60.
-  EXPECT_EQ(lines[1], "  長い行は右端まで来ると次の行の頭を一字下げて折り返されます。");
+  // Two columns of indent, 24 characters to column 50, the full stop at column 50.
+  EXPECT_EQ(lines[1], "  長い行は右端まで来ると、一字下げて折り返されます。");
   EXPECT_EQ(lines[2].get<std::string>().rfind("  句点は", 0), 0u);
-  // The full stop's cell at x = 60 + 660 is inked; on a short line it is not.
-  EXPECT_TRUE(ShotAt(wrap).Differs(ShotAt(short_line), 720, kLine1Y, 32, 36));
+  // The full stop's cell at x = 60 + 550 is inked; on a short line it is not. It ends left of
+  // the hide-window button (x 648).
+  EXPECT_TRUE(ShotAt(wrap).Differs(ShotAt(short_line), 610, kLine1Y, 22, 28));
+  // The ruby after the hanging full stop stands over its word on line 2 (x = 82 + 3, 7 rows
+  // above the line), not in the margin after the full stop.
+  EXPECT_TRUE(ShotAt(wrap).Differs(ShotAt(short_line), kBodyX + 3, kLine1Y + 28 - 7, 30, 6));
+  EXPECT_FALSE(ShotAt(wrap).Differs(ShotAt(short_line), 632, kLine1Y - 7, 60, 6));
   // Line 2 is indented as line 1 is: nothing left of column 2.
   EXPECT_FALSE(ShotAt(wrap).Differs(ShotAt(short_line), 60, kLine1Y + 28, 20, 28));
   EXPECT_TRUE(ShotAt(wrap).Differs(ShotAt(short_line), kBodyX, kLine1Y + 28, 100, 28));
@@ -161,7 +167,7 @@ TEST_F(DemoText, TheClickWaitIconShowsInTheCornerAndTheTextGoesOnOnThePage) {
   EXPECT_TRUE(ShotAt(waiting).Has(760, 566, 24, 24, {Opaque(255), Opaque(208), Opaque(64)}));
   ASSERT_LT(waiting + 1, static_cast<int>(stops_->size()));
   EXPECT_EQ((*stops_)[waiting + 1]["waitKind"], 1);
-  EXPECT_TRUE(Contains((*stops_)[waiting + 1]["page"]["lines"], "クリックすると同じペー"));
+  EXPECT_TRUE(Contains((*stops_)[waiting + 1]["page"]["lines"], "同じページに続きが出ます"));
 }
 
 TEST_F(DemoText, NovelModeFillsTheDimmedScreenAndEndsBeforeThePictures) {

@@ -19,7 +19,7 @@ namespace qe::testing {
 namespace {
 
 constexpr int kKinds = 23;
-constexpr int kSceneRows = 440;  // rows above the message window
+constexpr int kSceneRows = 410;  // rows above the message window
 
 BgrPicture Png(const std::filesystem::path& path) {
   const std::string bytes = ReadFile(path);

@@ -89,6 +89,27 @@ class TimedFiles : public GameFiles {
 // minutes; a tick that never returns is still the fuzzer's timeout.
 constexpr auto kRunTimeLimit = std::chrono::seconds(15);
 
+// The virtual time a player sits through one blocking command (a picture shown by `direct`
+// holds the script as long as the script asks, up to 24 days) before closing the window; a
+// granted close ends the wait, so such a run ends as it would with a real player.
+constexpr int64_t kPlayerPatienceMs = 10 * 60 * 1000;
+
+// The pump of the commands that block: past the player's patience, the player's close.
+class PatientPlayerPump : public EventPump {
+ public:
+  explicit PatientPlayerPump(VirtualClock& clock) : clock_(clock) {}
+  void Pump() override {
+    if (driver != nullptr && !driver->closing() && clock_.NowMs() - since > kPlayerPatienceMs) {
+      driver->PlayerClose();
+    }
+  }
+  RunDriver* driver = nullptr;
+  int64_t since = 0;  // when the player last saw the game go on
+
+ private:
+  VirtualClock& clock_;
+};
+
 struct SharedGame {
   MemoryGameFiles files;
   FreeTypeFonts fonts;
@@ -114,6 +135,7 @@ struct EngineRun {
   NoDocuments documents;
   MemoryPlayerFiles playerFiles;
   QuickSaveList saveList;
+  PatientPlayerPump pump{clock};
   TimedFiles files{Game().files, playerFiles, clock};
   std::unique_ptr<TForm1> engine;
   std::unique_ptr<RunDriver> driver;
@@ -123,12 +145,14 @@ struct EngineRun {
     engine = rig.NewEngine({.gameDir = kGameDir,
                             .playerDir = kPlayerDir,
                             .sharedFonts = &Game().fonts,
+                            .pump = &pump,
                             .boxes = &boxes,
                             .documents = &documents,
                             .files = &files,
                             .writer = &playerFiles,
                             .saveDialog = &saveList});
     driver = std::make_unique<RunDriver>(*engine, boxes, clock);
+    pump.driver = driver.get();
     rig.window().onCloseRequest = [this] { driver->RequestClose(); };
   }
 };
@@ -182,6 +206,7 @@ inline void Play(EngineRun& run, int ticks) {
   const auto deadline = std::chrono::steady_clock::now() + kRunTimeLimit;
   for (int t = 0; t < ticks && !driver.closing() && std::chrono::steady_clock::now() < deadline;
        ++t) {
+    run.pump.since = run.clock.NowMs();
     driver.Idle();
     // Sound plays on at 20 ms a tick, whatever virtual time the pictures cost.
     run.audio.AdvanceTo(int64_t{t + 1} * 20);

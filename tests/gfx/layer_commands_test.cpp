@@ -11,6 +11,7 @@
 #include "gfx/layer_args.h"
 #include "platform/headless/headless_rig.h"
 #include "platform/headless/png_writer.h"
+#include "save/global_flags.h"
 #include "shell/main.h"
 #include "shell/state_dump.h"
 #include "tests/support/game_builder.h"
@@ -402,14 +403,62 @@ TEST_F(LayerCommandsTest, DirectHoldsTheScriptUntilItsWaitHasPassed) {
   EXPECT_EQ(Window(789, 0), 0);
 }
 
-TEST_F(LayerCommandsTest, DirectHoldsTheScriptAMinuteAtMost) {
-  for (const char* argument : {"B01,60000", "B01,60001", "B01,2147483647"}) {
-    SCOPED_TRACE(argument);
-    const int64_t start = clock_.NowMs();
-    Run(Command::kDirect, argument);
-    EXPECT_EQ(clock_.NowMs(), start + kDirectWaitMaxMs);
-    EXPECT_EQ(engine().run.scriptRunning, 1);
+TEST_F(LayerCommandsTest, DirectWaitsItsWholeTimeUnlessTheWindowIsClosed) {
+  // However long the wait, the script goes on only after it.
+  int64_t start = clock_.NowMs();
+  Run(Command::kDirect, "B01,90000");
+  EXPECT_EQ(clock_.NowMs(), start + 90000);
+  EXPECT_EQ(engine().run.scriptRunning, 1);
+
+  // The player's close, refused and then granted, during a wait of 24 days: the refused one
+  // leaves the wait running, the granted one ends it.
+  int asked = 0, pumps_at_close = 0;
+  pump_.hook = [&](int pumps) {
+    if (pumps % 100 != 0 || pumps_at_close != 0) return;
+    boxes_.QueueAnswer(++asked == 1 ? BoxAnswer::kCancel : BoxAnswer::kOk);
+    if (engine().FormCloseQuery()) pumps_at_close = pumps;
+  };
+  pump_.pumps = 0;
+  start = clock_.NowMs();
+  Run(Command::kDirect, "B01,2147483647");
+  EXPECT_EQ(asked, 2);
+  EXPECT_EQ(pumps_at_close, 200);
+  EXPECT_EQ(pump_.pumps, 200);
+  EXPECT_LT(clock_.NowMs(), start + 10000);
+}
+
+TEST_F(LayerCommandsTest, EverySpriteLayoutShownWhileNotSkippingCountsInThePlayCounter) {
+  struct Step {
+    const char* what;
+    Command command;
+    const char* argument;
+    int skipLevel;
+    int counted;  // what the step adds to the counter
+  };
+  const Step steps[] = {
+      {"a sprite", Command::kGra, "B01", 0, 1},
+      {"a left sprite beside it", Command::kGra, "B02L", 0, 1},
+      {"a sprite held back by grb", Command::kGrb, "B03", 0, 0},
+      {"a layout by spr", Command::kSpr, "B01,B02", 0, 1},
+      {"a background clears the sprites", Command::kGra, "A01", 0, 0},
+      {"an empty layout", Command::kSpr, "", 0, 0},
+      {"a sprite while skipping", Command::kGra, "B01", 1, 0},
+      {"a layout by spr while skipping", Command::kSpr, "B01,B02", 1, 0},
+      {"removing the sprites", Command::kClrb, "", 0, 0},
+  };
+  uint32_t expected = PlayCounter(engine().vars.cgSeen);
+  const std::vector<int> cg_bits = engine().vars.cgSeen.SetBits();
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    engine().run.skipLevel = s.skipLevel;
+    Run(s.command, s.argument);
+    expected += static_cast<uint32_t>(s.counted);
+    EXPECT_EQ(PlayCounter(engine().vars.cgSeen), expected);
   }
+  EXPECT_EQ(expected, 3u);
+  // The counter lies beside the CG-seen flags, not among them.
+  EXPECT_EQ(engine().vars.cgSeen.SetBits(), cg_bits);
+  EXPECT_EQ(DumpEngineState(engine())["playCounter"], 3);
 }
 
 }  // namespace

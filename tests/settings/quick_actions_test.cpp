@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -261,6 +262,59 @@ TEST_F(QuickButtonsTest, TheColumnAndTheAutoBarAreDrawnOnTheScreenInTheirStates)
   EXPECT_EQ(std::memcmp(e.frames.display.Pixel(On(qbtn::kConfig).x, On(qbtn::kConfig).y),
                         e.quick.columnSaved.Pixel(10, 154 + 5), 3),
             0);
+}
+
+TEST_F(QuickButtonsTest, TheAutoBarLastsThroughAPageTurnAndTheWindowShowsWhereItWas) {
+  Story("@gra Sgg0\nあ▼\n次▼\n");  // a yellow scene
+  RunToStop();
+  TForm1& e = engine();
+  // A black window: the skin's colour rows 0, its weights 255.
+  ASSERT_TRUE(e.window.skin.Resize(800, 360));
+  e.window.skin.Fill(0, 0, 0);
+  for (int y = 180; y < 360; ++y) std::memset(e.window.skin.Row(y), 255, 800 * 3);
+  // An opaque blue bar and red ticks.
+  ASSERT_TRUE(e.quick.autoBar.Resize(40, 150));
+  e.quick.autoBar.Fill(255, 255, 255);
+  for (int y = 0; y < 150; ++y) {
+    for (int x = 0; x < 20; ++x) std::memcpy(e.quick.autoBar.Pixel(x, y), "\xc8\0\0", 3);
+  }
+  ASSERT_TRUE(e.quick.autoTick.Resize(12, 4));
+  e.quick.autoTick.Fill(0, 0, 255);
+  e.MarkSceneChanged();
+  e.ComposeFrameWithWindow();
+  e.ShowFrame(e.frames.display);
+  // Two points beside the ticks: one above the window, one over it.
+  const Point above{kAutoBarX + 1, 410};
+  const Point over{kAutoBarX + 1, 460};
+  auto shown = [&](Point p) {
+    const uint8_t* display = e.frames.display.Pixel(p.x, p.y);
+    const uint8_t* window = window_.surface() + (p.y * 800 + p.x) * 3;
+    EXPECT_EQ(std::memcmp(display, window, 3), 0) << p.x << "," << p.y;
+    return std::array<uint8_t, 3>{display[0], display[1], display[2]};
+  };
+  using Bgr = std::array<uint8_t, 3>;
+  constexpr Bgr kYellow{0, 255, 255}, kBlack{0, 0, 0};
+  // The bar is nearly opaque blue over either.
+  auto bar = [](Bgr p) { return p[0] >= 190 && p[1] <= 10 && p[2] <= 10; };
+  // Auto off: the scene above the window, the window's own picture over it.
+  EXPECT_EQ(shown(above), kYellow);
+  EXPECT_EQ(shown(over), kBlack);
+  e.QuickKey(7);
+  ASSERT_GT(e.autoSpeed(), 0);
+  EXPECT_TRUE(bar(shown(above)));
+  EXPECT_TRUE(bar(shown(over)));
+  // Auto turns the page; the bar stays.
+  for (int i = 0; i < 200 && Text() != "次"; ++i) {
+    e.Timer1Timer();
+    Run(1);
+  }
+  ASSERT_EQ(Text(), "次");
+  EXPECT_TRUE(bar(shown(above)));
+  EXPECT_TRUE(bar(shown(over)));
+  // Auto off again: where the bar was, each part shows what lies there.
+  e.QuickKey(7);
+  EXPECT_EQ(shown(above), kYellow);
+  EXPECT_EQ(shown(over), kBlack);
 }
 
 TEST_F(QuickButtonsTest, TheWindowAndTheScriptsScreensDrawTheButtonsWithTheirState) {

@@ -55,10 +55,10 @@ TEST(RealWindow, TheDemoOpensOnItsFirstBackgroundUnderXvfb) {
   const std::optional<BgrPicture> background =
       ReadPngFile(fs::path(QE_BINARY_DIR) / "demo-src" / "gra" / "ABG01.png");
   ASSERT_TRUE(background) << "the demo's generated background is missing";
-  // The message window covers the rows from 440 down as soon as the first text arrives; the
+  // The message window covers the rows from 410 down as soon as the first text arrives; the
   // scene above it shows the picture unchanged.
   BgrPicture scene_part = *background;
-  scene_part.height = 440;
+  scene_part.height = 410;
   scene_part.pixels.resize(static_cast<size_t>(scene_part.width) * scene_part.height * 3);
 
   TempDir dir;

@@ -300,6 +300,9 @@ TEST(MessagePage, RubyGoesAboveTheColumnTheNextCharacterTakes) {
       {"line start uses the indented column", false, 3, 0, 3, 2},
       {"middle of a line", false, 3, 8, 3, 8},
       {"at the wrap column the next line", false, 3, 40, 4, 2},
+      {"after a one-byte hanging character the next line", false, 3, 41, 4, 2},
+      {"after a two-byte hanging character the next line", false, 3, 42, 4, 2},
+      {"novel mode past the wrap column", true, 3, 41, 4, 2},
       {"novel page start", true, 0, 0, 0, 2},
   };
   const PageLayout layout = TestLayout();

@@ -140,6 +140,44 @@ TEST_F(ViewsTest, RewindStepsBackToTheFirstPageAndEndsPastTheNewest) {
   EXPECT_NE(Cp932ToUtf8(PageTextLines(engine().page.chars)[1]).find("三頁目"), std::string::npos);
 }
 
+TEST_F(ViewsTest, InTheRewindTheVoiceReplayButtonStepsOlderAndAnyOtherLeftClickNewer) {
+  Story(
+      "!S028=1\n@gra A01,1\n一頁目です。\n\\\n二頁目です。\n\\\n三頁目です。\n\\\n"
+      "四頁目です。\n\\\n");
+  Pages(4);
+  // The column lies at (704, 444): voice replay 52 rows down, skip 125.
+  const Point voice{714, 501};
+  const Point skip{714, 574};
+  const Point elsewhere{400, 300};
+  auto left_click = [&](Point at) {
+    engine().PBMouseMove(at.x, at.y);
+    Click(MouseButton::kLeft, at.x, at.y);
+  };
+  engine().FormKeyDown(key::kLeft);
+  ASSERT_EQ(engine().run.idleMode, idle::kSceneRewind);
+  ASSERT_EQ(engine().views.rewind.step, 2);
+  struct Case {
+    const char* what;
+    Point at;
+    int step;
+  };
+  const Case cases[] = {{"voice replay: older", voice, 3},
+                        {"voice replay again", voice, 4},
+                        {"past the first page: no further", voice, 4},
+                        {"elsewhere: newer", elsewhere, 3},
+                        {"the skip button: newer", skip, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    left_click(c.at);
+    EXPECT_EQ(engine().run.idleMode, idle::kSceneRewind);
+    EXPECT_EQ(engine().views.rewind.step, c.step);
+  }
+  // Newer than the newest page ends the rewind.
+  left_click(elsewhere);
+  EXPECT_EQ(engine().run.idleMode, idle::kScript);
+  EXPECT_EQ(engine().run.menuLock, 0);
+}
+
 TEST_F(ViewsTest, ARewindSnapshotMatchesTheStoredPicture) {
   Story(kThreePages);
   Pages(3);

@@ -186,6 +186,15 @@ TEST_F(WindowDrawingTest, RubyIsDrawnSmallAboveTheNextCharacter) {
   EXPECT_EQ(engine().page.column, 0);
 }
 
+TEST_F(WindowDrawingTest, RubyBeforeTheFirstCharacterIsDrawnOnceTheWindowIsOpen) {
+  ASSERT_FALSE(engine().page.windowOpen);
+  engine().DrawRuby(Sjis("せんせい"));
+  EXPECT_TRUE(engine().page.windowOpen);
+  engine().PutCharacter(kSquare);
+  EXPECT_TRUE(Inked(85, 469, 44, 9, kWindow));
+  EXPECT_TRUE(Inked(82, 476, 22, 22, kWindow));  // its base below it
+}
+
 TEST_F(WindowDrawingTest, TheNamePlateShowsTheSpeakersColourAndTheTextTakesIt) {
   struct Case {
     const char* name;

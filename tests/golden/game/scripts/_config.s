@@ -8,26 +8,29 @@ GAME_ID:DEMO
 DEFAULT_NAME:水野
 DEFAULT_NAME2:陽太
 
-; Message window: the lower 160 rows of the scene, a dark blue tint.
+; Message window: the lower 190 rows of the scene, a dark blue tint; the quick-button column
+; (174 rows from 4 below its top) fits inside its frame.
 TXW_OFS_X:0
-TXW_OFS_Y:440
+TXW_OFS_Y:410
 TXW_SIZE_X:800
-TXW_SIZE_Y:160
+TXW_SIZE_Y:190
 TXW_COLOR_R:0
 TXW_COLOR_G:0
 TXW_COLOR_B:48
 TXW_ALPHA:160
 TXW_ALPHA2:192
 
-; Text: 11 pixels per half-width column, 28 per row; 60 columns, the name row and 4 text rows.
+; Text: 11 pixels per half-width column, 28 per row; 50 columns, the name row and 5 text rows.
+; A line, with the two columns a hanging character may add, ends at x 632, left of the
+; hide-window button (x 648).
 FONT_NAME:IPAGothic
 FONT_SIZE:20
 TX_OFS_X:60
 TX_OFS_Y:8
 TX_PITCH_X:11
 TX_PITCH_Y:28
-MOJI_MAX_X:60
-MOJI_MAX_Y:5
+MOJI_MAX_X:50
+MOJI_MAX_Y:6
 
 ; Novel mode: the text fills the scene.
 TX2_OFS_X:60
@@ -39,7 +42,7 @@ MOJI_MAX2_Y:17
 
 ; Name plate at the top left of the message window.
 NP_OFS_X:24
-NP_OFS_Y:446
+NP_OFS_Y:416
 NP_SZ_X:200
 NP_SZ_Y:28
 
