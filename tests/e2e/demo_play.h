@@ -10,7 +10,7 @@
 namespace qe::testing {
 
 // More stops than the demo has: clicks past its end, on the title screen, change nothing.
-constexpr int kDemoStops = 95;
+constexpr int kDemoStops = 160;
 
 // The dumps' bytes in order (empty when the run failed); files go into `out`. `env` (NAME=value)
 // and `args` go to qe; with `frames` each stop's display frame is written as sN.png.
