@@ -11,9 +11,11 @@ class EngineScriptHooks : public ScriptLoadHooks {
  public:
   EngineScriptHooks(TForm1& engine, const GameFiles& files) : engine_(engine), files_(files) {}
 
-  // The gallery's scene list and recollection mode hook in here once they exist.
+  // The gallery's scene list hooks in here once it exists.
   void MarkSceneVisited(const std::string&) override {}
-  void ScriptEntered(const std::string&) override {}
+  void ScriptEntered(const std::string& upperName) override {
+    engine_.scriptEntryWatchers.ScriptEntered(upperName);
+  }
 
   void CancelTextExpansion() override { engine_.interp.expansion.Cancel(); }
 

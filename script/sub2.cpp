@@ -50,10 +50,7 @@ class EngineInterpreterHost : public InterpreterHost {
     e_.sound.lastVoice = std::string(name);
   }
 
-  void ReturnAtTopLevel() override {
-    // Returning to the CG viewer (returnTarget 1) or to the next recollection scene (2)
-    // arrives with those modes.
-  }
+  void ReturnAtTopLevel() override { e_.EndReplayedScene(); }
   void EndAutoAndSkip(bool forced) override { e_.EndAutoAndSkip(forced); }
   void RefreshMenus() override { e_.menuState.MenuStateChanged(); }
   void RefreshQuickButtons() override { e_.quickButtonNotifier.RefreshQuickButtons(); }

@@ -18,6 +18,7 @@ constexpr int kGameClearedFlag = 999;
 // The shell's module: the engine-wide commands and the run state in the dump.
 void TForm1::RegisterShellModule() {
   RegisterShellCommands();
+  RegisterReplayEndCommands();
   // Lower folders say the menu lock or the save and load access changed through this.
   menuState.Install([this] { UpdateMenuState(); });
   stateSections.Add(RunStateSection(*this));

@@ -155,8 +155,9 @@ void TForm1::EngineInit() {
   vars.SetName(1, settings.PlayerName2);
   // 24.
   run.startPending = 1;
-  // 25. Script objects, CG and scene lists, choice trees and the recollection list arrive
-  //    with their subsystems; then the sprite sets; the title-unique screens arrive later.
+  // 25. Script objects, CG and scene lists and choice trees arrive with their subsystems;
+  //    then the recollection list and the sprite sets; the title-unique screens arrive later.
+  LoadRecollectionList();
   LoadSpriteSets();
 }
 

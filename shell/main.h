@@ -17,6 +17,7 @@
 #include "gfx/gfx_state.h"
 #include "gfx/transition_kinds.h"
 #include "gfx/window_layers.h"
+#include "modes/recollection/recollection_state.h"
 #include "platform/engine_events.h"
 #include "platform/input.h"
 #include "platform/menu_state_notifier.h"
@@ -27,6 +28,7 @@
 #include "script/interpreter.h"
 #include "script/quick_button_notifier.h"
 #include "script/random.h"
+#include "script/script_entry_watchers.h"
 #include "script/script_store.h"
 #include "script/system_box_state.h"
 #include "script/variables.h"
@@ -269,6 +271,8 @@ class TForm1 : public EngineEvents {
   // --- script store (script/) ---
   // Loads a script by name into the main (1) or auxiliary (2) buffer; 1 when loaded.
   int LoadScript(const std::string& name, int target);
+  // Told of every script LoadScript enters (recollection mode unlocks its scenes by them).
+  ScriptEntryWatchers scriptEntryWatchers;
 
   // --- pictures (gfx/) ---
   // Decodes the picture `name` (any letter case) into `bitmap`, which takes its size: the JPEG
@@ -401,6 +405,17 @@ class TForm1 : public EngineEvents {
   // The play as a slot's contents, with `comment`.
   std::unique_ptr<SaveData> CaptureSaveData(std::string_view comment);
 
+  // --- recollection mode (modes/recollection/) ---
+  RecollectionState recollection;
+  // Start-up: the list of "sys_flashbak".
+  void LoadRecollectionList();
+  // The end of a replayed scene ("vend", "exit", "end" at depth 0, "シーンスキップ"): the
+  // record's next scene, or back to the screen.
+  void NextRecollectionScene();
+  // "シーン選択に戻る" (returnTarget 2), and the end of a record: back to the screen.
+  void ReturnToRecollection();
+  friend class RecollectionMode;
+
   // --- quick buttons, auto and skip (settings/) ---
   QuickButtonState quick;
   // "sys_qbtn", "sys_qbtn2", "sys_autobar" and "sys_auto" (start-up).
@@ -498,6 +513,10 @@ class TForm1 : public EngineEvents {
   // The standard error display: a box with the text, captioned with the application title.
   void ShowErrorBox(const std::string& text);
   void EngineInit();
+  // "vend", "exit" and "end" at call depth 0: by returnTarget, back to the screen the scene
+  // was replayed from.
+  void EndReplayedScene();
+  void RegisterReplayEndCommands();
   void StartFirstScript();
   void ResetInterpreterWait();
   void CloseMainWindow();

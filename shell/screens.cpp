@@ -1,5 +1,6 @@
 // The screens of the idle modes and the overlays: one line each. A new screen adds its line
 // here; the input rules, the idle tick, the timer, the painting and the state dump find it.
+#include "modes/recollection/recollection_screen.h"
 #include "script/confirmation_screen.h"
 #include "shell/main.h"
 #include "shell/story_screen.h"
@@ -11,6 +12,7 @@ void TForm1::RegisterScreens() {
   SetModeScreen(idle::kScript, MakeStoryScreen(*this));
   SetModeScreen(idle::kWindowHidden, MakeHiddenWindowScreen(*this));
   SetModeScreen(idle::kSceneRewind, MakeSceneRewindScreen(*this));
+  SetModeScreen(idle::kRecollection, MakeRecollectionScreen(*this));
 
   SetOverlayScreen(Overlay::kConfirmationBox, MakeConfirmationScreen(*this));
   SetOverlayScreen(Overlay::kBossScreen, MakeBossScreen(*this));

@@ -156,13 +156,14 @@ void TForm1::N7Click() {
 void TForm1::N1Click() {
   StopVoice();
   StopLoopEffect();
-  // Recollection mode goes on to its next scene here once it exists.
+  NextRecollectionScene();
 }
 
 void TForm1::N2Click() {
   StopVoice();
   StopLoopEffect();
-  // Back to the CG viewer (returnTarget 1) or to recollection mode (2) here once they exist.
+  // Back to the CG viewer (returnTarget 1) arrives with the viewer.
+  if (run.returnTarget == 2) ReturnToRecollection();
 }
 
 // --- the story menu; every entry clears the menu's flag ---

@@ -187,6 +187,18 @@ Status ParseCommand(std::vector<std::string> words, EventCommand* cmd) {
     } else {
       return Error{"'dialog' takes save, load, delete or close"};
     }
+  } else if (name == "slotname") {
+    cmd->kind = K::kSlotName;
+    if (p.words.size() < 2 || (p.words[1] != "ok" && p.words[1] != "cancel")) {
+      return Error{"'slotname' takes ok [TEXT] or cancel"};
+    }
+    cmd->ok = p.words[1] == "ok";
+    if (!cmd->ok && !p.Count(1, 1)) return Error{p.error};
+    for (size_t i = 2; i < p.words.size(); ++i) {
+      if (i > 2) cmd->text += ' ';
+      cmd->text += p.words[i];
+    }
+    cmd->hasText = p.words.size() > 2;
   } else {
     return Error{"unknown command '" + name + "'"};
   }

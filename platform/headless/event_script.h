@@ -30,6 +30,7 @@ struct EventCommand {
     kSet,        // set FIELD VALUE
     kDialog,     // dialog save N [COMMENT] | load N | delete N | close
     kPaint,      // paint (the window system asks the scene view to repaint)
+    kSlotName,   // slotname ok [TEXT] | cancel (the recollection-slot naming window)
   };
   Kind kind = Kind::kRun;
   int line = 0;
@@ -50,7 +51,7 @@ struct EventCommand {
   std::string action;                                  // dialog: save, load, delete or close
   int slot = 0;                                        // dialog
   bool hasText = false;
-  std::string text;  // dialog save: the comment (UTF-8)
+  std::string text;  // dialog save: the comment; slotname ok: the name (UTF-8)
 
   // Input commands reach the engine's window events; the others drive the host.
   bool IsInput() const;
