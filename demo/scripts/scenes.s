@@ -1,5 +1,6 @@
 ; Scene selection from the title: a list of plates, one per scene, and the way back.
-; The scenes open saving, loading, the log and the rewind again, as the story does.
+; The scenes open saving, loading, the log and the rewind again, as the story does. The
+; recollection screen lists the scenes seen so far and replays them.
 !S000=0;S028=1
 @gra ABG02,1
 >案内
@@ -16,6 +17,8 @@
 @call scene_reading
 {選択肢
 @call scene_choices
+{回想モード
+@kaisou
 {タイトルへ戻る
 @chain STITLE
 }

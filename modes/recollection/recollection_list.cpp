@@ -87,7 +87,7 @@ RecollectionListRead ReadRecollectionList(std::string_view definition) {
     const std::string line = UpperSjis(TrimSpaces(definition.substr(at, nul - at)));
     at = nul + 1;
     ++sourceLine;
-    if (line.empty()) continue;
+    if (line.empty() || line[0] == ';') continue;  // empty lines and authors' comments
     if (line == kEndLine) {
       ended = true;
       if (block != Block::kList) break;

@@ -49,8 +49,9 @@ struct RecollectionListRead {
   std::vector<std::string> problems;
 };
 
-// Reads the definition (NUL-ended lines, as loaded into the auxiliary buffer). Reading stops
-// at the line ":END", which becomes the last list line.
+// Reads the definition (NUL-ended lines, as loaded into the auxiliary buffer). Empty lines and
+// comment lines (";") are passed over; reading stops at the line ":END", which becomes the
+// last list line.
 RecollectionListRead ReadRecollectionList(std::string_view definition);
 
 // The recollection bits a loaded script unlocks: every line listing `upperName` as its scene,

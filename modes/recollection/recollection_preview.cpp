@@ -47,13 +47,13 @@ PreviewStep NextPreviewStep(const std::vector<std::string>& lines, size_t positi
     const char first = argument.empty() ? 0 : argument[0];
     if (first == 'A') {
       step.kind = PreviewStep::Kind::kPicture;
-      step.argument = argument.substr(0, argument.find(','));
+      step.argument = argument.substr(0, argument.find_first_of(", "));
     } else if (first == 'B') {
       step.kind = PreviewStep::Kind::kLayout;
       step.argument = argument;
     } else if (first == 'S') {
       step.kind = PreviewStep::Kind::kColour;
-      step.argument = argument.substr(0, argument.find(','));
+      step.argument = argument.substr(0, argument.find_first_of(", "));
     } else {
       step.kind = PreviewStep::Kind::kOther;
     }

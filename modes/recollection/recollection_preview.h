@@ -17,9 +17,10 @@ std::vector<std::string> CollectPreviewLines(std::string_view script);
 struct PreviewStep {
   enum class Kind {
     kNone,     // no such line is left
-    kPicture,  // "GRA" with a picture name (beginning with "A"): `argument` up to its first ","
+    kPicture,  // "GRA" with a picture name (beginning with "A"): `argument` up to its first
+               // "," or space (the fields of the picture command)
     kLayout,   // "GRA" with "B", or "SPR": a sprite layout
-    kColour,   // "GRA" with "S": a solid colour code, up to its first ","
+    kColour,   // "GRA" with "S": a solid colour code, likewise
     kOther,    // "GRA" with anything else: nothing is drawn
   };
   Kind kind = Kind::kNone;

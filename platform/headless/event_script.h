@@ -17,6 +17,8 @@ struct EventCommand {
     kUntilStop,  // until-stop [MAX_MS]
     kClick,      // click X Y [left|right|middle]
     kMove,       // move X Y
+    kPress,      // press X Y [left|right|middle]: the button goes down there
+    kRelease,    // release X Y [left|right|middle]: the button goes up there
     kKey,        // key NAME down|up
     kChar,       // char C
     kWheel,      // wheel DELTA
@@ -36,7 +38,7 @@ struct EventCommand {
   int line = 0;
   int64_t ms = 0;        // run, until-stop
   int64_t delayMs = -1;  // after MS: input delivered, or output written, that long after this point
-  int x = 0, y = 0;      // click, move
+  int x = 0, y = 0;      // click, move, press, release
   MouseButton button = MouseButton::kLeft;
   int key = 0;                                         // key
   bool down = true;                                    // key
