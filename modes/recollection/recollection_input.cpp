@@ -146,9 +146,14 @@ void RecollectionMode::RecollectionMouseDown(MouseButton button, int x, int y) {
     Redraw();
     return;
   }
+  // The second press of a double click replays the scene under it; a press on anything else
+  // goes on as a single click would.
   if (button == MouseButton::kLeft && r.doubleClickTicks > 0) {
-    if (const int32_t line = SceneUnderHover(); line != 0) ReplayScene(line);
-    return;
+    if (const int32_t line = SceneUnderHover(); line != 0) {
+      r.doubleClickTicks = 0;
+      ReplayScene(line);
+      return;
+    }
   }
   if (button == MouseButton::kRight) {
     if (const int32_t line = SceneUnderHover(); line != 0) StartPreview(line);

@@ -114,6 +114,8 @@ void RecollectionMode::ReturnToRecollection() {
   e_.run.idleMode = idle::kRecollection;
   r.hover = kHoverNone;
   r.drag = {};
+  // The screen's timer stood still during the replay: a double click begun before it is over.
+  r.doubleClickTicks = 0;
   Redraw();
   Window& w = e_.platform().window;
   ShowReplayEntry(w, menu::kSceneSkip, false);
