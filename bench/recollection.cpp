@@ -45,8 +45,7 @@ bool MakeGame(const std::string& root) {
     if (i % 20 == 0) list += "*heading " + std::to_string(i / 20) + "\n";
     list += "scene " + std::to_string(i) + ",s" + std::to_string(i) + "\n";
     main += "@call s" + std::to_string(i) + "\n";
-    if (!qe::WriteFileAtomically(root + "/source/scripts/s" + std::to_string(i) + ".s",
-                                 "@end\n")
+    if (!qe::WriteFileAtomically(root + "/source/scripts/s" + std::to_string(i) + ".s", "@end\n")
              .ok()) {
       return false;
     }
@@ -87,22 +86,21 @@ int main(int argc, char** argv) {
   const double openUs = BestMicroseconds(kRounds, [&] { mode.StartRecollection(); });
   int flip = 0;
   // Between two cells that hold scenes, so every move redraws.
-  const double listHoverUs = BestMicroseconds(kRounds, [&] {
-    mode.RecollectionMouseMove(30 + 166 * (flip++ % 2), 170);
-  });
-  const double recordHoverUs = BestMicroseconds(kRounds, [&] {
-    mode.RecollectionMouseMove(600, 160 + 14 * (flip++ % 2));
-  });
+  const double listHoverUs =
+      BestMicroseconds(kRounds, [&] { mode.RecollectionMouseMove(30 + 166 * (flip++ % 2), 170); });
+  const double recordHoverUs =
+      BestMicroseconds(kRounds, [&] { mode.RecollectionMouseMove(600, 160 + 14 * (flip++ % 2)); });
   std::vector<uint8_t> copy(qe::kSceneStride * qe::kSceneHeight);
   const double frameCopyUs = BestMicroseconds(kRounds, [&] {
     std::memcpy(copy.data(), engine.frames.display.data(), copy.size());
     engine.platform().window.Present();
   });
 
-  std::printf("%d scenes in the list, 25 in the record; best of %d rounds; one idle tick %.0f us, "
-              "%.0f%% of it allowed\n",
-              static_cast<int>(engine.recollection.layout.items.size()), kRounds, kFrameBudgetUs,
-              100 * kAllowedShare);
+  std::printf(
+      "%d scenes in the list, 25 in the record; best of %d rounds; one idle tick %.0f us, "
+      "%.0f%% of it allowed\n",
+      static_cast<int>(engine.recollection.layout.items.size()), kRounds, kFrameBudgetUs,
+      100 * kAllowedShare);
   bool within = true;
   for (const auto& [what, us] : {std::pair{"open the screen            ", openUs},
                                  std::pair{"hover redraw over the list ", listHoverUs},

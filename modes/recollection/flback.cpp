@@ -14,7 +14,6 @@ namespace {
 
 namespace text = recollection_text;
 
-
 // The face the screen's text is drawn in (an installed Japanese font of the same kind stands in).
 const std::string& ScreenFace() {
   static const std::string face = Sjis("ＭＳ Ｐゴシック");
@@ -153,8 +152,8 @@ void RecollectionMode::DrawPanel() {
   for (int i = 0; i < kRecordEntriesShown && lines[static_cast<size_t>(i)] != 0; ++i) {
     const int32_t line = lines[static_cast<size_t>(i)];
     if (!r.list.IsScene(line)) continue;  // a row of its own, with nothing to show
-    Text(r.panel, 0, kPanelRowHeight * i, r.list.text[static_cast<size_t>(line)], text::kPanelHeight,
-         false, text::kWhite);
+    Text(r.panel, 0, kPanelRowHeight * i, r.list.text[static_cast<size_t>(line)],
+         text::kPanelHeight, false, text::kWhite);
   }
   CopyRect(r.panel, 0, 0, kPanelWidth, kPanelHeight, frame, kPanelX, kPanelY);
 }
@@ -173,12 +172,11 @@ void RecollectionMode::ShadowText(Bitmap& target, int x, int y, std::string_view
   Text(target, x, y, text, height, bold, text::kWhite);
 }
 
-void RecollectionMode::WindowText(int x, int y, std::string_view text, int height,
-                                  TextRgb colour) {
+void RecollectionMode::WindowText(int x, int y, std::string_view text, int height, TextRgb colour) {
   TextPainter* painter = e_.platform().textPainter;
   if (!painter || text.empty()) return;
-  painter->DrawText({e_.platform().window.Surface(), kSceneWidth, kSceneHeight, kSceneStride}, x,
-                    y, text, {ScreenFace(), height, false, colour});
+  painter->DrawText({e_.platform().window.Surface(), kSceneWidth, kSceneHeight, kSceneStride}, x, y,
+                    text, {ScreenFace(), height, false, colour});
 }
 
 void RecollectionMode::ShowFrame() {
@@ -189,10 +187,10 @@ void RecollectionMode::ShowFrameRect(int x, int y, int width, int height) {
   ShowPictureRect(e_.frames.display, x, y, width, height, x, y);
 }
 
-void RecollectionMode::ShowPictureRect(const Bitmap& picture, int sx, int sy, int width,
-                                       int height, int dx, int dy) {
-  const BlitRect drawn = BlitToSurface(e_.platform().window.Surface(), picture, sx, sy, width,
-                                       height, dx, dy, false);
+void RecollectionMode::ShowPictureRect(const Bitmap& picture, int sx, int sy, int width, int height,
+                                       int dx, int dy) {
+  const BlitRect drawn =
+      BlitToSurface(e_.platform().window.Surface(), picture, sx, sy, width, height, dx, dy, false);
   if (drawn.width > 0) {
     e_.platform().window.PresentRect(drawn.x, drawn.y, drawn.width, drawn.height);
   }

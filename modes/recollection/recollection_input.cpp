@@ -6,8 +6,8 @@
 #include "gfx/layer_args.h"
 #include "gfx/scene.h"
 #include "modes/recollection/recollection_mode.h"
-#include "modes/recollection/recollection_text.h"
 #include "modes/recollection/recollection_preview.h"
+#include "modes/recollection/recollection_text.h"
 #include "shell/main.h"
 #include "text/window_skin.h"
 
@@ -52,8 +52,8 @@ int32_t RecollectionMode::SceneUnderHover() {
   }
   if (r.hover >= kHoverEntry && r.hover < kHoverEntry + kRecordEntriesShown) {
     const int32_t line =
-        e_.saves.recollectionRecords.lines[static_cast<size_t>(r.slot)][static_cast<size_t>(
-            r.hover - kHoverEntry)];
+        e_.saves.recollectionRecords
+            .lines[static_cast<size_t>(r.slot)][static_cast<size_t>(r.hover - kHoverEntry)];
     return r.list.IsScene(line) ? line : 0;
   }
   return 0;
@@ -71,7 +71,8 @@ void RecollectionMode::RecollectionMouseMove(int x, int y) {
       ShowFrame();
       const ScreenRect at = ListCellRect(cell, r.scrollRows);
       const int32_t line = r.layout.slotMap[static_cast<size_t>(cell)];
-      WindowText(at.x, at.y, r.list.text[static_cast<size_t>(line)], text::kListHeight, text::kLime);
+      WindowText(at.x, at.y, r.list.text[static_cast<size_t>(line)], text::kListHeight,
+                 text::kLime);
       e_.platform().window.PresentRect(at.x, at.y, at.width, at.height);
     } else if (cell + 1 != r.hover && r.hover != kHoverNone) {
       ShowFrame();  // the last highlight goes, also over a cell with nothing in it
@@ -233,10 +234,10 @@ void RecollectionMode::RecollectionMouseUp(int x, int y) {
   r.hover = kHoverNone;
   const int dropX = x - r.drag.grabX + kDropX;
   const int dropY = y - r.drag.grabY + kDropY;
-  const bool onPanel = dropX >= kPanelX && dropX < kPanelX + 200 && dropY >= kPanelY &&
-                       dropY <= kPanelHoverBottom;
-  const int row = onPanel ? std::min((dropY - kPanelY) / kPanelRowHeight, kRecordEntriesShown - 1)
-                          : -1;
+  const bool onPanel =
+      dropX >= kPanelX && dropX < kPanelX + 200 && dropY >= kPanelY && dropY <= kPanelHoverBottom;
+  const int row =
+      onPanel ? std::min((dropY - kPanelY) / kPanelRowHeight, kRecordEntriesShown - 1) : -1;
   RecordDrop drop{r.drag.line, r.drag.source >= kHoverEntry ? r.drag.source - kHoverEntry : -1};
   DropOnRecord(e_.saves.recollectionRecords.lines[static_cast<size_t>(r.slot)], drop, row);
   r.drag = {};

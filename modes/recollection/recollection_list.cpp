@@ -106,7 +106,8 @@ RecollectionListRead ReadRecollectionList(std::string_view definition) {
       for (std::string_view part : Fields(line, ",")) {
         if (part.empty()) continue;
         if (static_cast<int>(tab.sections.size()) == kRecollectionSubTabs) {
-          read.problems.push_back(Where(sourceLine) + "more than 8 sub-tabs; the rest are left out");
+          read.problems.push_back(Where(sourceLine) +
+                                  "more than 8 sub-tabs; the rest are left out");
           break;
         }
         tab.sections.push_back(":" + std::string(part));

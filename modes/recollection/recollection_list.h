@@ -10,9 +10,9 @@
 
 namespace qe {
 
-constexpr int kRecollectionTabs = 5;        // the screen has five tab areas
-constexpr int kRecollectionSubTabs = 8;     // sub-tab plates per tab
-constexpr int kRecollectionLines = 2000;    // one recollection bit per list line
+constexpr int kRecollectionTabs = 5;            // the screen has five tab areas
+constexpr int kRecollectionSubTabs = 8;         // sub-tab plates per tab
+constexpr int kRecollectionLines = 2000;        // one recollection bit per list line
 constexpr int kRecollectionSectionLines = 149;  // lines of a section that are looked at
 
 // One tab: the section header of each sub-tab (":" + the sub-tab's name, upper-cased).

@@ -127,8 +127,8 @@ void RecollectionMode::ReturnToRecollection() {
 
 void RecollectionMode::ExitRecollection() {
   RecollectionState& r = s();
-  for (Bitmap* picture : {&r.screen, &r.lit, &r.plates, &r.panel, &r.dragLabel, &r.thumbnail,
-                          &r.previewBox}) {
+  for (Bitmap* picture :
+       {&r.screen, &r.lit, &r.plates, &r.panel, &r.dragLabel, &r.thumbnail, &r.previewBox}) {
     picture->Clear();
   }
   r.preview = {};

@@ -72,26 +72,25 @@ void RecollectionScreen::WriteState(nlohmann::json& out) const {
     if (line == 0) break;
     playlist.push_back(line);
   }
-  out["recollectionScreen"] = {
-      {"tab", r.tab},
-      {"subTabs", r.subTab},
-      {"slot", r.slot},
-      {"scrollRows", r.scrollRows},
-      {"rows", r.layout.Rows()},
-      {"hover", r.hover},
-      {"cells", cells},
-      {"drag", {{"source", r.drag.source}, {"line", r.drag.line}}},
-      {"doubleClickTicks", r.doubleClickTicks},
-      {"preview",
-       {{"running", r.preview.running},
-        {"countdown", r.preview.countdown},
-        {"position", r.preview.position},
-        {"lines", r.preview.lines.size()}}},
-      {"playlist", {{"lines", playlist}, {"position", r.playPosition}}},
-      {"returnPoint",
-       {{"name", Cp932ToUtf8(r.returnPoint.name)},
-        {"readPos", r.returnPoint.readPos},
-        {"callDepth", r.returnPoint.calls.depth()}}}};
+  out["recollectionScreen"] = {{"tab", r.tab},
+                               {"subTabs", r.subTab},
+                               {"slot", r.slot},
+                               {"scrollRows", r.scrollRows},
+                               {"rows", r.layout.Rows()},
+                               {"hover", r.hover},
+                               {"cells", cells},
+                               {"drag", {{"source", r.drag.source}, {"line", r.drag.line}}},
+                               {"doubleClickTicks", r.doubleClickTicks},
+                               {"preview",
+                                {{"running", r.preview.running},
+                                 {"countdown", r.preview.countdown},
+                                 {"position", r.preview.position},
+                                 {"lines", r.preview.lines.size()}}},
+                               {"playlist", {{"lines", playlist}, {"position", r.playPosition}}},
+                               {"returnPoint",
+                                {{"name", Cp932ToUtf8(r.returnPoint.name)},
+                                 {"readPos", r.returnPoint.readPos},
+                                 {"callDepth", r.returnPoint.calls.depth()}}}};
   nlohmann::json lines = nlohmann::json::array();
   for (int32_t n = 0; n < r.list.size(); ++n) {
     lines.push_back({{"text", Cp932ToUtf8(r.list.text[static_cast<size_t>(n)])},

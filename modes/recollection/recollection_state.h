@@ -44,12 +44,12 @@ struct RecollectionState {
   RecollectionList list;
 
   // The screen's pictures and working pictures.
-  Bitmap screen;     // "ss_kaiso"
-  Bitmap lit;        // "ss_kaiso2": every control highlighted
-  Bitmap plates;     // "ss_kaiso_p": sub-tab plates, normal and selected columns
-  Bitmap panel;      // the record panel, 208 x 348
-  Bitmap dragLabel;  // 160 x 16
-  Bitmap thumbnail;  // 160 x 120
+  Bitmap screen;      // "ss_kaiso"
+  Bitmap lit;         // "ss_kaiso2": every control highlighted
+  Bitmap plates;      // "ss_kaiso_p": sub-tab plates, normal and selected columns
+  Bitmap panel;       // the record panel, 208 x 348
+  Bitmap dragLabel;   // 160 x 16
+  Bitmap thumbnail;   // 160 x 120
   Bitmap previewBox;  // 160 x 120: the scene frame scaled down
 
   int tab = 0;

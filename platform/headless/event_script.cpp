@@ -74,8 +74,8 @@ Status ParseCommand(std::vector<std::string> words, EventCommand* cmd) {
       cmd->ms = a;
     }
   } else if (name == "click" || name == "move" || name == "press" || name == "release") {
-    cmd->kind = name == "click"   ? K::kClick
-                : name == "press" ? K::kPress
+    cmd->kind = name == "click"     ? K::kClick
+                : name == "press"   ? K::kPress
                 : name == "release" ? K::kRelease
                                     : K::kMove;
     if (!p.Count(2, name == "move" ? 2 : 3)) return Error{p.error};

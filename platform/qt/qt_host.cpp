@@ -95,9 +95,10 @@ struct QtHost::Parts {
       : boxes(&window),
         saveDialog(&window),
         slotNameDialog(&window),
-        platform{clock,       window,   pump,   boxes,  settings, documents,
-                 SystemGameFiles(), audio, game_dir, &fonts, &fonts, &fonts,
-                 SystemFileWriter(), &saveDialog, {}, &slotNameDialog},
+        platform{
+            clock, window,         pump,   boxes,  settings, documents,          SystemGameFiles(),
+            audio, game_dir,       &fonts, &fonts, &fonts,   SystemFileWriter(), &saveDialog,
+            {},    &slotNameDialog},
         engine(platform),
         driver(engine, boxes, clock) {}
 

@@ -22,7 +22,8 @@ std::optional<std::string> TForm6::AskName(const std::string& name) {
   dialog.setWindowTitle(QString::fromUtf8("回想スロット"));
   dialog.setFixedSize(320, 112);
   if (dialog.parentWidget() != nullptr) CentreOn(dialog, *dialog.parentWidget());
-  auto* Label1 = new QLabel(QString::fromUtf8("回想スロットに名前を付けます（全角12文字まで）"), &dialog);
+  auto* Label1 =
+      new QLabel(QString::fromUtf8("回想スロットに名前を付けます（全角12文字まで）"), &dialog);
   Label1->setGeometry(12, 10, 296, 20);
   auto* Edit1 = new QLineEdit(&dialog);
   Edit1->setGeometry(12, 36, 296, 24);

@@ -42,9 +42,9 @@ std::vector<nlohmann::json> Play(const TempDir& out, const std::string& events,
     script += line + "\n";
   }
   const std::string path = out.Write("recollection.events", script);
-  const int code = RunProgram({QE_TOOL, "run", std::string(QE_BINARY_DIR) + "/demo", "--events",
-                               path, "--saves", saves},
-                              std::chrono::seconds(120));
+  const int code = RunProgram(
+      {QE_TOOL, "run", std::string(QE_BINARY_DIR) + "/demo", "--events", path, "--saves", saves},
+      std::chrono::seconds(120));
   EXPECT_EQ(code, 0);
   std::vector<nlohmann::json> states;
   if (code != 0) return states;
@@ -67,7 +67,7 @@ TEST(DemoRecollection, UnlockReplayRecordAndExit) {
   events += kToSceneList;
   events += "click 400 94\nuntil-stop 3000\nstate\n";  // 0: "背景と立ち絵" plays scene_bg
   events += kToSceneList;
-  events += "click 400 334\nrun 300\nstate\n";  // 1: "回想モード"
+  events += "click 400 334\nrun 300\nstate\n";      // 1: "回想モード"
   events += "move " + cell + "\nrun 100\nstate\n";  // 2: the hover over "背景"
   events += "click " + cell + "\nclick " + cell + "\nuntil-stop 3000\nstate\n";  // 3: replay
   for (int i = 0; i < 3; ++i) events += "click 400 200\nuntil-stop 3000\n";
@@ -81,7 +81,7 @@ TEST(DemoRecollection, UnlockReplayRecordAndExit) {
   events += "menu シーンスキップ\nuntil-stop 3000\ntoolbar quit\nrun 100\nstate\n";  // 7
   events += "menu シーン選択に戻る\nrun 300\nstate\n";  // 8: back on the screen
   events += "slotname ok 私の記録\nmove 460 572\nclick 460 572\nrun 100\nstate\n";  // 9
-  events += "move 610 565\nclick 610 565\nuntil-stop 3000\nstate\n";  // 10: exit
+  events += "move 610 565\nclick 610 565\nuntil-stop 3000\nstate\n";                // 10: exit
   const std::vector<nlohmann::json> s = Play(out, events, saves.str());
   ASSERT_EQ(s.size(), 11u);
 

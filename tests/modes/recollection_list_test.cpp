@@ -17,17 +17,17 @@ std::string Lines(std::initializer_list<const char*> lines) {
 }
 
 TEST(RecollectionList, TabsSectionsAndNumberedLines) {
-  const RecollectionListRead read = ReadRecollectionList(Lines({
-      ":SETTING", "day,night", "extra", "", ":day", "*first", "Park,park01", "cafe:Cafe01",
-      ":night", "*", "Moon,moon", ":extra", ":END", "after,ignored"}));
+  const RecollectionListRead read = ReadRecollectionList(
+      Lines({":SETTING", "day,night", "extra", "", ":day", "*first", "Park,park01", "cafe:Cafe01",
+             ":night", "*", "Moon,moon", ":extra", ":END", "after,ignored"}));
   EXPECT_TRUE(read.problems.empty()) << read.problems.front();
   const RecollectionList& l = read.list;
   ASSERT_EQ(l.tabs.size(), 2u);
   EXPECT_EQ(l.tabs[0].sections, (std::vector<std::string>{":DAY", ":NIGHT"}));
   EXPECT_EQ(l.tabs[1].sections, (std::vector<std::string>{":EXTRA"}));
   // The header that opens the list is line 0; ":END" is the last line.
-  const std::vector<std::string> text = {":DAY",   "*FIRST", "PARK", "CAFE",  ":NIGHT",
-                                         "*",      "MOON",   ":EXTRA", ":END"};
+  const std::vector<std::string> text = {":DAY", "*FIRST", "PARK",   "CAFE", ":NIGHT",
+                                         "*",    "MOON",   ":EXTRA", ":END"};
   EXPECT_EQ(l.text, text);
   EXPECT_EQ(l.script[2], "PARK01");
   EXPECT_EQ(l.script[3], "CAFE01");

@@ -20,8 +20,7 @@ constexpr int kPanelRow0Y = 160;
 class RecollectionScreenTest : public EngineFixture {
  protected:
   // A game whose main script unlocks scenes s1 and s3 by calling them, then opens the screen.
-  void StartGame(const std::string& definition,
-                 std::map<std::string, std::string> extra = {}) {
+  void StartGame(const std::string& definition, std::map<std::string, std::string> extra = {}) {
     std::map<std::string, std::string> scripts = {
         {"sys_flashbak", definition},
         {"main", "@call s1\n@call s3\n@kaisou\n@go after\n:after\n!V001=7\n@sleep 0\n"},
@@ -176,7 +175,7 @@ TEST_F(RecollectionScreenTest, DragsEditTheRecordAndClearEmptiesIt) {
     engine().PBMouseUp(MouseButton::kLeft, x2, y2);
     Ticks(6);  // past the double click
   };
-  drag(kCell0X, kRowY + 15, kPanelX, kPanelRow0Y);  // s1 joins the record
+  drag(kCell0X, kRowY + 15, kPanelX, kPanelRow0Y);            // s1 joins the record
   drag(kCell0X + 166 * 2, kRowY + 15, kPanelX, kPanelRow0Y);  // s3 on row 0 pushes s1 down
   EXPECT_EQ(record(0)[0], 4);
   EXPECT_EQ(record(0)[1], 2);
@@ -238,8 +237,7 @@ TEST_F(RecollectionScreenTest, RenamingTakesOkAndKeepsTheNameOnCancel) {
 
 TEST_F(RecollectionScreenTest, BadInputIsPassedOverWithOneErrorLineEach) {
   // A damaged definition: a scene without a script, a tab naming no section, no ":END".
-  StartGame(":SETTING\nfirst,missing\n:first\nOne,s1\nBroken\nThree,s3\n",
-            {{"k_s1", ""}});
+  StartGame(":SETTING\nfirst,missing\n:first\nOne,s1\nBroken\nThree,s3\n", {{"k_s1", ""}});
   const auto& errors = engine().errorLog.errors;
   EXPECT_EQ(errors.size(), 3u);
   EXPECT_EQ(state().layout.slotMap[0], 1);

@@ -86,26 +86,26 @@ class RealWindowSlotName : public ::testing::Test {
 };
 
 TEST_F(RealWindowSlotName, OkGivesTheTypedNameOverTheMainWindow) {
-  const std::optional<std::string> answer = Ask(Sjis("Record Slot 1"), [&](QDialog& d,
-                                                                             QLineEdit& field) {
-    EXPECT_EQ(d.windowTitle(), QString::fromUtf8("回想スロット"));
-    bool label = false;
-    for (QLabel* l : d.findChildren<QLabel*>()) {
-      label |= l->text() == QString::fromUtf8("回想スロットに名前を付けます（全角12文字まで）");
-    }
-    EXPECT_TRUE(label);
-    EXPECT_TRUE(d.isModal());
-    const QPoint off = d.geometry().center() - main_.geometry().center();
-    EXPECT_LE(off.manhattanLength(), 2) << off.x() << "," << off.y();
-    EXPECT_EQ(field.text(), QString::fromUtf8("Record Slot 1"));
-    EXPECT_EQ(field.maxLength(), 36);
-    // Typed text in place of the name (as an input method commits it).
-    field.setFocus();
-    field.selectAll();
-    field.insert(QString::fromUtf8("夏の回想"));
-    ASSERT_TRUE(Button(d, "OK"));
-    QTest::mouseClick(Button(d, "OK"), Qt::LeftButton);
-  });
+  const std::optional<std::string> answer =
+      Ask(Sjis("Record Slot 1"), [&](QDialog& d, QLineEdit& field) {
+        EXPECT_EQ(d.windowTitle(), QString::fromUtf8("回想スロット"));
+        bool label = false;
+        for (QLabel* l : d.findChildren<QLabel*>()) {
+          label |= l->text() == QString::fromUtf8("回想スロットに名前を付けます（全角12文字まで）");
+        }
+        EXPECT_TRUE(label);
+        EXPECT_TRUE(d.isModal());
+        const QPoint off = d.geometry().center() - main_.geometry().center();
+        EXPECT_LE(off.manhattanLength(), 2) << off.x() << "," << off.y();
+        EXPECT_EQ(field.text(), QString::fromUtf8("Record Slot 1"));
+        EXPECT_EQ(field.maxLength(), 36);
+        // Typed text in place of the name (as an input method commits it).
+        field.setFocus();
+        field.selectAll();
+        field.insert(QString::fromUtf8("夏の回想"));
+        ASSERT_TRUE(Button(d, "OK"));
+        QTest::mouseClick(Button(d, "OK"), Qt::LeftButton);
+      });
   ASSERT_TRUE(answer);
   EXPECT_EQ(*answer, Sjis("夏の回想"));
 }
