@@ -23,8 +23,6 @@ constexpr int kPreviewPeriodTicks = 10;
 // The drop point lies this far into the label.
 constexpr int kDropX = 50;
 constexpr int kDropY = 10;
-constexpr int kWheelNotch = 120;
-constexpr int kRowsPerNotch = 3;
 
 // The 800 x 600 scene reduced to the 160 x 120 box, each pixel the mean of its 5 x 5 block.
 void ReduceScene(const Bitmap& scene, Bitmap& box) {
