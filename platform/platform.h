@@ -13,6 +13,7 @@
 #include "platform/message_box.h"
 #include "platform/save_load_dialog.h"
 #include "platform/settings_store.h"
+#include "platform/slot_name_dialog.h"
 #include "platform/window.h"
 
 namespace qe {
@@ -39,6 +40,8 @@ struct Platform {
   // Where the player's files of this game go (the "save" folder of slots, the global data):
   // empty for the game folder, as in a player's run; a headless run keeps its own.
   std::string playerDir = {};
+  // The recollection-slot naming window. Without it a record keeps its name.
+  SlotNameDialog* slotNameDialog = nullptr;
 };
 
 // The folder the player's files of the game are read from and written to.

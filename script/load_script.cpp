@@ -16,8 +16,9 @@ class EngineScriptHooks : public ScriptLoadHooks {
     const int flag = engine_.unlocks.SceneFlag(upperName);
     if (flag >= 0) engine_.vars.flagsE.Set(flag);
   }
-  // Recollection mode hooks in here once it exists.
-  void ScriptEntered(const std::string&) override {}
+  void ScriptEntered(const std::string& upperName) override {
+    engine_.scriptEntryWatchers.ScriptEntered(upperName);
+  }
 
   void CancelTextExpansion() override { engine_.interp.expansion.Cancel(); }
 

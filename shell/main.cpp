@@ -161,11 +161,12 @@ void TForm1::EngineInit() {
   vars.SetName(1, settings.PlayerName2);
   // 24.
   run.startPending = 1;
-  // 25. The script objects; the CG and scene lists; the recollection list arrives with its
-  //    subsystem; then the sprite sets; then the screens read their definitions (the choice
-  //    trees, the title-unique screens).
+  // 25. The script objects; the CG and scene lists; the recollection list; then the sprite
+  //    sets; then the screens read their definitions (the choice trees, the title-unique
+  //    screens).
   objects.Reset();
   BuildUnlockLists();
+  LoadRecollectionList();
   LoadSpriteSets();
   screens.StartUp();
 }

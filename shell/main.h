@@ -25,6 +25,7 @@
 #include "gfx/transition_kinds.h"
 #include "gfx/window_layers.h"
 #include "modes/cg_viewer/viewer_state.h"
+#include "modes/recollection/recollection_state.h"
 #include "platform/engine_events.h"
 #include "platform/input.h"
 #include "platform/menu_state_notifier.h"
@@ -36,6 +37,7 @@
 #include "script/interpreter.h"
 #include "script/quick_button_notifier.h"
 #include "script/random.h"
+#include "script/script_entry_watchers.h"
 #include "script/script_store.h"
 #include "script/system_box_state.h"
 #include "script/variables.h"
@@ -285,6 +287,8 @@ class TForm1 : public EngineEvents {
   // --- script store (script/) ---
   // Loads a script by name into the main (1) or auxiliary (2) buffer; 1 when loaded.
   int LoadScript(const std::string& name, int target);
+  // Told of every script LoadScript enters (recollection mode unlocks its scenes by them).
+  ScriptEntryWatchers scriptEntryWatchers;
 
   // --- pictures (gfx/) ---
   // Decodes the picture `name` (any letter case) into `bitmap`, which takes its size: the JPEG
@@ -509,10 +513,17 @@ class TForm1 : public EngineEvents {
   // "vend", "exit" and "end" at call depth 0: by returnTarget, back to the view (1) or on
   // to recollection mode's next scene (2); nothing in the story (0).
   void EndReplayedScene();
-  // --- recollection mode (modes/recollection/) defines these; declared here for the menu and
-  //     the replay end that dispatch to them ---
+
+  // --- recollection mode (modes/recollection/) ---
+  RecollectionState recollection;
+  // Start-up: the list of "sys_flashbak".
+  void LoadRecollectionList();
+  // The end of a replayed scene ("vend", "exit", "end" at depth 0, "シーンスキップ"): the
+  // record's next scene, or back to the screen.
   void NextRecollectionScene();
+  // "シーン選択に戻る" (returnTarget 2), and the end of a record: back to the screen.
   void ReturnToRecollection();
+  friend class RecollectionMode;
 
   // --- quick buttons, auto and skip (settings/) ---
   QuickButtonState quick;

@@ -12,7 +12,7 @@ void TForm1::EndReplayedScene() {
       ReturnToView();
       break;
     case 2:
-      // Recollection mode goes on to its next scene here (NextRecollectionScene).
+      NextRecollectionScene();
       break;
     default:
       break;  // the story: nothing, the script goes on

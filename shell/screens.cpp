@@ -3,6 +3,7 @@
 #include "modes/cg_viewer/cg_viewer_screen.h"
 #include "modes/choice_tree/choice_tree_screen.h"
 #include "modes/credits/credits_screens.h"
+#include "modes/recollection/recollection_screen.h"
 #include "modes/title_screen/title_screens.h"
 #include "script/confirmation_screen.h"
 #include "shell/main.h"
@@ -20,6 +21,7 @@ void TForm1::RegisterScreens() {
   SetModeScreen(idle::kStaffRoll, MakeStaffRollScreen(*this));
   SetModeScreen(idle::kTitleScreen, MakeTitleScreen(*this));
   SetChoiceScreen(6, MakeChoiceTreeScreen(*this));
+  SetModeScreen(idle::kRecollection, MakeRecollectionScreen(*this));
 
   SetOverlayScreen(Overlay::kConfirmationBox, MakeConfirmationScreen(*this));
   SetOverlayScreen(Overlay::kBossScreen, MakeBossScreen(*this));

@@ -156,14 +156,14 @@ void TForm1::N7Click() {
 void TForm1::N1Click() {
   StopVoice();
   StopLoopEffect();
-  // Recollection mode goes on to its next scene here once it exists.
+  NextRecollectionScene();
 }
 
 void TForm1::N2Click() {
   StopVoice();
   StopLoopEffect();
   if (run.returnTarget == 1) ReturnToView();
-  // returnTarget 2: back to recollection mode's screen here (ReturnToRecollection).
+  if (run.returnTarget == 2) ReturnToRecollection();
 }
 
 // --- the story menu; every entry clears the menu's flag ---

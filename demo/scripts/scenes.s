@@ -1,5 +1,6 @@
 ; Scene selection from the title: a list of plates, one per scene, and the way back.
-; The scenes open saving, loading, the log and the rewind again, as the story does.
+; The scenes open saving, loading, the log and the rewind again, as the story does. The
+; recollection screen lists the scenes seen so far and replays them.
 !S000=0;S028=1
 @gra ABG02,1
 >案内
@@ -16,15 +17,8 @@
 @call scene_reading
 {選択肢
 @call scene_choices
-{ギャラリーと音楽室
-@call gallery
-{画面効果
-@call scene_effects
-{アニメーション
-@call scene_anim
-{特別な画面とクレジット
-@call scene_extras
-@call scene_credits
+{その他の機能
+@call extras_menu
 {タイトルへ戻る
 @chain STITLE
 }

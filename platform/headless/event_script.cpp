@@ -73,9 +73,12 @@ Status ParseCommand(std::vector<std::string> words, EventCommand* cmd) {
       if (!p.Int(1, &a, 0, INT32_MAX)) return Error{p.error};
       cmd->ms = a;
     }
-  } else if (name == "click" || name == "move") {
-    cmd->kind = name == "click" ? K::kClick : K::kMove;
-    if (!p.Count(2, name == "click" ? 3 : 2)) return Error{p.error};
+  } else if (name == "click" || name == "move" || name == "press" || name == "release") {
+    cmd->kind = name == "click"     ? K::kClick
+                : name == "press"   ? K::kPress
+                : name == "release" ? K::kRelease
+                                    : K::kMove;
+    if (!p.Count(2, name == "move" ? 2 : 3)) return Error{p.error};
     if (!p.Int(1, &a, -10000, 10000) || !p.Int(2, &b, -10000, 10000)) return Error{p.error};
     cmd->x = static_cast<int>(a);
     cmd->y = static_cast<int>(b);
@@ -187,6 +190,18 @@ Status ParseCommand(std::vector<std::string> words, EventCommand* cmd) {
     } else {
       return Error{"'dialog' takes save, load, delete or close"};
     }
+  } else if (name == "slotname") {
+    cmd->kind = K::kSlotName;
+    if (p.words.size() < 2 || (p.words[1] != "ok" && p.words[1] != "cancel")) {
+      return Error{"'slotname' takes ok [TEXT] or cancel"};
+    }
+    cmd->ok = p.words[1] == "ok";
+    if (!cmd->ok && !p.Count(1, 1)) return Error{p.error};
+    for (size_t i = 2; i < p.words.size(); ++i) {
+      if (i > 2) cmd->text += ' ';
+      cmd->text += p.words[i];
+    }
+    cmd->hasText = p.words.size() > 2;
   } else {
     return Error{"unknown command '" + name + "'"};
   }
@@ -198,6 +213,8 @@ Status ParseCommand(std::vector<std::string> words, EventCommand* cmd) {
 bool EventCommand::IsInput() const {
   switch (kind) {
     case Kind::kClick:
+    case Kind::kPress:
+    case Kind::kRelease:
     case Kind::kMove:
     case Kind::kKey:
     case Kind::kChar:

@@ -17,6 +17,8 @@ struct EventCommand {
     kUntilStop,  // until-stop [MAX_MS]
     kClick,      // click X Y [left|right|middle]
     kMove,       // move X Y
+    kPress,      // press X Y [left|right|middle]: the button goes down there
+    kRelease,    // release X Y [left|right|middle]: the button goes up there
     kKey,        // key NAME down|up
     kChar,       // char C
     kWheel,      // wheel DELTA
@@ -30,12 +32,13 @@ struct EventCommand {
     kSet,        // set FIELD VALUE
     kDialog,     // dialog save N [COMMENT] | load N | delete N | close
     kPaint,      // paint (the window system asks the scene view to repaint)
+    kSlotName,   // slotname ok [TEXT] | cancel (the recollection-slot naming window)
   };
   Kind kind = Kind::kRun;
   int line = 0;
   int64_t ms = 0;        // run, until-stop
   int64_t delayMs = -1;  // after MS: input delivered, or output written, that long after this point
-  int x = 0, y = 0;      // click, move
+  int x = 0, y = 0;      // click, move, press, release
   MouseButton button = MouseButton::kLeft;
   int key = 0;                                         // key
   bool down = true;                                    // key
@@ -50,7 +53,7 @@ struct EventCommand {
   std::string action;                                  // dialog: save, load, delete or close
   int slot = 0;                                        // dialog
   bool hasText = false;
-  std::string text;  // dialog save: the comment (UTF-8)
+  std::string text;  // dialog save: the comment; slotname ok: the name (UTF-8)
 
   // Input commands reach the engine's window events; the others drive the host.
   bool IsInput() const;

@@ -118,6 +118,8 @@ bool HeadlessHost::WriteState(const std::string& path) {
                     {"comment", Cp932ToUtf8(row.comment)}});
   }
   state["dialog"] = rows;
+  state["slotNameDialog"] = {{"shown", rig_.slotNameDialog().showings()},
+                             {"text", Cp932ToUtf8(rig_.slotNameDialog().lastText())}};
   state["menu"] = MenuState(window());
   state["pointer"] = {
       {"x", window().pointer().x}, {"y", window().pointer().y}, {"cursor", window().cursor()}};
@@ -204,6 +206,20 @@ bool HeadlessHost::Execute(const EventCommand& command) {
     case K::kDialog:
       if (QueueDialogAnswer(command, &error)) return true;
       break;
+    case K::kSlotName: {
+      SlotNameAnswer answer{command.ok, std::nullopt};
+      if (command.hasText) {
+        std::string text;
+        if (Utf8ToCp932(command.text, &text)) {
+          answer.text = text;
+        } else {
+          error = "the name has a character without a CP932 code";
+          break;
+        }
+      }
+      rig_.slotNameDialog().QueueAnswer(std::move(answer));
+      return true;
+    }
     case K::kSet:
       if (SetRunStateField(*engine_, command.field, command.value)) return true;
       error = "unknown field '" + command.field + "'";

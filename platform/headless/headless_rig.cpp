@@ -33,6 +33,7 @@ Platform HeadlessRig::PlatformFor(const HeadlessRigOptions& options) {
       .writer = options.writer ? *options.writer : SystemFileWriter(),
       .saveDialog = options.saveDialog,
       .playerDir = options.playerDir,
+      .slotNameDialog = &slotNameDialog_,
   };
 }
 

@@ -19,6 +19,7 @@
 #include "platform/headless/headless_window.h"
 #include "platform/headless/scripted_boxes.h"
 #include "platform/headless/scripted_save_dialog.h"
+#include "platform/headless/scripted_slot_name_dialog.h"
 #include "platform/headless/virtual_clock.h"
 #include "platform/ini_settings_store.h"
 #include "platform/null_audio.h"
@@ -75,6 +76,8 @@ class HeadlessRig {
   // Opened on first use: finding the installed fonts takes a while.
   FreeTypeFonts& fonts();
   ScriptedSaveDialog& saveDialog() { return saveDialog_; }
+  // The recollection-slot naming window every engine on the rig uses.
+  ScriptedSlotNameDialog& slotNameDialog() { return slotNameDialog_; }
 
  private:
   class IdlePump : public EventPump {
@@ -92,6 +95,7 @@ class HeadlessRig {
   NullAudioDevice noAudio_;
   std::unique_ptr<FreeTypeFonts> fonts_;
   ScriptedSaveDialog saveDialog_;
+  ScriptedSlotNameDialog slotNameDialog_;
 };
 
 }  // namespace qe

@@ -67,6 +67,23 @@ void ScriptedInput::Deliver(const EventCommand& input) {
         e.PBMouseUp(input.button, input.x, input.y);
       });
       break;
+    case K::kPress:
+    case K::kRelease:
+      window_.SetPointer({input.x, input.y});
+      if (menu_open) {
+        CloseOpenMenu();
+        Refuse(input, "the button closed the open pop-up menu");
+        break;
+      }
+      driver_.Input([&](EngineEvents& e) {
+        e.PBMouseMove(input.x, input.y);
+        if (input.kind == K::kPress) {
+          e.PBMouseDown(input.button, input.x, input.y);
+        } else {
+          e.PBMouseUp(input.button, input.x, input.y);
+        }
+      });
+      break;
     case K::kMove:
       window_.SetPointer({input.x, input.y});
       if (!menu_open) driver_.Input([&](EngineEvents& e) { e.PBMouseMove(input.x, input.y); });

@@ -13,6 +13,7 @@
 #include "platform/ini_settings_store.h"
 #include "platform/os.h"
 #include "platform/qt/qt_save_dialog.h"
+#include "platform/qt/qt_slot_name_dialog.h"
 #include "platform/qt/qt_window.h"
 #include "platform/run_driver.h"
 #include "platform/sdl/sdl_audio.h"
@@ -93,8 +94,11 @@ struct QtHost::Parts {
   explicit Parts(const std::string& game_dir)
       : boxes(&window),
         saveDialog(&window),
-        platform{clock, window,   pump,   boxes,  settings, documents,          SystemGameFiles(),
-                 audio, game_dir, &fonts, &fonts, &fonts,   SystemFileWriter(), &saveDialog},
+        slotNameDialog(&window),
+        platform{
+            clock, window,         pump,   boxes,  settings, documents,          SystemGameFiles(),
+            audio, game_dir,       &fonts, &fonts, &fonts,   SystemFileWriter(), &saveDialog,
+            {},    &slotNameDialog},
         engine(platform),
         driver(engine, boxes, clock) {}
 
@@ -107,6 +111,7 @@ struct QtHost::Parts {
   SdlAudioDevice audio;
   FreeTypeFonts fonts;
   TForm9 saveDialog;
+  TForm6 slotNameDialog;
   Platform platform;
   TForm1 engine;
   RunDriver driver;

@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTableWidget>
 #include <algorithm>
 #include <cstdio>
@@ -16,6 +15,7 @@
 
 #include "platform/cp932.h"
 #include "platform/cp932_text.h"
+#include "platform/qt/qt_dialog_parts.h"
 
 namespace qe {
 
@@ -23,16 +23,6 @@ namespace {
 
 QString Shown(const std::string& cp932) {
   return QString::fromStdString(Cp932ToUtf8(cp932));
-}
-
-// The comment box's text in CP932; characters without a CP932 code are left out.
-std::string Typed(const QLineEdit& box) {
-  std::string out;
-  for (const QChar c : box.text()) {
-    std::string one;
-    if (Utf8ToCp932(QString(c).toStdString(), &one)) out += one;
-  }
-  return out;
 }
 
 // Enter on the list chooses the selected row, as a double click does.
@@ -54,22 +44,6 @@ class EnterFilter : public QObject {
  private:
   std::function<void()> onEnter_;
 };
-
-// Puts the dialog's centre on the main window's centre, within the screen. The dialog's frame is
-// taken to be as thick as the main window's, which is none where the window system draws none.
-void CentreOn(QDialog& dialog, const QWidget& main) {
-  const QRect outer = main.frameGeometry();
-  const QSize frame = outer.size() - main.geometry().size();
-  const QSize whole = dialog.size() + frame;
-  int x = outer.x() + (outer.width() - whole.width()) / 2;
-  int y = outer.y() + (outer.height() - whole.height()) / 2;
-  if (const QScreen* screen = main.screen()) {
-    const QRect area = screen->availableGeometry();
-    x = std::clamp(x, area.left(), std::max(area.left(), area.right() + 1 - whole.width()));
-    y = std::clamp(y, area.top(), std::max(area.top(), area.bottom() + 1 - whole.height()));
-  }
-  dialog.move(x, y);
-}
 
 }  // namespace
 
@@ -145,7 +119,7 @@ void TForm9::ShowModal(SaveListActions& actions) {
     show_selection();
   };
   auto choose = [&] {
-    actions.Choose(Typed(*Edit1));
+    actions.Choose(TypedCp932(*Edit1));
     dialog.accept();
   };
 
@@ -162,7 +136,7 @@ void TForm9::ShowModal(SaveListActions& actions) {
   });
   // The comment box takes no more than the engine stores, counted in CP932 bytes.
   QObject::connect(Edit1, &QLineEdit::textEdited, [&](const QString&) {
-    const std::string typed = Typed(*Edit1);
+    const std::string typed = TypedCp932(*Edit1);
     const size_t limit = actions.View().commentMaxBytes;
     const std::string_view kept = TruncateSjis(typed, limit);
     if (kept.size() != typed.size() || Cp932ToUtf8(typed) != Edit1->text().toStdString()) {
@@ -170,7 +144,7 @@ void TForm9::ShowModal(SaveListActions& actions) {
     }
   });
   QObject::connect(Button3, &QPushButton::clicked, [&] {
-    actions.StoreComment(Typed(*Edit1));
+    actions.StoreComment(TypedCp932(*Edit1));
     fill();
   });
   QObject::connect(Button2, &QPushButton::clicked, [&] {

@@ -23,7 +23,8 @@ constexpr const char* kToGalleryMenu =
     "toolbar quit\nrun 100\nmenu タイトルへ戻る\nrun 200\n"
     "move 320 205\nclick 320 205\nuntil-stop 3000\n"
     "move 400 395\nclick 400 395\nuntil-stop 3000\n"
-    "move 400 334\nclick 400 334\nuntil-stop 3000\n";
+    "move 400 334\nclick 400 334\nuntil-stop 3000\n"  // "その他の機能"
+    "move 400 64\nclick 400 64\nuntil-stop 3000\n";
 
 // The gallery menu's entries: イベントを見る, CG ギャラリー, シーン回想, 音楽室, すべての CG
 // を開く.

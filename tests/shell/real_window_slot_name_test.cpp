@@ -1,0 +1,123 @@
+// The Qt host's recollection-slot naming window (TForm6) on a real X display (Xvfb), shown
+// modally over a main window and driven from inside its modal loop: its caption, label and
+// field, OK giving the field's text and Cancel or closing giving nothing. Without Xvfb the
+// window closes at once and the tests are skipped.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/cp932.h"
+#include "platform/qt/qt_slot_name_dialog.h"
+#include "tests/shell/test_display.h"
+
+namespace qe::testing {
+namespace {
+
+class RealWindowSlotName : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { app_ = StartTestApplication("real_window_slot_name_test"); }
+  static void TearDownTestSuite() {
+    app_.reset();
+    StopTestDisplay();
+  }
+
+  void SetUp() override {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+      GTEST_SKIP() << "no X display: the window closes at once offscreen";
+    }
+    main_.resize(640, 480);
+    main_.move(150, 100);
+    main_.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main_));
+  }
+
+  // Asks for a name with `name` in the field and runs `drive` inside the modal loop once the
+  // window is on the screen; a window still open afterwards is closed.
+  std::optional<std::string> Ask(const std::string& name,
+                                 const std::function<void(QDialog&, QLineEdit&)>& drive) {
+    bool driven = false;
+    QTimer::singleShot(0, [&] {
+      QPointer<QDialog> dialog;
+      const bool shown = QTest::qWaitFor(
+          [&] {
+            dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            return dialog && dialog->isVisible() && dialog->windowHandle() &&
+                   dialog->windowHandle()->isExposed();
+          },
+          5000);
+      if (shown) {
+        dialog->activateWindow();
+        if (QLineEdit* field = dialog->findChild<QLineEdit*>()) {
+          driven = true;
+          drive(*dialog, *field);
+        }
+      }
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible()) d->reject();
+      }
+    });
+    std::optional<std::string> answer = TForm6(&main_).AskName(name);
+    EXPECT_TRUE(driven) << "the window or its field was not found";
+    return answer;
+  }
+
+  static QPushButton* Button(QDialog& dialog, const char* caption) {
+    for (QPushButton* b : dialog.findChildren<QPushButton*>()) {
+      if (b->text() == QString::fromUtf8(caption)) return b;
+    }
+    return nullptr;
+  }
+
+  QWidget main_;
+
+ private:
+  static inline std::unique_ptr<QApplication> app_;
+};
+
+TEST_F(RealWindowSlotName, OkGivesTheTypedNameOverTheMainWindow) {
+  const std::optional<std::string> answer =
+      Ask(Sjis("Record Slot 1"), [&](QDialog& d, QLineEdit& field) {
+        EXPECT_EQ(d.windowTitle(), QString::fromUtf8("回想スロット"));
+        bool label = false;
+        for (QLabel* l : d.findChildren<QLabel*>()) {
+          label |= l->text() == QString::fromUtf8("回想スロットに名前を付けます（全角12文字まで）");
+        }
+        EXPECT_TRUE(label);
+        EXPECT_TRUE(d.isModal());
+        const QPoint off = d.geometry().center() - main_.geometry().center();
+        EXPECT_LE(off.manhattanLength(), 2) << off.x() << "," << off.y();
+        EXPECT_EQ(field.text(), QString::fromUtf8("Record Slot 1"));
+        EXPECT_EQ(field.maxLength(), 36);
+        // Typed text in place of the name (as an input method commits it).
+        field.setFocus();
+        field.selectAll();
+        field.insert(QString::fromUtf8("夏の回想"));
+        ASSERT_TRUE(Button(d, "OK"));
+        QTest::mouseClick(Button(d, "OK"), Qt::LeftButton);
+      });
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(*answer, Sjis("夏の回想"));
+}
+
+TEST_F(RealWindowSlotName, CancelGivesNothing) {
+  const std::optional<std::string> answer = Ask("A", [&](QDialog& d, QLineEdit& field) {
+    QTest::keyClicks(&field, "BC");
+    ASSERT_TRUE(Button(d, "Cancel"));
+    QTest::mouseClick(Button(d, "Cancel"), Qt::LeftButton);
+  });
+  EXPECT_FALSE(answer);
+}
+
+}  // namespace
+}  // namespace qe::testing
