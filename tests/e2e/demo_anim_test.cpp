@@ -163,18 +163,19 @@ TEST_F(DemoAnimTest, TheLoopBackgroundCyclesUnderTheStoryAndEndKeepsItsPicture) 
   EXPECT_FALSE(s["toolbar"]["load"]);
   EXPECT_FALSE(s["toolbar"]["settings"]);
   EXPECT_TRUE(s["toolbar"]["quit"]);
-  // The window shows the slot it is at, above the message window exactly its picture; 120 ms
+  // The window shows the slot it is at, above the message window (from y 410) exactly its
+  // picture; 120 ms
   // later it shows another, while the story waits for a click.
   const int shown = s["bgAnim"]["current"];
   const BgrPicture now = Picture(stop, "");
   const BgrPicture later = Picture(stop, "l");
   EXPECT_EQ(MeanDifference(now, 0, 0, Source("gra/LOOP" + std::to_string(shown) + ".png"), 0, 0,
-                           800, 440),
+                           800, 410),
             0.0);
-  EXPECT_GT(MeanDifference(now, 0, 0, later, 0, 0, 800, 440), 0.0);
+  EXPECT_GT(MeanDifference(now, 0, 0, later, 0, 0, 800, 410), 0.0);
   // The message window lies over the frames: its rows are not the bare picture's.
-  EXPECT_GT(MeanDifference(now, 0, 440, Source("gra/LOOP" + std::to_string(shown) + ".png"), 0, 440,
-                           800, 160),
+  EXPECT_GT(MeanDifference(now, 0, 410, Source("gra/LOOP" + std::to_string(shown) + ".png"), 0, 410,
+                           800, 190),
             10.0);
 
   const int end = Stop("END：表示していた絵がそのまま背景になりました。");
@@ -185,8 +186,8 @@ TEST_F(DemoAnimTest, TheLoopBackgroundCyclesUnderTheStoryAndEndKeepsItsPicture) 
   ASSERT_EQ(background.substr(0, 4), "LOOP");
   // The picture shown when it ended is the background, in the display frame as on the window.
   const BgrPicture picture = Source("gra/" + background + ".png");
-  EXPECT_EQ(MeanDifference(Picture(end, "f"), 0, 0, picture, 0, 0, 800, 440), 0.0);
-  EXPECT_EQ(MeanDifference(Picture(end, ""), 0, 0, picture, 0, 0, 800, 440), 0.0);
+  EXPECT_EQ(MeanDifference(Picture(end, "f"), 0, 0, picture, 0, 0, 800, 410), 0.0);
+  EXPECT_EQ(MeanDifference(Picture(end, ""), 0, 0, picture, 0, 0, 800, 410), 0.0);
   EXPECT_TRUE(e["toolbar"]["save"]);
 }
 

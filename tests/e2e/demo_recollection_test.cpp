@@ -93,9 +93,10 @@ TEST(DemoRecollection, UnlockReplayRecordAndExit) {
   ASSERT_GT(list.size(), 3u);
   EXPECT_EQ(list[3]["script"], "SCENE_BG");
 
-  // The screen: mode 8, the story's place kept, cell 4 holding list line 3.
+  // The screen: mode 8, the story's place kept (the scene menu's second list), cell 4 holding
+  // list line 3.
   EXPECT_EQ(s[1]["idleMode"], 8);
-  EXPECT_EQ(s[1]["recollectionScreen"]["returnPoint"]["name"], "scenes");
+  EXPECT_EQ(s[1]["recollectionScreen"]["returnPoint"]["name"], "extras_menu");
   EXPECT_EQ(s[1]["recollectionScreen"]["cells"],
             nlohmann::json::parse(R"([{"cell": 4, "line": 3}])"));
   EXPECT_EQ(s[2]["recollectionScreen"]["hover"], 5);  // cell 4 as 4 + 1
@@ -109,7 +110,7 @@ TEST(DemoRecollection, UnlockReplayRecordAndExit) {
   // vend: back on the screen with music track 1, the script as it was.
   EXPECT_EQ(s[4]["idleMode"], 8);
   EXPECT_EQ(s[4]["returnTarget"], 0);
-  EXPECT_EQ(s[4]["script"]["name"], "scenes");
+  EXPECT_EQ(s[4]["script"]["name"], "extras_menu");
   EXPECT_EQ(s[4]["sound"]["requestedTrack"], 1);
 
   // The record holds the scene twice.
