@@ -69,11 +69,12 @@ void TForm1::ReturnToView() {
   PlayMusic(v.view.music);
   vars.S(sysvar::kSavingAllowed) = 0;
   run.idleMode = idle::kCgViewer;
+  // A loop animation the replayed scene started ends with it, before the page covers it.
+  StopBackgroundAnimation();
   DrawViewPage();
   SetReplayEntries(false, false);
   SetSaveLoadEntries(true);
   run.sleepTicks = 0;
-  // A running background loop animation ends here once the frame animations have it.
 }
 
 }  // namespace qe

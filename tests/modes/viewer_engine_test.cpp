@@ -62,8 +62,11 @@ TEST_F(ViewerEngineTest, AReplayedSceneReturnsToTheViewAndTheExitGoesOnWithTheSt
   EXPECT_EQ(e.run.returnTarget, 1);
   EXPECT_EQ(e.run.idleMode, idle::kScript);
   EXPECT_EQ(e.scripts.currentName, "SCENE_A");
+  e.bgAnim.frameCount = 2;  // as if the scene had started a loop animation
   Run(10);
-  // vend at depth 0 came back to the view, where the story's script waits after "viewer".
+  // vend at depth 0 came back to the view, where the story's script waits after "viewer";
+  // the scene's loop animation ended with it.
+  EXPECT_FALSE(e.bgAnim.running());
   EXPECT_EQ(e.vars.V(10), 2);
   EXPECT_EQ(e.vars.V(11), 1);
   EXPECT_EQ(e.run.returnTarget, 0);
