@@ -32,7 +32,7 @@ inline void CheckIndex(const ArchiveIndex& index, ArchiveLayout layout, uint64_t
     const int64_t found = index.Find(name);
     QE_FUZZ_CHECK(found >= 0 && static_cast<size_t>(found) <= i && index.name(found) == name);
     for (int64_t j = 0; j < found; ++j) QE_FUZZ_CHECK(index.name(j) != name);
-    std::string lower = name;
+    std::string lower(name);
     for (char& c : lower) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
     if (EqualsIgnoreCaseSjis(lower, name)) QE_FUZZ_CHECK(index.Find(lower) == found);
     Result<std::vector<uint8_t>> entry = ReadEntry(files, index, i);
