@@ -228,15 +228,23 @@ class LineParser {
   LineParser(GameConfig& config, int lineNumber, std::string_view line)
       : config_(config), lineNumber_(lineNumber), line_(line) {}
 
-  void Parse() {
+  // False for a line whose key is not one of the configuration's (it is ignored).
+  bool Parse() {
     size_t colon = line_.find(':');
-    if (colon == std::string_view::npos) return;
+    if (colon == std::string_view::npos) return true;
     key_ = UpperSjis(line_.substr(0, colon));
     std::string_view value = line_.substr(colon + 1);
-    if (key_ == "NAME") return ParseName(value);
-    for (const FieldEntry& entry : kFields) {
-      if (entry.key == key_) return Store(entry.bind(config_), value);
+    if (key_ == "NAME") {
+      ParseName(value);
+      return true;
     }
+    for (const FieldEntry& entry : kFields) {
+      if (entry.key == key_) {
+        Store(entry.bind(config_), value);
+        return true;
+      }
+    }
+    return false;
   }
 
  private:
@@ -356,7 +364,16 @@ void ForEachConfigNumber(
   }
 }
 
-GameConfig ReadGameConfig(std::string_view block) {
+std::string UnknownConfigKeyFault(std::string_view writtenKey) {
+  const std::string key = UpperSjis(writtenKey);
+  std::string reason = "unknown _config key \"" + key + "\" is ignored";
+  const std::string trimmed =
+      UpperSjis(writtenKey.substr(0, writtenKey.find_last_not_of(" \t") + 1));
+  if (trimmed != key && IsConfigKey(trimmed)) reason += " (no blank before \":\")";
+  return reason;
+}
+
+GameConfig ReadGameConfig(std::string_view block, std::vector<UnknownConfigKey>* unknownKeys) {
   GameConfig config;
   int lineNumber = 0;
   size_t pos = 0;
@@ -367,7 +384,9 @@ GameConfig ReadGameConfig(std::string_view block) {
     ++lineNumber;
     if (line == "END") break;
     if (line.empty() || line[0] == ';' || line[0] == '*') continue;
-    LineParser(config, lineNumber, line).Parse();
+    if (!LineParser(config, lineNumber, line).Parse() && unknownKeys) {
+      unknownKeys->push_back({lineNumber, std::string(line.substr(0, line.find(':')))});
+    }
   }
   return config;
 }

@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qe {
 
@@ -71,7 +72,19 @@ struct GameConfig {
 // up to the block's end or a line "END". Throws ConfigError for a number that is not an
 // integer or lies outside its key's range, a missing field of a key of several numbers, and a
 // NAME entry number outside 0-59 or a colour code that is not one.
-GameConfig ReadGameConfig(std::string_view block);
+// A line whose key is not a configuration key: its line number in the block and the key as
+// written (before the ":").
+struct UnknownConfigKey {
+  int line = 0;
+  std::string key;
+};
+// `unknownKeys`, when given, gets each line the reading ignored for its key.
+GameConfig ReadGameConfig(std::string_view block,
+                          std::vector<UnknownConfigKey>* unknownKeys = nullptr);
+
+// The one-line reason for an unknown key, `writtenKey` as it stands before the ":" (a key
+// followed by blanks is told as such).
+std::string UnknownConfigKeyFault(std::string_view writtenKey);
 
 // The range of each number of a key: one for a key of one number, one per field for a key of
 // several. Empty for a key that is not a number key.

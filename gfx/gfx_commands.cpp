@@ -212,14 +212,14 @@ void TForm1::RegisterGfxCommands() {
     return 1;
   });
   commands.Register(Command::kWipeset, [this](const CommandCall& call) {
-    LoadImage(CommaFields(call.argument)[0], frames.ruleImage);
+    LoadPictureOrTell(CommaFields(call.argument)[0], frames.ruleImage);
     return 1;
   });
   commands.Register(Command::kPartsload, [this](const CommandCall& call) {
     const std::vector<std::string_view> names = CommaFields(call.argument);
-    LoadImage(names[0], frames.partsImage);
+    LoadPictureOrTell(names[0], frames.partsImage);
     const bool pair = names.size() > 1 && !names[1].empty();
-    if (pair) LoadImage(names[1], frames.work);
+    if (pair) LoadPictureOrTell(names[1], frames.work);
     vars.S(sysvar::kPartsPair) = pair ? 1 : 0;
     return 0;
   });
@@ -252,7 +252,7 @@ void TForm1::RegisterGfxCommands() {
     const DirectSpec args = ParseDirectSpec(call.argument);
     const int64_t end = platform_.clock.NowMs() + args.wait;
     run.scriptRunning = 0;
-    if (LoadImage(args.name, frames.partsImage)) {
+    if (LoadPictureOrTell(args.name, frames.partsImage)) {
       const Bitmap& parts = frames.partsImage;
       const BlitRect drawn = BlitToSurface(platform_.window.Surface(), parts, 0, 0, parts.width(),
                                            parts.height(), args.x, args.y, false);

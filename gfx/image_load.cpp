@@ -10,6 +10,7 @@
 #include "gfx/packed_image.h"
 #include "platform/cp932.h"
 #include "platform/cp932_text.h"
+#include "script/script_faults.h"
 #include "shell/main.h"
 
 namespace qe {
@@ -50,6 +51,15 @@ bool TForm1::LoadImage(std::string_view name, Bitmap& bitmap) {
   // A damaged picture shows what decoded; the authors find the reason in the error log.
   if (!decoded->complete) errorLog.Add(PictureProblem(name, decoded->stop));
   return true;
+}
+
+bool TForm1::LoadPictureOrTell(std::string_view name, Bitmap& bitmap) {
+  if (LoadImage(name, bitmap)) return true;
+  const size_t first = name.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return false;
+  name = name.substr(first, name.find_last_not_of(" \t") + 1 - first);
+  if (!name.empty()) errorLog.Add(ScriptFaultEntry(scripts, MissingPictureFault(name)));
+  return false;
 }
 
 }  // namespace qe

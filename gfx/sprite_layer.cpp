@@ -4,6 +4,7 @@
 #include "gfx/scene.h"
 #include "gfx/sprite_sets.h"
 #include "platform/cp932.h"
+#include "script/script_faults.h"
 #include "shell/main.h"
 
 namespace qe {
@@ -27,10 +28,12 @@ int OffsetPosition(int base, int offset) {
 void TForm1::LoadSpriteIntoSlot(const std::string& name, int slot) {
   Bitmap& image = frames.spriteImage[slot];
   Bitmap& mask = frames.spriteMask[slot];
-  // A missing picture leaves the slot's old bitmaps under the new name.
+  // A missing picture leaves the slot's old bitmaps under the new name; the authors find it
+  // in the error log (a missing mask is not told: `qe check` warns of it).
+  auto missing = [&] { errorLog.Add(ScriptFaultEntry(scripts, MissingPictureFault(name))); };
   if (config.TACHI_TYPE == 1) {
     Bitmap picture;
-    if (!LoadImage(name, picture)) return;
+    if (!LoadImage(name, picture)) return missing();
     const int w = picture.width() / 2;
     if (w < 1 || !image.Resize(w, picture.height()) || !mask.Resize(w, picture.height())) return;
     for (int y = 0; y < picture.height(); ++y) {
@@ -39,7 +42,7 @@ void TForm1::LoadSpriteIntoSlot(const std::string& name, int slot) {
     }
     return;
   }
-  LoadImage(name, image);
+  if (!LoadImage(name, image)) missing();
   LoadImage(MaskName(name), mask);
 }
 

@@ -78,6 +78,7 @@ int If(InterpreterContext& ctx, std::string_view argument) {
     return 1;
   }
   bool holds = false;
+  ReportIndexOutOfRange(ctx, split.condition);
   try {
     ExpressionContext expr{ctx.vars, ctx.random, ctx.log};
     holds = EvaluateCondition(split.condition, expr);
@@ -97,6 +98,7 @@ int If(InterpreterContext& ctx, std::string_view argument) {
 int ComputedJump(InterpreterContext& ctx, std::string_view argument) {
   int32_t n = ctx.vars.S(sysvar::kNamesChosen);
   if (!argument.empty()) {
+    ReportIndexOutOfRange(ctx, argument);
     try {
       ExpressionContext expr{ctx.vars, ctx.random, ctx.log};
       n = Evaluate(argument, expr);

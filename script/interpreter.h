@@ -135,5 +135,8 @@ void RunAssignments(InterpreterContext& ctx, std::string_view text);
 
 // Reports a number-conversion failure of the line being executed, naming its script and line.
 void ReportConversionError(InterpreterContext& ctx, const std::exception& error);
+// An operand index in `text` that runs on into more digits (V1000) goes to the developer error
+// log with the line's place; the text is evaluated as always.
+void ReportIndexOutOfRange(InterpreterContext& ctx, std::string_view text);
 
 }  // namespace qe

@@ -57,6 +57,7 @@ void SkipTo(InterpreterContext& ctx, int32_t target) {
 
 // False when the expression could not be evaluated (the failure is reported).
 bool ExpandNumber(InterpreterContext& ctx, std::string_view expression) {
+  ReportIndexOutOfRange(ctx, expression);
   try {
     ExpressionContext expr{ctx.vars, ctx.random, ctx.log};
     ctx.state.expansion.Set(std::to_string(Evaluate(expression, expr)));
@@ -328,6 +329,7 @@ void ResetTextPacing(InterpreterState& state) {
 }
 
 void RunAssignments(InterpreterContext& ctx, std::string_view text) {
+  ReportIndexOutOfRange(ctx, text);
   try {
     ExpressionContext expr{ctx.vars, ctx.random, ctx.log};
     if (ExecuteAssignments(text, expr).menuStateChanged) ctx.host.RefreshMenus();
@@ -340,6 +342,12 @@ void ReportConversionError(InterpreterContext& ctx, const std::exception& error)
   const ScriptStore& s = ctx.scripts;
   ctx.host.ReportConversionError(std::string(error.what()) + " (" + s.currentName + ", line " +
                                  std::to_string(LineNumberAt(s.main.Loaded(), s.lineStart)) + ")");
+}
+
+void ReportIndexOutOfRange(InterpreterContext& ctx, std::string_view text) {
+  if (std::string reason = FirstIndexOutOfRange(text); !reason.empty()) {
+    ctx.log.Add(ScriptFaultEntry(ctx.scripts, reason));
+  }
 }
 
 void RunInterpreterStep(InterpreterContext& ctx) {

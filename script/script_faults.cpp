@@ -1,6 +1,11 @@
 #include "script/script_faults.h"
 
+#include <algorithm>
 #include <cstdio>
+
+#include "platform/cp932_text.h"
+#include "script/expression_text.h"
+#include "script/operand_index.h"
 
 namespace qe {
 
@@ -26,6 +31,44 @@ std::string MissingLabelInScriptFault(std::string_view label, std::string_view s
 
 std::string MissingScriptFault(std::string_view name) {
   return "no script " + Quoted(name);
+}
+
+std::string MissingConfigFault() {
+  return "no script \"_config\": the game has no caption, settings location or message window";
+}
+
+std::string IndexOutOfRangeFault(std::string_view written, int width) {
+  const std::string letter(written.substr(0, 1));
+  const std::string zeros(static_cast<size_t>(width), '0');
+  const std::string nines(static_cast<size_t>(width), '9');
+  const size_t end = std::min(written.size(), static_cast<size_t>(width) + 1);
+  return "index out of range: " + Quoted(written) + " is not one of " + letter + zeros + "-" +
+         letter + nines + " (" + std::string(written.substr(0, end)) + " followed by the digits " +
+         std::string(written.substr(end)) + ")";
+}
+
+std::string FirstIndexOutOfRange(std::string_view text) {
+  const std::string s = NormalizeExpressionText(text, BlankRemoval::kSpacesTabsAndWideSpaces);
+  auto digit = [&](size_t i) { return i < s.size() && s[i] >= '0' && s[i] <= '9'; };
+  for (size_t i = 0; i < s.size();) {
+    if (IsCp932LeadByte(static_cast<unsigned char>(s[i]))) {
+      i += 2;
+      continue;
+    }
+    const int width = OperandIndexWidth(s[i]);
+    // R takes a number of any length; digits after a number belong to it.
+    if (width == 0 || (i > 0 && (s[i - 1] == 'R' || digit(i - 1)))) {
+      ++i;
+      continue;
+    }
+    size_t end = i + 1;
+    while (digit(end)) ++end;
+    if (end - i - 1 > static_cast<size_t>(width)) {
+      return IndexOutOfRangeFault(std::string_view(s).substr(i, end - i), width);
+    }
+    i = end;
+  }
+  return {};
 }
 
 std::string UnclosedBlockFault(std::string_view name) {

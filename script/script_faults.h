@@ -15,6 +15,13 @@ std::string UnknownCommandFault(std::string_view word);
 std::string MissingLabelFault(std::string_view label);
 std::string MissingLabelInScriptFault(std::string_view label, std::string_view script);
 std::string MissingScriptFault(std::string_view name);
+// The game has no "_config" script.
+std::string MissingConfigFault();
+// An operand letter's index run on into more digits: `written` is the letter and all the
+// digits ("V1000"), `width` the letter's index width.
+std::string IndexOutOfRangeFault(std::string_view written, int width);
+// The first such index in an expression or assignment text, its reason; empty when none.
+std::string FirstIndexOutOfRange(std::string_view text);
 // A "{" line with no "}" line after it, or a "{:name" line with no "}:name" after it (`name`
 // empty for the first).
 std::string UnclosedBlockFault(std::string_view name);

@@ -1,6 +1,8 @@
 // Start-up of the engine object: creation, the start-up sequence and the first script tick.
 #include "shell/main.h"
 
+#include <algorithm>
+
 #include "data/disc_probe.h"
 #include "gfx/blend_dispatch.h"
 #include "platform/cp932.h"
@@ -67,6 +69,22 @@ void TForm1::ShowStartupDataError(const std::string& reason) {
 
 // The start-up sequence. Steps whose subsystem is not part of the engine yet are named in
 // place so the order stays readable; they are filled in as those subsystems arrive.
+void TForm1::LoadGameConfig() {
+  if (!LoadScript("_config", kAuxScript)) {
+    config = GameConfig{};
+    // Script archives that hold nothing are already told (they are damaged or missing).
+    const bool anyScripts = std::any_of(archives.scripts.begin(), archives.scripts.end(),
+                                        [](const ArchiveIndex& a) { return a.count() > 0; });
+    if (anyScripts) errorLog.Add(MissingConfigFault());
+    return;
+  }
+  std::vector<UnknownConfigKey> unknown;
+  config = ReadGameConfig(scripts.aux.Loaded(), &unknown);
+  for (const UnknownConfigKey& u : unknown) {
+    errorLog.Add(UnknownConfigKeyFault(u.key) + " (_config, line " + std::to_string(u.line) + ")");
+  }
+}
+
 void TForm1::EngineInit() {
   // 1. Blend path: the fastest loops this processor runs; every path gives the same bytes.
   SelectBlendPath(BestBlendPath());
@@ -89,7 +107,7 @@ void TForm1::EngineInit() {
     ShowStartupDataError(opened.error());
   }
   LogArchiveProblems(archives, 0, errorLog);
-  config = LoadScript("_config", kAuxScript) ? ReadGameConfig(scripts.aux.Loaded()) : GameConfig{};
+  LoadGameConfig();
   // 9. Size the window; its pop-up menus.
   platform_.window.SetClientSize(kClientWidth, kClientHeight);
   DefineMenus();

@@ -295,6 +295,9 @@ class TForm1 : public EngineEvents {
   // archive first, then the packed-image archives from the last. False, the bitmap untouched,
   // when no archive holds the name; a picture found but unreadable throws (the error display).
   bool LoadImage(std::string_view name, Bitmap& bitmap);
+  // LoadImage for a picture a script line names: a name no archive holds goes to the
+  // developer error log with the line's place.
+  bool LoadPictureOrTell(std::string_view name, Bitmap& bitmap);
   // True when LoadImage would find `name`.
   bool ImageExists(std::string_view name);
 
@@ -642,6 +645,9 @@ class TForm1 : public EngineEvents {
   // The standard error display: a box with the text, captioned with the application title.
   void ShowErrorBox(const std::string& text);
   void EngineInit();
+  // Reads "_config" into `config`; its absence and each line with an unknown key go to the
+  // developer error log.
+  void LoadGameConfig();
   void StartFirstScript();
   void CloseMainWindow();
   // "ゲームデータを読み込めません。", with `reason` (UTF-8) on a second line when given.

@@ -233,9 +233,14 @@ TEST_F(LayerCommandsTest, ALayoutCutToItsFieldIsToldOnce) {
     engine().errorLog.errors.clear();
     Run(c.command, c.argument);
     EXPECT_LE(layers().layout.text.size(), kLayoutTextMaxBytes);
-    ASSERT_EQ(engine().errorLog.errors.size(), c.cut ? 1u : 0u);
+    // The sprites are not in the game: each one loaded is told as a missing picture too.
+    std::vector<std::string> cuts;
+    for (const std::string& e : engine().errorLog.errors) {
+      if (e.rfind("no picture ", 0) != 0) cuts.push_back(e);
+    }
+    ASSERT_EQ(cuts.size(), c.cut ? 1u : 0u);
     if (c.cut) {
-      EXPECT_NE(engine().errorLog.errors[0].find(n20), std::string::npos);
+      EXPECT_NE(cuts[0].find(n20), std::string::npos);
     }
   }
 }

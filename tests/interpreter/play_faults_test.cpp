@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/cp932.h"
@@ -67,6 +68,98 @@ TEST(PlayFaults, EachFaultPutsOneLineIntoTheErrorLog) {
   EXPECT_EQ(BacklogLine(engine.backlog, 1), "after the faults");
   EXPECT_EQ(engine.scripts.currentName, "sub");
   EXPECT_EQ(BacklogLine(engine.backlog, 2), "");
+}
+
+// One fault a case: the game's scripts, the lines its start-up logs, the lines its "main" logs
+// when played, and the text play shows after the faulty lines (play goes on as before).
+struct FaultCase {
+  const char* what;
+  std::vector<std::pair<std::string, std::string>> scripts;  // name -> source
+  std::vector<std::string> atStartUp;
+  std::vector<std::string> atPlay;
+  std::string shown;
+};
+
+TEST(PlayFaults, EachFaultIsToldWithTheReasonTheCheckGives) {
+  const std::string config = "_config";
+  const FaultCase cases[] = {
+      {"a variable index in an assignment",
+       {{config, ";\n"}, {"main", "!V1000=5\nafter\n"}},
+       {},
+       {"index out of range: \"V1000\" is not one of V000-V999 (V100 followed by the digits 0) "
+        "(main, line 1)"},
+       "after"},
+      {"a variable index in a condition",
+       {{config, ";\n"}, {"main", "*if (g12=5) *go nowhere\nafter\n"}},
+       {},
+       {"index out of range: \"G12\" is not one of G0-G9 (G1 followed by the digits 2) "
+        "(main, line 1)"},
+       "after"},
+      {"indexes of the right width and numbers after them",
+       {{config, ";\n"}, {"main", "!V001=1000;S010=R1000+V001\nafter\n"}},
+       {},
+       {},
+       "after"},
+      {"a sprite picture",
+       {{config, ";\n"}, {"main", "*spr B99,4\nafter\n"}},
+       {},
+       {"no picture \"B99\" (main, line 1)"},
+       "after"},
+      {"a wipe rule picture",
+       {{config, ";\n"}, {"main", "*wipeset rule1\nafter\n"}},
+       {},
+       {"no picture \"rule1\" (main, line 1)"},
+       "after"},
+      {"a pair of parts pictures",
+       {{config, ";\n"}, {"main", "*partsload part1,part2\nafter\n"}},
+       {},
+       {"no picture \"part1\" (main, line 1)", "no picture \"part2\" (main, line 1)"},
+       "after"},
+      {"a picture shown directly",
+       {{config, ";\n"}, {"main", "*direct nopic,0,0,0\nafter\n"}},
+       {},
+       {"no picture \"nopic\" (main, line 1)"},
+       "after"},
+      {"an unknown _config key",
+       {{config, "MOJI_MAX_X:40\nFOO:1\nTXW_ALPHA :3\n"}, {"main", "after\n"}},
+       {"unknown _config key \"FOO\" is ignored (_config, line 2)",
+        "unknown _config key \"TXW_ALPHA \" is ignored (no blank before \":\") (_config, line 3)"},
+       {},
+       "after"},
+      {"a missing _config",
+       {{"main", "after\n"}},
+       {"no script \"_config\": the game has no caption, settings location or message window"},
+       {},
+       "after"},
+  };
+  for (const FaultCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir source, game, settings;
+    for (const auto& [name, text] : c.scripts) source.Write("scripts/" + name + ".s", text);
+    source.Write("gra/.keep", "");
+    ASSERT_TRUE(PackGameFolder(source.str(), game.str()));
+
+    HeadlessHost host(game.str(), settings.str());
+    ASSERT_EQ(host.Run({}), 0);
+    TForm1& engine = host.engine();
+    EXPECT_EQ(
+        std::vector<std::string>(engine.errorLog.errors.begin(), engine.errorLog.errors.end()),
+        c.atStartUp);
+    engine.pageLayout.MOJI_MAX_X = 60;
+    engine.pageLayout.MOJI_MAX_Y = 5;
+    engine.interp.charByChar = false;
+    ASSERT_EQ(engine.LoadScript("main", 1), 1);
+    engine.scripts.currentName = "main";
+    engine.errorLog.Clear();
+    for (int i = 0; i < 6 && engine.scripts.main.pos < engine.scripts.main.size; ++i) {
+      engine.RunScriptStep();
+      engine.PBMouseDown(MouseButton::kLeft, 400, 300);
+    }
+    EXPECT_EQ(
+        std::vector<std::string>(engine.errorLog.errors.begin(), engine.errorLog.errors.end()),
+        c.atPlay);
+    EXPECT_EQ(BacklogLine(engine.backlog, 0), c.shown);
+  }
 }
 
 }  // namespace

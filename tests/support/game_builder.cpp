@@ -14,6 +14,9 @@ std::string BuildGame(const TempDir& dir, const std::map<std::string, std::strin
   std::filesystem::create_directories(dir.path() / "source" / "scripts");
   std::filesystem::create_directories(dir.path() / "source" / "gra");
   for (const auto& [name, text] : scripts) dir.Write("source/scripts/" + name + ".s", text);
+  // Every game has a "_config"; a test that names none gets one that sets nothing, so its
+  // start-up is not told a missing one.
+  if (!scripts.count("_config")) dir.Write("source/scripts/_config.s", ";\n");
   Status packed = PackGameFolder(source, game);
   EXPECT_TRUE(packed) << packed.error();
   return game;

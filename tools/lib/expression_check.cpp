@@ -4,6 +4,7 @@
 #include "platform/cp932_text.h"
 #include "script/expression.h"
 #include "script/operand_index.h"
+#include "script/script_faults.h"
 
 namespace qe {
 
@@ -90,10 +91,7 @@ size_t CheckIndex(const std::string& s, size_t i, int width, std::vector<TextFau
   if (end < s.size() && IsDigit(s[end])) {
     size_t more = end;
     while (more < s.size() && IsDigit(s[more])) ++more;
-    faults.push_back({n.Origin(i), "index out of range: \"" + s.substr(i, more - i) +
-                                       "\" is not one of " + IndexRange(letter, width) + " (" +
-                                       s.substr(i, end - i) + " followed by the digits " +
-                                       s.substr(end, more - end) + ")"});
+    faults.push_back({n.Origin(i), IndexOutOfRangeFault(s.substr(i, more - i), width)});
     return std::string::npos;
   }
   return end;

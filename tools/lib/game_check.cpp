@@ -14,6 +14,7 @@
 #include "script/command_table.h"
 #include "script/label_index.h"
 #include "script/line_class.h"
+#include "script/script_faults.h"
 #include "tools/lib/script_check.h"
 
 namespace qe {
@@ -89,11 +90,7 @@ void CheckConfig(const ScriptText& config, std::vector<Finding>& out, GameConfig
     }
     const std::string key = Upper(line.substr(0, colon));
     if (!IsConfigKey(key)) {
-      std::string reason = "unknown _config key \"" + key + "\" is ignored";
-      const std::string_view raw = line.substr(0, colon);
-      const std::string trimmed = Upper(raw.substr(0, raw.find_last_not_of(" \t") + 1));
-      if (trimmed != key && IsConfigKey(trimmed)) reason += " (no blank before \":\")";
-      finding(0, Severity::kError, reason);
+      finding(0, Severity::kError, UnknownConfigKeyFault(line.substr(0, colon)));
       continue;
     }
     try {
@@ -145,8 +142,7 @@ std::vector<Finding> CheckGame(const GameContents& game) {
   if (const ScriptText* c = find("_config")) {
     CheckConfig(*c, out, config);
   } else if (game.scriptArchive) {
-    whole(Severity::kError,
-          "no script \"_config\": the game has no caption, settings location or message window");
+    whole(Severity::kError, MissingConfigFault());
   }
   if (game.pictureArchive) {
     auto picture = [&](const SystemPicture& p) {
