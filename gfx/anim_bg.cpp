@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <numeric>
 
+#include "gfx/anim_bg_args.h"
 #include "gfx/anim_bg_frames.h"
-#include "gfx/anim_bg_spec.h"
 #include "gfx/scene.h"
 #include "gfx/window_blit.h"
 #include "script/system_variables.h"
@@ -107,12 +107,12 @@ void TForm1::StepBackgroundAnimation() {
 }
 
 void TForm1::BackgroundAnimationCommand(std::string_view argument) {
-  const BgAnimSpec spec = ParseBgAnimSpec(argument);
+  const BgAnimArgs args = ParseBgAnimArgs(argument);
   BgAnimState& bg = bgAnim;
-  switch (spec.form) {
-    case BgAnimSpec::Form::kNothing:
+  switch (args.form) {
+    case BgAnimArgs::Form::kNothing:
       return;
-    case BgAnimSpec::Form::kEnd: {
+    case BgAnimArgs::Form::kEnd: {
       bg.frameCount = 0;
       MarkSceneChanged();
       if (bg.offsetMode) {
@@ -137,7 +137,7 @@ void TForm1::BackgroundAnimationCommand(std::string_view argument) {
       UpdateMenuState();
       return;
     }
-    case BgAnimSpec::Form::kRelease:
+    case BgAnimArgs::Form::kRelease:
       bg.frameCount = 0;
       bg.offsetMode = false;
       if (settings.MemorySaveMode != 0) bg.slots.clear();
@@ -146,23 +146,23 @@ void TForm1::BackgroundAnimationCommand(std::string_view argument) {
       NewPage();
       UpdateMenuState();
       return;
-    case BgAnimSpec::Form::kOffset:
-    case BgAnimSpec::Form::kPictures:
+    case BgAnimArgs::Form::kOffset:
+    case BgAnimArgs::Form::kPictures:
       break;
   }
 
   bg.frameCount = 0;
-  bg.offsetMode = spec.form == BgAnimSpec::Form::kOffset;
-  bg.rate = std::max(spec.rate, 1);
+  bg.offsetMode = args.form == BgAnimArgs::Form::kOffset;
+  bg.rate = std::max(args.rate, 1);
   int loaded = 0;
   if (bg.offsetMode) {
-    for (const BgAnimShift& shift : spec.shifts) {
+    for (const BgAnimShift& shift : args.shifts) {
       BgAnimSlot& s = SlotAt(bg, loaded++);
       BuildShiftedFrame(frames.scene, frames.display, shift, gfx.weight, s.frame);
       s.name.clear();
     }
   } else {
-    for (const std::string& name : spec.names) {
+    for (const std::string& name : args.names) {
       BgAnimSlot& s = SlotAt(bg, loaded++);
       // Each picture is decoded once per name and kept.
       if (s.name == name) continue;
@@ -182,14 +182,14 @@ void TForm1::BackgroundAnimationCommand(std::string_view argument) {
   }
   std::iota(bg.sequence.begin(), bg.sequence.end(), uint8_t{0});
   bg.length = loaded;
-  if (spec.hasSequence) {
-    std::copy(spec.sequence.begin(), spec.sequence.end(), bg.sequence.begin());
-    bg.length = static_cast<int>(spec.sequence.size());
+  if (args.hasSequence) {
+    std::copy(args.sequence.begin(), args.sequence.end(), bg.sequence.begin());
+    bg.length = static_cast<int>(args.sequence.size());
   }
   bg.position = 0;
   bg.current = 0;
 
-  if (spec.playOnce) {
+  if (args.playOnce) {
     // Played once, at once: the command holds the script until the last frame.
     run.modalActive = 1;
     run.effectBusy = 1;

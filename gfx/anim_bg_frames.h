@@ -2,7 +2,7 @@
 // with a copy of itself drawn shifted, and optionally each row blended with a shifted row of
 // the display frame.
 #pragma once
-#include "gfx/anim_bg_spec.h"
+#include "gfx/anim_bg_args.h"
 #include "gfx/bitmap.h"
 #include "gfx/mmx.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "gfx/anim_bg_spec.h"
+#include "gfx/anim_bg_args.h"
 #include "gfx/bitmap.h"
 
 namespace qe {

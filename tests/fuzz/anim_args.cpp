@@ -4,19 +4,19 @@
 #include <cstdint>
 #include <string_view>
 
-#include "gfx/anim_bg_spec.h"
+#include "gfx/anim_bg_args.h"
 #include "gfx/objects_args.h"
 #include "tests/fuzz/fuzz_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  const qe::BgAnimSpec spec = qe::ParseBgAnimSpec(text);
-  QE_FUZZ_CHECK(spec.names.size() <= qe::kBgAnimSlots);
-  QE_FUZZ_CHECK(spec.shifts.size() <= qe::kBgAnimSlots);
-  QE_FUZZ_CHECK(spec.sequence.size() <= qe::kBgAnimSequenceMax);
-  for (uint8_t slot : spec.sequence) QE_FUZZ_CHECK(slot < 36);
-  QE_FUZZ_CHECK(!spec.playOnce || spec.hasSequence);
-  for (const std::string& name : spec.names) QE_FUZZ_CHECK(!name.empty());
+  const qe::BgAnimArgs args = qe::ParseBgAnimArgs(text);
+  QE_FUZZ_CHECK(args.names.size() <= qe::kBgAnimSlots);
+  QE_FUZZ_CHECK(args.shifts.size() <= qe::kBgAnimSlots);
+  QE_FUZZ_CHECK(args.sequence.size() <= qe::kBgAnimSequenceMax);
+  for (uint8_t slot : args.sequence) QE_FUZZ_CHECK(slot < 36);
+  QE_FUZZ_CHECK(!args.playOnce || args.hasSequence);
+  for (const std::string& name : args.names) QE_FUZZ_CHECK(!name.empty());
   const qe::ObjectCall call = qe::ParseObjectCall(text);
   for (std::string_view f : call.fields) {
     QE_FUZZ_CHECK(!f.empty());

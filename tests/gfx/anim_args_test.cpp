@@ -1,15 +1,15 @@
 // The argument texts of "bg_anim" and "obj_".
 #include <gtest/gtest.h>
 
-#include "gfx/anim_bg_spec.h"
+#include "gfx/anim_bg_args.h"
 #include "gfx/objects_args.h"
 
 namespace qe {
 namespace {
 
-using Form = BgAnimSpec::Form;
+using Form = BgAnimArgs::Form;
 
-TEST(BgAnimSpec, TheFormsAndTheirFields) {
+TEST(BgAnimArgs, TheFormsAndTheirFields) {
   struct Case {
     const char* text;
     Form form;
@@ -37,7 +37,7 @@ TEST(BgAnimSpec, TheFormsAndTheirFields) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    const BgAnimSpec s = ParseBgAnimSpec(c.text);
+    const BgAnimArgs s = ParseBgAnimArgs(c.text);
     EXPECT_EQ(s.form, c.form);
     EXPECT_EQ(s.rate, c.rate);
     EXPECT_EQ(s.names, c.names);
@@ -48,12 +48,12 @@ TEST(BgAnimSpec, TheFormsAndTheirFields) {
   // At most 32 pictures and 128 sequence entries.
   std::string many = "1";
   for (int i = 0; i < 40; ++i) many += ",P" + std::to_string(i);
-  EXPECT_EQ(ParseBgAnimSpec(many).names.size(), 32u);
-  EXPECT_EQ(ParseBgAnimSpec("1,A,#" + std::string(200, '7')).sequence.size(), 128u);
+  EXPECT_EQ(ParseBgAnimArgs(many).names.size(), 32u);
+  EXPECT_EQ(ParseBgAnimArgs("1,A,#" + std::string(200, '7')).sequence.size(), 128u);
 }
 
-TEST(BgAnimSpec, TheOffsetFormTakesTriplesAndADigitSequence) {
-  const BgAnimSpec s = ParseBgAnimSpec("OFS,2,0,4,0,128,-4,2,#10A");
+TEST(BgAnimArgs, TheOffsetFormTakesTriplesAndADigitSequence) {
+  const BgAnimArgs s = ParseBgAnimArgs("OFS,2,0,4,0,128,-4,2,#10A");
   EXPECT_EQ(s.form, Form::kOffset);
   EXPECT_EQ(s.rate, 2);
   ASSERT_EQ(s.shifts.size(), 2u);

@@ -13,38 +13,13 @@
 #include "platform/game_files.h"
 #include "tools/lib/packer.h"
 #include "tools/lib/script_source.h"
+#include "tools/lib/source_files.h"
 
 namespace qe {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Lower(std::string s) {
-  for (char& c : s) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return s;
-}
-
-bool Hidden(const fs::path& p) {
-  return p.filename().string().starts_with(".");
-}
-
-// The regular files below `dir` that are not hidden, in a fixed order.
-std::vector<fs::path> FilesBelow(const fs::path& dir) {
-  std::vector<fs::path> files;
-  for (auto it = fs::recursive_directory_iterator(dir); it != fs::recursive_directory_iterator();
-       ++it) {
-    if (Hidden(it->path())) {
-      if (it->is_directory()) it.disable_recursion_pending();
-      continue;
-    }
-    if (it->is_regular_file()) files.push_back(it->path());
-  }
-  std::sort(files.begin(), files.end());
-  return files;
-}
 
 // The entry name of a file: its stem in CP932, upper-cased; nothing when it has no CP932 form
 // (pack refuses such a file).
@@ -85,7 +60,7 @@ bool IsPictureFolder(const std::string& folder) {
 template <typename Shown>
 void CheckStoredSound(const fs::path& file, const Shown& shown, const char* magic, const char* what,
                       GameContents& out) {
-  if (!magic || Lower(file.extension().string()) == ".wav") return;  // pack encodes WAV files
+  if (!magic || LowerAscii(file.extension().string()) == ".wav") return;  // pack encodes WAV files
   Result<std::string> bytes = ReadWholeFile(file.string());
   if (!bytes) return;  // pack tells why it cannot be read
   if (!bytes->starts_with(magic)) {
@@ -121,7 +96,7 @@ Result<GameContents> ReadSourceTree(const std::string& sourceDir) {
     std::map<std::string, ScriptText> scripts;  // by upper name; scripts2 comes later
     std::vector<fs::path> top;
     for (const auto& e : fs::directory_iterator(src)) {
-      if (e.is_directory() && !Hidden(e.path())) top.push_back(e.path());
+      if (e.is_directory() && !IsHiddenSource(e.path())) top.push_back(e.path());
     }
     std::sort(top.begin(), top.end());
     for (const fs::path& dir : top) {
@@ -130,13 +105,13 @@ Result<GameContents> ReadSourceTree(const std::string& sourceDir) {
       if (folder == "scripts") out.scriptArchive = true;
       if (folder == "gra") out.pictureArchive = true;
       const SoundFolder* sound = FindSoundFolder(folder);
-      for (const fs::path& file : FilesBelow(dir)) {
+      for (const fs::path& file : SourceFilesBelow(dir)) {
         auto shown = [&] { return PrintableUtf8(file.lexically_normal().string()); };
         if (folder == "files") {
           out.plainFiles.insert(file.lexically_relative(dir).generic_string());
           continue;
         }
-        if (scriptFolder && Lower(file.extension().string()) != ".s") continue;
+        if (scriptFolder && LowerAscii(file.extension().string()) != ".s") continue;
         std::optional<std::string> name = EntryName(file);
         if (!name) continue;
         if (scriptFolder) {

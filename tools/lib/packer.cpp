@@ -16,6 +16,7 @@
 #include "tools/lib/image_codec_input.h"
 #include "tools/lib/packer_output.h"
 #include "tools/lib/script_source.h"
+#include "tools/lib/source_files.h"
 
 namespace qe {
 
@@ -56,36 +57,10 @@ std::string Trim(std::string_view s) {
   return std::string(s.substr(b, e - b + 1));
 }
 
-std::string Lower(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-  });
-  return s;
-}
-
-bool Hidden(const fs::path& p) {
-  return p.filename().string().starts_with(".");
-}
-
-// The regular files below `dir` that are not hidden, in a fixed order.
-std::vector<fs::path> FilesBelow(const fs::path& dir) {
-  std::vector<fs::path> files;
-  for (auto it = fs::recursive_directory_iterator(dir); it != fs::recursive_directory_iterator();
-       ++it) {
-    if (Hidden(it->path())) {
-      if (it->is_directory()) it.disable_recursion_pending();
-      continue;
-    }
-    if (it->is_regular_file()) files.push_back(it->path());
-  }
-  std::sort(files.begin(), files.end());
-  return files;
-}
-
 // PNG and BMP files of the packed-picture folders become packed pictures; a file of the JPEG
 // folder named as a JPEG must be one. Everything else is stored as it is.
 Status ConvertPicture(ArchiveFamily family, const fs::path& file, std::string& bytes) {
-  const std::string extension = Lower(file.extension().string());
+  const std::string extension = LowerAscii(file.extension().string());
   const auto view = std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
   if (family == ArchiveFamily::kImage && IsConvertedPictureExtension(extension)) {
     Result<std::string> packed = PackPictureFile(view);
@@ -108,8 +83,8 @@ Result<PendingArchive> BuildArchive(const fs::path& dir, const ArchiveFolder& ta
   const bool scripts = target.family == ArchiveFamily::kScript;
   std::vector<ArchiveEntrySource> entries;
   std::map<std::string, fs::path> byUpperName;
-  for (const fs::path& file : FilesBelow(dir)) {
-    if (scripts && Lower(file.extension().string()) != ".s") continue;  // backups, notes
+  for (const fs::path& file : SourceFilesBelow(dir)) {
+    if (scripts && LowerAscii(file.extension().string()) != ".s") continue;  // backups, notes
     std::string name;
     size_t bad = 0;
     if (!Utf8ToCp932(file.stem().string(), &name, &bad)) {
@@ -135,7 +110,8 @@ Result<PendingArchive> BuildArchive(const fs::path& dir, const ArchiveFolder& ta
         return Error{Shown(file) + (onLine ? ":" : ": ") + why};
       }
     } else {
-      bytes = PackSoundSource(target.family, Lower(file.extension().string()), std::move(*bytes));
+      bytes =
+          PackSoundSource(target.family, LowerAscii(file.extension().string()), std::move(*bytes));
       if (!bytes) return Error{Shown(file) + ": " + bytes.error()};
     }
     if (Status converted = ConvertPicture(target.family, file, *bytes); !converted) {
@@ -181,8 +157,8 @@ Result<SourceEncoding> ReadSourceSettings(const std::string& path) {
     if (line.empty() || line[0] == '#' || line[0] == ';' || line[0] == '[') continue;
     size_t eq = line.find('=');
     if (eq == std::string::npos) return Error{where + "expected key = value"};
-    std::string key = Lower(Trim(line.substr(0, eq)));
-    std::string value = Lower(Trim(line.substr(eq + 1)));
+    std::string key = LowerAscii(Trim(line.substr(0, eq)));
+    std::string value = LowerAscii(Trim(line.substr(eq + 1)));
     if (key != "encoding") return Error{where + "unknown key \"" + key + "\""};
     if (value == "utf-8" || value == "utf8") {
       encoding = SourceEncoding::kUtf8;
@@ -207,7 +183,7 @@ Status PackGameFolder(const std::string& sourceDir, const std::string& outDir) {
 
     std::vector<fs::path> topLevel;
     for (const auto& e : fs::directory_iterator(src)) {
-      if (e.is_directory() && !Hidden(e.path())) topLevel.push_back(e.path());
+      if (e.is_directory() && !IsHiddenSource(e.path())) topLevel.push_back(e.path());
     }
     std::sort(topLevel.begin(), topLevel.end());
 
@@ -216,7 +192,7 @@ Status PackGameFolder(const std::string& sourceDir, const std::string& outDir) {
     for (const fs::path& dir : topLevel) {
       const std::string name = dir.filename().string();
       if (name == kPlainFilesFolder) {
-        for (const fs::path& file : FilesBelow(dir)) {
+        for (const fs::path& file : SourceFilesBelow(dir)) {
           copies.push_back({file.lexically_relative(dir), "", file});  // links not resolved
         }
       } else if (const ArchiveFolder* target = FindArchiveFolder(name)) {

@@ -17,7 +17,7 @@ struct BgAnimShift {
   int32_t dy = 0;
 };
 
-struct BgAnimSpec {
+struct BgAnimArgs {
   enum class Form { kNothing, kEnd, kRelease, kOffset, kPictures };
   Form form = Form::kNothing;
   int32_t rate = 0;                 // idle ticks per frame, as written
@@ -33,6 +33,6 @@ struct BgAnimSpec {
 // slots as "0"-"9" and "A"-"Z" for 10-35, up to the first other character). "OFS" takes the
 // rate and triples of opacity, dx and dy, optionally ended by a "#" sequence of digits.
 // Without a first picture (or triple) the form is kNothing.
-BgAnimSpec ParseBgAnimSpec(std::string_view argument);
+BgAnimArgs ParseBgAnimArgs(std::string_view argument);
 
 }  // namespace qe

@@ -1,4 +1,4 @@
-#include "gfx/anim_bg_spec.h"
+#include "gfx/anim_bg_args.h"
 
 #include "gfx/layer_args.h"
 #include "platform/cp932_text.h"
@@ -31,47 +31,47 @@ int32_t NumberOf(std::string_view field) {
 
 }  // namespace
 
-BgAnimSpec ParseBgAnimSpec(std::string_view argument) {
+BgAnimArgs ParseBgAnimArgs(std::string_view argument) {
   const std::vector<std::string_view> f = CommaFields(argument);
-  BgAnimSpec spec;
+  BgAnimArgs args;
   auto field = [&](size_t i) { return i < f.size() ? f[i] : std::string_view(); };
   if (EqualsIgnoreCaseSjis(field(0), "END")) {
-    spec.form = BgAnimSpec::Form::kEnd;
-    return spec;
+    args.form = BgAnimArgs::Form::kEnd;
+    return args;
   }
   if (EqualsIgnoreCaseSjis(field(0), "RELEASE")) {
-    spec.form = BgAnimSpec::Form::kRelease;
-    return spec;
+    args.form = BgAnimArgs::Form::kRelease;
+    return args;
   }
   if (EqualsIgnoreCaseSjis(field(0), "OFS")) {
-    spec.rate = NumberOf(field(1));
+    args.rate = NumberOf(field(1));
     for (size_t k = 0; k < kBgAnimSlots; ++k) {
       const std::string_view a = field(3 * k + 2);
       if (a.empty()) break;
       if (a[0] == '#') {
-        spec.hasSequence = true;
-        spec.sequence = SequenceOf(a, false);
+        args.hasSequence = true;
+        args.sequence = SequenceOf(a, false);
         break;
       }
-      spec.shifts.push_back({NumberOf(a), NumberOf(field(3 * k + 3)), NumberOf(field(3 * k + 4))});
+      args.shifts.push_back({NumberOf(a), NumberOf(field(3 * k + 3)), NumberOf(field(3 * k + 4))});
     }
-    if (!spec.shifts.empty()) spec.form = BgAnimSpec::Form::kOffset;
-    return spec;
+    if (!args.shifts.empty()) args.form = BgAnimArgs::Form::kOffset;
+    return args;
   }
-  spec.rate = NumberOf(field(0));
+  args.rate = NumberOf(field(0));
   for (size_t k = 0; k < kBgAnimSlots; ++k) {
     const std::string_view name = field(k + 1);
     if (name.empty()) break;
     if (name[0] == '#' || name[0] == '>') {
-      spec.hasSequence = true;
-      spec.playOnce = name[0] == '>';
-      spec.sequence = SequenceOf(name, true);
+      args.hasSequence = true;
+      args.playOnce = name[0] == '>';
+      args.sequence = SequenceOf(name, true);
       break;
     }
-    spec.names.emplace_back(name);
+    args.names.emplace_back(name);
   }
-  if (!spec.names.empty()) spec.form = BgAnimSpec::Form::kPictures;
-  return spec;
+  if (!args.names.empty()) args.form = BgAnimArgs::Form::kPictures;
+  return args;
 }
 
 }  // namespace qe
