@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "data/disc_probe.h"
+#include "data/missing_game_data.h"
 #include "gfx/blend_dispatch.h"
 #include "platform/cp932.h"
 #include "platform/os.h"
@@ -61,6 +62,11 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::ShowStartupDataError(const std::string& reason) {
+  // Start-up goes on to its end after a failure, so a later step may fail too: the player is
+  // told once, by the first failure, and the run ends with a failure code.
+  if (startupDataFailed_) return;
+  startupDataFailed_ = true;
+  exitCode_ = 1;
   std::string text = Sjis("ゲームデータを読み込めません。");
   if (!reason.empty()) text += "\n" + Utf8ToPrintableCp932(reason);
   platform_.boxes.Show(text, "Error!", BoxIcon::kError, BoxButtons::kOk);
@@ -97,7 +103,9 @@ void TForm1::EngineInit() {
   // 5.
   sound.waveOutput = platform_.audio.available();
   // 6. The script archive must exist.
-  if (!platform_.files.IsFile(JoinPath(platform_.gameDir, "qe_data.qrb"))) ShowStartupDataError();
+  if (!platform_.files.IsFile(JoinPath(platform_.gameDir, "qe_data.qrb"))) {
+    ShowStartupDataError(MissingGameDataReason(platform_.files, platform_.gameDir));
+  }
   // 7. The two script buffers are part of `scripts`.
   // 8. A damaged "qe_data.qrb" is told like a missing one, with what is wrong; any damaged
   //    archive stays empty and goes to the developer error log. A configuration value that
@@ -135,7 +143,7 @@ void TForm1::EngineInit() {
     if (!opened) {
       ShowStartupDataError(opened.error());
     } else if (archives.images[0].path.empty()) {
-      ShowStartupDataError();
+      ShowStartupDataError(MissingPictureArchiveReason(platform_.gameDir));
     }
     LogArchiveProblems(archives, logged, errorLog);
   }

@@ -665,6 +665,8 @@ class TForm1 : public EngineEvents {
   Platform platform_;
   std::string applicationTitle_ = "qengine";
   int exitCode_ = 0;
+  // The missing-data box was shown (once per start-up).
+  bool startupDataFailed_ = false;
 };
 
 }  // namespace qe

@@ -67,7 +67,39 @@ TEST(StartupData, DamagedScriptOrFirstImageArchiveShowsTheMissingDataBoxWithTheR
     EXPECT_EQ(run.states[0]["errors"][0], path + c.reason + "; the archive is ignored");
     EXPECT_EQ(run.states[1]["closed"], true);
     EXPECT_EQ(run.states[1]["messageBoxes"].size(), 1u);
-    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.exitCode, 1);
+  }
+}
+
+TEST(StartupData, AFolderWithoutTheArchivesAGameNeedsIsToldOnceNamingThem) {
+  struct Case {
+    const char* remove;  // from a packed game; nullptr: an empty folder
+    std::string reason;  // after the folder's path
+  };
+  const Case cases[] = {
+      {nullptr,
+       ": no qe_data.qrb (the scripts) and qe_gra.qrb (the pictures); a game folder is made by "
+       "qe pack"},
+      {"qe_gra.qrb", ": no qe_gra.qrb (the pictures)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reason);
+    TempDir dir;
+    std::string game;
+    if (c.remove) {
+      game = BuildGame(dir, {{"main", "text\n"}});
+      std::filesystem::remove(std::filesystem::path(game) / c.remove);
+    } else {
+      game = (std::filesystem::path(dir.path()) / "empty").string();
+      std::filesystem::create_directory(game);
+    }
+    auto run = RunHeadless(game, "run 1000\nstate\n");
+    ASSERT_EQ(run.states.size(), 1u);
+    ASSERT_EQ(run.states[0]["messageBoxes"].size(), 1u);
+    EXPECT_EQ(run.states[0]["messageBoxes"][0]["text"],
+              "ゲームデータを読み込めません。\n" + game + c.reason);
+    EXPECT_EQ(run.states[0]["closed"], true);
+    EXPECT_EQ(run.exitCode, 1);
   }
 }
 

@@ -146,11 +146,14 @@ TEST(StartupTest, MissingScriptArchiveShowsTheErrorAndClosesOnTheFirstScriptTick
   EXPECT_EQ(run.states[0]["closed"], false);  // start-up completes first
   ASSERT_EQ(run.states[0]["messageBoxes"].size(), 1u);
   EXPECT_EQ(run.states[0]["messageBoxes"][0]["caption"], "Error!");
-  EXPECT_EQ(run.states[0]["messageBoxes"][0]["text"], "ゲームデータを読み込めません。");
+  // The pictures are there: only the scripts are named.
+  EXPECT_EQ(run.states[0]["messageBoxes"][0]["text"],
+            "ゲームデータを読み込めません。\n" + game +
+                ": no qe_data.qrb (the scripts); a game folder is made by qe pack");
   EXPECT_EQ(run.states[1]["closed"], true);
   EXPECT_EQ(run.states[1]["idleTicks"], 1);
   EXPECT_EQ(run.states[1]["script"]["size"], 0);  // "main" was never loaded
-  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.exitCode, 1);  // the game could not start
 }
 
 }  // namespace

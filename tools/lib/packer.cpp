@@ -171,7 +171,8 @@ Result<SourceEncoding> ReadSourceSettings(const std::string& path) {
   return encoding;
 }
 
-Status PackGameFolder(const std::string& sourceDir, const std::string& outDir) {
+Status PackGameFolder(const std::string& sourceDir, const std::string& outDir,
+                      std::span<const PackedFile> extra) {
   try {
     const fs::path src(sourceDir);
     if (!fs::is_directory(src)) return Error{Shown(src) + ": not a folder"};
@@ -218,6 +219,15 @@ Status PackGameFolder(const std::string& sourceDir, const std::string& outDir) {
     std::vector<PackedFile> files = std::move(archives);
     files.insert(files.end(), std::make_move_iterator(copies.begin()),
                  std::make_move_iterator(copies.end()));
+    for (const PackedFile& e : extra) {
+      for (const PackedFile& f : files) {
+        if (*f.relative.begin() == *e.relative.begin()) {
+          return Error{Shown(f.source.empty() ? f.relative : f.source) + ": is in the way of " +
+                       e.relative.string() + ", which the pack adds"};
+        }
+      }
+    }
+    files.insert(files.end(), extra.begin(), extra.end());
     return WriteGameFolder(outDir, files);
   } catch (const fs::filesystem_error& e) {
     return Error{PrintableUtf8(e.what())};

@@ -156,6 +156,18 @@ Status WriteNewFiles(const fs::path& staging, const fs::path& shown,
     if (!written) {
       return Error{Shown(shown / f.relative) + ": cannot write: " + ReasonOf(written.error(), to)};
     }
+    if (f.executable) {
+      // Runnable by whoever may read it; the file was just made in the staging folder.
+      const fs::perms exec = fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+      const fs::perms read = fs::status(to, ec).permissions();
+      fs::perms add = fs::perms::owner_exec;
+      if ((read & fs::perms::group_read) != fs::perms::none) add |= fs::perms::group_exec;
+      if ((read & fs::perms::others_read) != fs::perms::none) add |= fs::perms::others_exec;
+      fs::permissions(to, add & exec, fs::perm_options::add | fs::perm_options::nofollow, ec);
+      if (ec) {
+        return Error{Shown(shown / f.relative) + ": cannot make it runnable: " + ec.message()};
+      }
+    }
   }
   return Ok{};
 }

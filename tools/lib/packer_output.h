@@ -17,6 +17,7 @@ struct PackedFile {
   std::filesystem::path relative;  // below the game folder
   std::string bytes;               // the contents, when `source` is empty
   std::filesystem::path source;    // else the file whose bytes are copied
+  bool executable = false;         // a program (the engine shipped with the game)
 };
 
 // Replaces the game folder `outDir` (created when missing, with its parents) by `files` plus

@@ -13,6 +13,7 @@ void AddAudioCommand(CLI::App& app);
 void AddImageCommand(CLI::App& app);
 void AddSaveCommand(CLI::App& app);
 void AddAnimCommand(CLI::App& app);
+void AddNewCommand(CLI::App& app);
 
 namespace cli {
 

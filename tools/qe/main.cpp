@@ -9,6 +9,7 @@ int exitCode = 0;
 int main(int argc, char** argv) {
   CLI::App app{"qe: builds, inspects and runs qengine games"};
   app.require_subcommand(1);
+  qe::AddNewCommand(app);
   qe::AddPackCommand(app);
   qe::AddCheckCommand(app);
   qe::AddListCommand(app);
