@@ -120,7 +120,7 @@ Status AppendTree(std::string& tar, const fs::path& dir, const std::string& inTa
 Result<std::string> Gzip(const std::string& bytes) {
   z_stream z{};
   // 15 window bits + 16: a gzip wrapper around the deflate stream.
-  if (deflateInit2(&z, 9, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
+  if (deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
     return Error{"cannot start the compressor"};
   }
   std::string out(deflateBound(&z, bytes.size()), '\0');
