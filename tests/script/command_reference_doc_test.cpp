@@ -29,8 +29,8 @@ std::string EntryWord(const std::string& line) {
   }
   if (at == std::string::npos) return "";
   size_t end = at;
-  while (end < line.size() && (std::isalnum(static_cast<unsigned char>(line[end])) ||
-                               line[end] == '_')) {
+  while (end < line.size() &&
+         (std::isalnum(static_cast<unsigned char>(line[end])) || line[end] == '_')) {
     ++end;
   }
   return line.substr(at, end - at);

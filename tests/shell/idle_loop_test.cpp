@@ -153,7 +153,7 @@ TEST(StartupTest, MissingScriptArchiveShowsTheErrorAndClosesOnTheFirstScriptTick
   EXPECT_EQ(run.states[1]["closed"], true);
   EXPECT_EQ(run.states[1]["idleTicks"], 1);
   EXPECT_EQ(run.states[1]["script"]["size"], 0);  // "main" was never loaded
-  EXPECT_EQ(run.exitCode, 1);  // the game could not start
+  EXPECT_EQ(run.exitCode, 1);                     // the game could not start
 }
 
 }  // namespace

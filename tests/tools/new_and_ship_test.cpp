@@ -33,9 +33,10 @@ TEST(NewGame, ASkeletonPacksChecksCleanAndReachesItsFirstText) {
   EXPECT_EQ(checked.status, 0) << checked.out;
   EXPECT_EQ(checked.out, "");
 
-  auto run = testing::RunHeadless(game.string(), "until-stop\nstate\nclick 400 300\n"
-                                                 "until-stop\nstate\nclick 400 186\n"
-                                                 "until-stop\nstate\n");
+  auto run = testing::RunHeadless(game.string(),
+                                  "until-stop\nstate\nclick 400 300\n"
+                                  "until-stop\nstate\nclick 400 186\n"
+                                  "until-stop\nstate\n");
   EXPECT_EQ(run.exitCode, 0);
   ASSERT_EQ(run.states.size(), 3u);
   const auto& first = run.states[0];
@@ -81,8 +82,8 @@ TEST(ShipGame, WithEngineCopiesTheRunnableProgramAndTheArchiveHoldsTheFolder) {
   const fs::path out = dir.path() / "release";
   const fs::path tarball = dir.path() / "release.tar.gz";
   ASSERT_EQ(RunQe("new " + Quote(src)).status, 0);
-  auto packed = RunQe("pack --with-engine " + Quote(src) + " " + Quote(out) + " --archive " +
-                      Quote(tarball));
+  auto packed =
+      RunQe("pack --with-engine " + Quote(src) + " " + Quote(out) + " --archive " + Quote(tarball));
   ASSERT_EQ(packed.status, 0) << packed.err;
   const fs::path engine = out / "qengine";
   ASSERT_TRUE(fs::is_regular_file(engine));
@@ -154,8 +155,8 @@ TEST(ShipGame, TheArchiveStoresNoLinkAndNeverWritesThroughOne) {
   EXPECT_FALSE(written);
   EXPECT_EQ(ReadFile(dir.path() / "secret"), "not for the archive");
   // Nor may the archive lie in the folder it packs.
-  EXPECT_FALSE(WriteGameTarball((dir.path() / "game").string(),
-                                (dir.path() / "game/self.tar.gz").string()));
+  EXPECT_FALSE(
+      WriteGameTarball((dir.path() / "game").string(), (dir.path() / "game/self.tar.gz").string()));
 }
 
 }  // namespace

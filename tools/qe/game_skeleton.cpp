@@ -24,9 +24,15 @@ std::string PlainName(const std::string& name) {
 
 std::string ConfigText(const std::string& title, const std::string& id) {
   return "; The game's configuration: KEY:value, one a line (docs/authoring/configuration.md).\n"
-         "TITLE:" + title + "\n"
-         "MAKER_REG:Software\\qengine\\" + id + "\n"
-         "GAME_ID:" + id + "\n"
+         "TITLE:" +
+         title +
+         "\n"
+         "MAKER_REG:Software\\qengine\\" +
+         id +
+         "\n"
+         "GAME_ID:" +
+         id +
+         "\n"
          "DEFAULT_NAME:山田\n"
          "DEFAULT_NAME2:花子\n"
          "\n"
@@ -103,10 +109,17 @@ std::string ReadmeText(const std::string& dir) {
          "  story needs them.\n\n"
          "Build and try it (from the qengine build folder, where `qe` is):\n\n"
          "```sh\n"
-         "qe check " + dir + "                 # every mistake, with file and line\n"
-         "qe pack " + dir + " " + dir + "-game     # the game folder\n"
-         "qe play " + dir + "-game             # play it in a window\n"
-         "qe pack --with-engine " + dir + " " + dir + "-release --archive " + dir +
+         "qe check " +
+         dir +
+         "                 # every mistake, with file and line\n"
+         "qe pack " +
+         dir + " " + dir +
+         "-game     # the game folder\n"
+         "qe play " +
+         dir +
+         "-game             # play it in a window\n"
+         "qe pack --with-engine " +
+         dir + " " + dir + "-release --archive " + dir +
          ".tar.gz   # ready to ship\n"
          "```\n\n"
          "The authors' guide is docs/authoring/ in the qengine tree: a tutorial, the script\n"
@@ -140,8 +153,9 @@ Status WriteGameSkeleton(const std::string& dir) {
   const std::string title = name.filename().string().empty() ? "Game" : name.filename().string();
   const std::string id = PlainName(title);
 
-  if (Status s = WriteText(root / "qe-source.ini", "# Settings of this source tree for `qe pack`.\n"
-                                                   "encoding = utf-8\n");
+  if (Status s = WriteText(root / "qe-source.ini",
+                           "# Settings of this source tree for `qe pack`.\n"
+                           "encoding = utf-8\n");
       !s) {
     return s;
   }

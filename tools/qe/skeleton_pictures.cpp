@@ -11,7 +11,9 @@ struct Rgb {
   int r, g, b;
 };
 
-Rgb Grey(int level) { return {level, level, level}; }
+Rgb Grey(int level) {
+  return {level, level, level};
+}
 
 Rgb Mix(Rgb a, Rgb b, int t, int span) {
   auto mix = [&](int x, int y) { return x + (y - x) * t / std::max(span, 1); };

@@ -1,6 +1,7 @@
 // The pictures of a new game's source tree (`qe new`): every system picture (message window,
-// click-wait mark, choice plates, quick buttons, backlog controls) and one background, drawn here so a new game shows a complete
-// screen before its author draws a picture. Plain shapes; the author replaces them.
+// click-wait mark, choice plates, quick buttons, backlog controls) and one background, drawn here
+// so a new game shows a complete screen before its author draws a picture. Plain shapes; the author
+// replaces them.
 #pragma once
 #include <string>
 #include <vector>
