@@ -96,6 +96,10 @@ class Window {
   virtual bool SetDisplayMode(int width, int height, int bitsPerPixel) = 0;
   virtual void RestoreDisplayMode() = 0;
   virtual void ReleaseDisplayMode() = 0;
+  // Where the window shows the picture bigger than 800x600 (full screen, high-DPI screens):
+  // sharp, only whole-number factors with square pixels; else the largest size that fits,
+  // filtered.
+  virtual void SetSharpScaling(bool sharp) = 0;
 };
 
 }  // namespace qe

@@ -200,6 +200,7 @@ void TForm1::ReadSettingsAndPlaceWindow() {
   applicationTitle_ = config.TITLE.empty() ? std::string("qengine") : config.TITLE;
   platform_.window.SetCaption(applicationTitle_);
   platform_.window.Move(settings.Left, settings.Top);
+  platform_.window.SetSharpScaling(settings.SharpScale != 0);
   pageLayout = PageLayoutFromConfig(config);
   interp.charByChar = settings.charByChar;
   interp.seenOnly = settings.Seen != 0;

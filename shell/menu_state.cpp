@@ -44,6 +44,8 @@ void TForm1::ApplySettings() {
   settings.GMode = live.GMode;
   settings.SMode = live.SMode;
   interp.charByChar = live.charByChar;
+  settings.SharpScale = live.SharpScale;
+  platform_.window.SetSharpScaling(live.SharpScale != 0);
   ApplyScreenModeChange();
 }
 

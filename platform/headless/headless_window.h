@@ -23,7 +23,7 @@ class HeadlessWindow : public Window {
   void SetClientSize(int width, int height) override { client_ = {width, height}; }
   Point Position() override { return position_; }
   void Move(int left, int top) override { position_ = {left, top}; }
-  Size ScreenSize() override { return {1920, 1080}; }
+  Size ScreenSize() override { return screen_; }
   void SetToolbarEnabled(ToolbarButton button, bool enabled) override {
     toolbar_[static_cast<int>(button)] = enabled;
   }
@@ -84,6 +84,7 @@ class HeadlessWindow : public Window {
     displayBits_ = 0;
     exclusive_ = false;
   }
+  void SetSharpScaling(bool sharp) override { sharpScaling_ = sharp; }
   void ReleaseDisplayMode() override {
     if (displayModeObjects_ > 0) --displayModeObjects_;
     exclusive_ = false;
@@ -111,10 +112,13 @@ class HeadlessWindow : public Window {
   int displayBits() const { return displayBits_; }
   int displayModeObjects() const { return displayModeObjects_; }
   int modeRequests() const { return modeRequests_; }
+  bool sharpScaling() const { return sharpScaling_; }
   // Tests refuse a step of the display-mode switch, or the 800x600 mode at some depths.
   void RefuseDisplayModeCreation(bool refuse) { refuseCreate_ = refuse; }
   void RefuseExclusiveFullScreen(bool refuse) { refuseExclusive_ = refuse; }
   void RefuseDisplayDepth(int bitsPerPixel) { refusedDepths_.insert(bitsPerPixel); }
+  // The desktop's size (1920x1080 unless a test makes it another).
+  void SetScreenSize(Size size) { screen_ = size; }
   // The open pop-up menu and where it opened; nullopt while none is open.
   std::optional<PopupMenuId> openMenu() const { return openMenu_; }
   Point menuAt() const { return menuAt_; }
@@ -143,10 +147,12 @@ class HeadlessWindow : public Window {
   bool toolbarVisible_ = true;
   bool bordered_ = true;
   int sceneTop_ = kToolbarHeight;
+  Size screen_{1920, 1080};
   int displayBits_ = 0;
   int displayModeObjects_ = 0;
   int modeRequests_ = 0;
   bool exclusive_ = false;
+  bool sharpScaling_ = false;
   bool refuseCreate_ = false;
   bool refuseExclusive_ = false;
   std::set<int> refusedDepths_;
