@@ -81,7 +81,8 @@ void PictureScaler::Configure(const PicturePlacement& placement, bool sharp) {
   };
   columns_ = taps(placement.width, kSceneWidth);
   rows_ = taps(placement.height, kSceneHeight);
-  upper_.assign(static_cast<size_t>(std::max(placement.width, 0)) * 4, 0);
+  source_.assign(kSceneWidth + 1, 0);
+  upper_.assign(static_cast<size_t>(std::max(placement.width, 0)), 0);
   lower_.assign(upper_.size(), 0);
 }
 
@@ -106,23 +107,21 @@ PixelRect PictureScaler::AreaOf(const PixelRect& scene) const {
   return {placement_.x + c0, placement_.y + r0, c1 - c0, r1 - r0};
 }
 
-void PictureScaler::ScaleRowHorizontally(const uint8_t* bgrRow, int from, int to,
-                                         uint16_t* out) const {
+void PictureScaler::ScaleRowHorizontally(const uint8_t* bgrRow, int from, int to, uint32_t* out) {
+  // The row as 32-bit pixels first, so that each blend below takes red and blue in one
+  // multiply and green in another.
+  for (int x = 0; x < kSceneWidth; ++x) {
+    const uint8_t* p = bgrRow + x * 3;
+    source_[x] = uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16;
+  }
+  source_[kSceneWidth] = source_[kSceneWidth - 1];
   for (int i = from; i < to; ++i) {
     const Tap t = columns_[i];
-    const uint8_t* p = bgrRow + t.index * 3;
-    uint16_t* o = out + static_cast<size_t>(i) * 4;
-    if (t.weight == 0) {
-      o[0] = static_cast<uint16_t>(p[0] * kWeightOne);
-      o[1] = static_cast<uint16_t>(p[1] * kWeightOne);
-      o[2] = static_cast<uint16_t>(p[2] * kWeightOne);
-    } else {
-      const int a = kWeightOne - t.weight, b = t.weight;
-      o[0] = static_cast<uint16_t>(p[0] * a + p[3] * b);
-      o[1] = static_cast<uint16_t>(p[1] * a + p[4] * b);
-      o[2] = static_cast<uint16_t>(p[2] * a + p[5] * b);
-    }
-    o[3] = 255 * kWeightOne;
+    const uint32_t a = source_[t.index], b = source_[t.index + 1];
+    const uint32_t wb = static_cast<uint32_t>(t.weight), wa = kWeightOne - wb;
+    const uint32_t rb = (((a & 0xff00ff) * wa + (b & 0xff00ff) * wb + 0x800080) >> 8) & 0xff00ff;
+    const uint32_t g = (((a & 0xff00) * wa + (b & 0xff00) * wb + 0x8000) >> 8) & 0xff00;
+    out[i] = 0xff000000u | rb | g;
   }
 }
 
@@ -171,12 +170,12 @@ PixelRect PictureScaler::Scale(const uint8_t* bgr, const PixelRect& scene, uint8
     return out;
   }
   // Bilinear: each source row is scaled across once into the two-row cache, then every output
-  // row blends the pair around it.
+  // row blends the pair around it byte by byte.
   int upperIndex = -1, lowerIndex = -1;
-  auto scaleInto = [&](std::vector<uint16_t>& row, int index) {
+  auto scaleInto = [&](std::vector<uint32_t>& row, int index) {
     ScaleRowHorizontally(bgr + static_cast<size_t>(index) * kSceneStride, c0, c1, row.data());
   };
-  const size_t first = static_cast<size_t>(c0) * 4, count = static_cast<size_t>(c1 - c0) * 4;
+  const size_t count = static_cast<size_t>(c1 - c0) * 4;
   for (int r = r0; r < r1; ++r) {
     const Tap t = rows_[r];
     if (upperIndex != t.index) {
@@ -188,20 +187,21 @@ PixelRect PictureScaler::Scale(const uint8_t* bgr, const PixelRect& scene, uint8
         upperIndex = t.index;
       }
     }
-    uint8_t* d = areaRow(r) + first;
-    const uint16_t* a = upper_.data() + first;
+    uint8_t* d = areaRow(r) + static_cast<size_t>(c0) * 4;
+    const uint8_t* a = reinterpret_cast<const uint8_t*>(upper_.data() + c0);
     if (t.weight == 0) {
-      for (size_t j = 0; j < count; ++j) d[j] = static_cast<uint8_t>((a[j] + 128) >> 8);
+      std::memcpy(d, a, count);
       continue;
     }
     if (lowerIndex != t.index + 1) {
       scaleInto(lower_, t.index + 1);
       lowerIndex = t.index + 1;
     }
-    const uint16_t* b = lower_.data() + first;
-    const uint32_t wa = kWeightOne - t.weight, wb = t.weight;
+    const uint8_t* b = reinterpret_cast<const uint8_t*>(lower_.data() + c0);
+    const uint16_t wb = static_cast<uint16_t>(t.weight), wa = kWeightOne - wb;
     for (size_t j = 0; j < count; ++j) {
-      d[j] = static_cast<uint8_t>((a[j] * wa + b[j] * wb + 32768) >> 16);
+      // At most 255 x 256 + 128: the sum fits 16 bits, so the loop runs on 16-bit lanes.
+      d[j] = static_cast<uint8_t>(static_cast<uint16_t>(a[j] * wa + b[j] * wb + 128) >> 8);
     }
   }
   return out;

@@ -53,16 +53,18 @@ class PictureScaler {
     int index = 0;
     int weight = 0;
   };
-  void ScaleRowHorizontally(const uint8_t* bgrRow, int from, int to, uint16_t* out) const;
+  // Source row `bgrRow` scaled across into 32-bit pixels for outputs [from, to).
+  void ScaleRowHorizontally(const uint8_t* bgrRow, int from, int to, uint32_t* out);
 
   PicturePlacement placement_;
   bool sharp_ = false;
   bool identity_ = false;
   std::vector<Tap> columns_;
   std::vector<Tap> rows_;
-  // Two horizontally scaled source rows, 4 channels of value x 256 per output pixel.
-  std::vector<uint16_t> upper_;
-  std::vector<uint16_t> lower_;
+  // One source row as 32-bit pixels, and two source rows scaled across.
+  std::vector<uint32_t> source_;
+  std::vector<uint32_t> upper_;
+  std::vector<uint32_t> lower_;
 };
 
 }  // namespace qe
