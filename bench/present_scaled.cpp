@@ -52,28 +52,23 @@ int main() {
     checksum += to[bytes / 2];
   });
   const double filteredUs = PresentUs(frame, 1920, 1080, false, &checksum);
-  // The parts: the scaling alone, and the paint of a ready picture alone.
-  double scaleUs = 0, paintUs = 0;
+  // The scaling alone.
+  double scaleUs = 0;
   {
     qe::PictureScaler scaler;
     scaler.Configure(qe::PlacePicture(1920, 1080, false), false);
-    QImage shown(1920, 1080, QImage::Format_RGB32), window(1920, 1080, QImage::Format_RGB32);
+    QImage shown(1920, 1080, QImage::Format_RGB32);
+    shown.fill(Qt::black);
     scaleUs = BestMicroseconds(kRounds, [&] {
       scaler.Scale(frame.data(), {0, 0, qe::kSceneWidth, qe::kSceneHeight}, shown.bits(),
                    static_cast<int>(shown.bytesPerLine()));
     });
-    paintUs = BestMicroseconds(kRounds, [&] {
-      QPainter painter(&window);
-      painter.setCompositionMode(QPainter::CompositionMode_Source);
-      painter.drawImage(0, 0, shown);
-    });
-    checksum += window.constBits()[1000];
+    checksum += shown.constBits()[1000];
   }
   const double sharpUs = PresentUs(frame, 2560, 1440, true, &checksum);
   std::printf("reference: memcpy of 1920x1080x4 bytes            %10.1f us\n", copyUs);
   std::printf("ours: filtered present on 1920x1080               %10.1f us\n", filteredUs);
   std::printf("  of which scaling                                %10.1f us\n", scaleUs);
-  std::printf("  of which painting the picture                  %10.1f us\n", paintUs);
   std::printf("ours: sharp 2x present on 2560x1440               %10.1f us\n", sharpUs);
   std::printf("ratio filtered 1920x1080 / reference              %10.2f\n", filteredUs / copyUs);
   std::printf("goal: at most %.0fx                                 %s\n", kGoal,
