@@ -50,6 +50,7 @@ PlayerSettings ReadPlayerSettings(SettingsStore& store, const GameConfig& config
   s.charByChar = s.Delay == 0;
   s.GMode = k.ReadInteger(sec, "GMode", 0);
   s.SMode = k.ReadInteger(sec, "SMode", 0);
+  s.SharpScale = k.ReadInteger(sec, "SharpScale", 0);
   s.Clear = ReadClearCount(store, config);
   s.Seen = ZeroOrOne(k.ReadInteger(sec, "Seen", 1));
   s.BreakonSelect = ZeroOrOne(k.ReadInteger(sec, "BreakonSelect", 1));
@@ -108,6 +109,7 @@ LiveSettings ReadLiveSettings(SettingsStore& store, const GameConfig& config) {
   live.charByChar = live.Delay == 0;
   live.GMode = key->ReadInteger(config.GAME_ID, "GMode", 0);
   live.SMode = key->ReadInteger(config.GAME_ID, "SMode", 0);
+  live.SharpScale = key->ReadInteger(config.GAME_ID, "SharpScale", 0);
   return live;
 }
 

@@ -35,6 +35,8 @@ struct PlayerSettings {
   bool charByChar = true;  // Delay = 0: story text appears character by character
   int32_t GMode = 0;
   int32_t SMode = 0;  // 2 on a screen at most 600 pixels wide when the stored value is 0
+  // Whole-number scale factors only (square, sharp pixels) where the picture is shown bigger.
+  int32_t SharpScale = 0;
   int32_t Clear = 0;
   int32_t Seen = 1, BreakonSelect = 1, MemorySaveMode = 0;  // 0 or 1
   std::string FontName;                                     // default FONT_NAME
@@ -73,6 +75,7 @@ struct LiveSettings {
   bool charByChar = true;
   int32_t GMode = 0;
   int32_t SMode = 0;
+  int32_t SharpScale = 0;
 };
 LiveSettings ReadLiveSettings(SettingsStore& store, const GameConfig& config);
 

@@ -208,6 +208,7 @@ void TForm1::ReadSettingsAndPlaceWindow() {
   applicationTitle_ = config.TITLE.empty() ? std::string("qengine") : config.TITLE;
   platform_.window.SetCaption(applicationTitle_);
   platform_.window.Move(settings.Left, settings.Top);
+  platform_.window.SetSharpScaling(settings.SharpScale != 0);
   pageLayout = PageLayoutFromConfig(config);
   interp.charByChar = settings.charByChar;
   interp.seenOnly = settings.Seen != 0;
@@ -238,7 +239,8 @@ void TForm1::StartFirstScript() {
   std::fill_n(platform_.window.Surface(), kSceneStride * kSceneHeight, uint8_t{0});
   frames.display.Fill(0, 0, 0);
   platform_.window.Present();
-  // Full screen and the text drawing state arrive with the screen modes and the glyphs.
+  if (settings.SMode != kWindowMode) EnterFullScreen();
+  // The text drawing state arrives with the glyphs.
   scripts.currentName = "main";
   if (!LoadScript("main", kMainScript)) errorLog.Add(MissingScriptFault("main"));
   InitSound();

@@ -36,14 +36,17 @@ void TForm1::UpdateMenuState() {
 }
 
 void TForm1::ApplySettings() {
-  // Rebuilding the window look and the glyph cache, and switching to or from full screen,
-  // arrive with the window drawing, the glyphs and the screen modes.
+  // Rebuilding the window look and the glyph cache arrive with the window drawing and the
+  // glyphs.
   LiveSettings live = ReadLiveSettings(platform_.settings, config);
   settings.Delay = live.Delay;
   settings.charByChar = live.charByChar;
   settings.GMode = live.GMode;
   settings.SMode = live.SMode;
   interp.charByChar = live.charByChar;
+  settings.SharpScale = live.SharpScale;
+  platform_.window.SetSharpScaling(live.SharpScale != 0);
+  ApplyScreenModeChange();
 }
 
 }  // namespace qe

@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QToolButton>
 #include <QWheelEvent>
+#include <algorithm>
 
 #include "platform/cp932.h"
 #include "platform/qt/qt_input.h"
@@ -33,23 +34,84 @@ std::optional<MouseButton> ToButton(Qt::MouseButton button) {
 
 }  // namespace
 
-SceneView::SceneView(const QImage* shown, QWidget* parent) : QWidget(parent), shown_(shown) {
-  setFixedSize(kSceneWidth, kSceneHeight);
+SceneView::SceneView(const QImage* surface, QWidget* parent) : QWidget(parent), surface_(surface) {
+  resize(kSceneWidth, kSceneHeight);
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+bool SceneView::Configure() {
+  const qreal ratio = devicePixelRatioF();
+  const int w = qRound(width() * ratio), h = qRound(height() * ratio);
+  if (ratio == ratio_ && shown_.width() == w && shown_.height() == h) return false;
+  ratio_ = ratio;
+  shown_ = QImage(w, h, QImage::Format_RGB32);
+  shown_.fill(Qt::black);
+  shown_.setDevicePixelRatio(ratio);
+  scaler_.Configure(PlacePicture(w, h, sharp_), sharp_);
+  scaler_.Scale(surface_->constBits(), {0, 0, kSceneWidth, kSceneHeight}, shown_.bits(),
+                static_cast<int>(shown_.bytesPerLine()));
+  return true;
+}
+
+void SceneView::Present(const QRect& scene) {
+  if (Configure()) {
+    presenting_ = true;
+    repaint();
+    return;
+  }
+  const PixelRect at =
+      scaler_.Scale(surface_->constBits(), {scene.x(), scene.y(), scene.width(), scene.height()},
+                    shown_.bits(), static_cast<int>(shown_.bytesPerLine()));
+  if (at.width <= 0 || at.height <= 0) return;
+  // The device rectangle in logical pixels, rounded outwards; a picture moved by a shake
+  // repaints whole.
+  const QRect logical =
+      offset_.isNull() ? QRectF(at.x / ratio_, at.y / ratio_, at.width / ratio_, at.height / ratio_)
+                             .toAlignedRect()
+                       : rect();
+  presenting_ = true;
+  repaint(logical);
+}
+
+void SceneView::SetSharpScaling(bool sharp) {
+  if (sharp == sharp_) return;
+  sharp_ = sharp;
+  ratio_ = 0;  // placed again on the next present or paint
+  update();
+}
+
+QRectF SceneView::PictureRect() const {
+  const qreal r = devicePixelRatioF();
+  const PicturePlacement p = PlacePicture(qRound(width() * r), qRound(height() * r), sharp_);
+  return {p.x / r, p.y / r, p.width / r, p.height / r};
+}
+
+QPoint SceneView::SceneAt(QPointF at) const {
+  // The device pixel under the point, then the scene pixel drawn on it.
+  const qreal r = ratio_ > 0 ? ratio_ : devicePixelRatioF();
+  const Point scene = qe::SceneAt(scaler_.placement(), at.x() * r + 0.5, at.y() * r + 0.5);
+  return {scene.x, scene.y};
+}
+
 void SceneView::paintEvent(QPaintEvent*) {
+  Configure();
+  const bool exposed = !presenting_;
+  presenting_ = false;
   QPainter painter(this);
-  // The logical 800x600 rectangle covers the whole view whatever the device pixel ratio.
-  painter.setRenderHint(QPainter::SmoothPixmapTransform, devicePixelRatioF() != 1.0);
+  // The picture holds one pixel per device pixel; a shake's offset is in scene pixels.
+  const PicturePlacement& p = scaler_.placement();
+  const QPointF shift(offset_.x() * p.width / (kSceneWidth * ratio_),
+                      offset_.y() * p.height / (kSceneHeight * ratio_));
   if (!offset_.isNull()) painter.fillRect(rect(), Qt::black);
-  painter.drawImage(rect().translated(offset_), *shown_);
+  painter.drawImage(shift, shown_);
+  if (exposed && onExpose) onExpose();
 }
 
 void SceneView::SetPictureOffset(QPoint offset) {
   if (offset == offset_) return;
   offset_ = offset;
+  presenting_ = true;
   repaint();
 }
 
@@ -66,11 +128,8 @@ void SceneView::wheelEvent(QWheelEvent* event) {
   onInput(event);
 }
 
-QtWindow::QtWindow()
-    : surface_(kSceneWidth, kSceneHeight, QImage::Format_BGR888),
-      shown_(kSceneWidth, kSceneHeight, QImage::Format_RGB32) {
+QtWindow::QtWindow() : surface_(kSceneWidth, kSceneHeight, QImage::Format_BGR888) {
   surface_.fill(Qt::black);
-  shown_.fill(Qt::black);
   setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
   // The game counts as active while any of its windows (the main window or a dialog) is.
   connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
@@ -98,22 +157,47 @@ QtWindow::QtWindow()
     });
     buttons_[i] = button;
   }
-  view_ = new SceneView(&shown_, this);
+  view_ = new SceneView(&surface_, this);
   view_->onInput = [this](QEvent* event) { RouteViewInput(event); };
+  // An uncovered or resized view repaints through the engine (PBPaint), once however many
+  // paints the window system asks for before the engine's turn.
+  view_->onExpose = [this] {
+    if (paintQueued_ || !toEngine) return;
+    paintQueued_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          paintQueued_ = false;
+          toEngine([](EngineEvents& e) { e.PBPaint(); });
+        },
+        Qt::QueuedConnection);
+  };
   setFocusPolicy(Qt::StrongFocus);
   SetClientSize(kSceneWidth, kSceneHeight + kToolbarHeight);
 }
 
 void QtWindow::RouteViewInput(QEvent* event) {
+  // Scene coordinates of the pixel under the pointer, at any scale and pixel ratio. In the
+  // black bars of full screen a press does nothing; moves, releases and the wheel take the
+  // nearest edge of the scene.
+  auto toScene = [this](QPointF at, bool clamp) {
+    QPoint scene = view_->SceneAt(at);
+    if (clamp) {
+      scene = {std::clamp(scene.x(), 0, kSceneWidth - 1),
+               std::clamp(scene.y(), 0, kSceneHeight - 1)};
+    }
+    return scene;
+  };
   if (event->type() == QEvent::Wheel) {
     auto* wheel = static_cast<QWheelEvent*>(event);
     int delta = wheel->angleDelta().y();
-    QPoint at = wheel->position().toPoint();
+    QPoint at = toScene(wheel->position(), true);
     if (delta != 0) toEngine([&](EngineEvents& e) { e.FormMouseWheel(delta, at.x(), at.y()); });
     return;
   }
   auto* mouse = static_cast<QMouseEvent*>(event);
-  QPoint at = mouse->position().toPoint();
+  const bool press = event->type() == QEvent::MouseButtonPress;
+  QPoint at = toScene(mouse->position(), !press);
   int x = at.x(), y = at.y();
   if (event->type() == QEvent::MouseMove) {
     toEngine([&](EngineEvents& e) { e.PBMouseMove(x, y); });
@@ -121,7 +205,8 @@ void QtWindow::RouteViewInput(QEvent* event) {
   }
   auto button = ToButton(mouse->button());
   if (!button) return;
-  if (event->type() == QEvent::MouseButtonPress) {
+  if (press) {
+    if (x < 0 || y < 0 || x >= kSceneWidth || y >= kSceneHeight) return;
     toEngine([&](EngineEvents& e) { e.PBMouseDown(*button, x, y); });
   } else if (event->type() == QEvent::MouseButtonRelease) {
     toEngine([&](EngineEvents& e) { e.PBMouseUp(*button, x, y); });
@@ -156,11 +241,18 @@ void QtWindow::resizeEvent(QResizeEvent*) {
 }
 
 void QtWindow::PlaceChildren() {
-  // With room for both, the strip sits above the scene; in a window only the scene's size (full
-  // screen) the strip lies over the scene's top while it is shown.
-  const int top = height() >= kSceneHeight + kToolbarHeight ? kToolbarHeight : 0;
-  view_->move(0, top);
-  strip_->setGeometry(0, 0, width(), kToolbarHeight);
+  // In a window the strip sits above the scene (or, with the scene at the top, over its top
+  // while it is shown); in full screen the view covers the screen and the strip lies over the
+  // picture's top-left corner.
+  if (fullScreen_) {
+    view_->setGeometry(rect());
+    const QRectF picture = view_->PictureRect();
+    strip_->setGeometry(qRound(picture.x()), qRound(picture.y()),
+                        std::max(1, qRound(picture.width())), kToolbarHeight);
+  } else {
+    view_->setGeometry(0, sceneTop_, kSceneWidth, kSceneHeight);
+    strip_->setGeometry(0, 0, width(), kToolbarHeight);
+  }
   strip_->raise();
 }
 
@@ -172,26 +264,17 @@ void QtWindow::closeEvent(QCloseEvent* event) {
   }
 }
 
-void QtWindow::Convert(const QRect& rect) {
-  // Qt's own converter turns the blue-green-red rows into 32-bit pixels.
-  QPainter painter(&shown_);
-  painter.setCompositionMode(QPainter::CompositionMode_Source);
-  painter.drawImage(rect.topLeft(), surface_, rect);
-}
-
 // A present paints at once instead of waiting for the toolkit's next update pass: that pass
 // would come only after the next idle tick has slept, a tick late, and an effect's frames
 // would merge.
 void QtWindow::Present() {
-  Convert(surface_.rect());
-  view_->repaint();
+  view_->Present(surface_.rect());
 }
 
 void QtWindow::PresentRect(int x, int y, int width, int height) {
   const QRect rect = QRect(x, y, width, height).intersected(surface_.rect());
   if (rect.isEmpty()) return;
-  Convert(rect);
-  view_->repaint(rect);
+  view_->Present(rect);
 }
 
 void QtWindow::SetCaption(const std::string& caption) {
@@ -199,12 +282,14 @@ void QtWindow::SetCaption(const std::string& caption) {
 }
 
 void QtWindow::SetClientSize(int width, int height) {
+  client_ = QSize(width, height);
   setFixedSize(width, height);
 }
 
 bool QtWindow::Movable() const {
   if (movable_) return *movable_;
-  return !QGuiApplication::platformName().startsWith(QLatin1String("wayland")) && !isFullScreen();
+  return !QGuiApplication::platformName().startsWith(QLatin1String("wayland")) && !isFullScreen() &&
+         !fullScreen_;
 }
 
 Point QtWindow::Position() {
@@ -307,6 +392,79 @@ void QtWindow::SetCursorShape(int shape) {
 
 void QtWindow::SetToolbarVisible(bool visible) {
   strip_->setVisible(visible);
+}
+
+}  // namespace qe
+
+namespace qe {
+
+Size QtWindow::ClientSize() {
+  return {client_.width(), client_.height()};
+}
+
+void QtWindow::SetBordered(bool bordered) {
+  if (bordered == !windowFlags().testFlag(Qt::FramelessWindowHint)) return;
+  const bool shown = isVisible();
+  setWindowFlag(Qt::FramelessWindowHint, !bordered);
+  // Changing the flags hides the window; it comes back as it was.
+  if (shown) show();
+}
+
+void QtWindow::SetSceneTop(int top) {
+  sceneTop_ = top;
+  PlaceChildren();
+}
+
+bool QtWindow::CreateDisplayMode() {
+  if (displayModeObject_) return false;
+  displayModeObject_ = (screen() ? screen() : QGuiApplication::primaryScreen()) != nullptr;
+  return displayModeObject_;
+}
+
+bool QtWindow::SetExclusiveFullScreen() {
+  exclusive_ = displayModeObject_;
+  return exclusive_;
+}
+
+bool QtWindow::SetDisplayMode(int width, int height, int bitsPerPixel) {
+  // The desktop keeps its own mode: the window covers the screen and the 800x600 picture is
+  // scaled into it, so every depth the engine asks for is granted.
+  const bool depth = bitsPerPixel == 16 || bitsPerPixel == 24 || bitsPerPixel == 32;
+  if (!exclusive_ || width != kSceneWidth || height != kSceneHeight || !depth) return false;
+  QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+  if (!s) return false;
+  fullScreen_ = true;
+  // The window stays where full screen put it: a shake from here on moves the picture.
+  home_ = asked_;
+  view_->SetPictureOffset({});
+  setMinimumSize(0, 0);
+  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  showFullScreen();
+  // Without a window manager the full-screen state is not acted on: the window covers the
+  // screen by its own geometry.
+  setGeometry(s->geometry());
+  PlaceChildren();
+  return true;
+}
+
+void QtWindow::RestoreDisplayMode() {
+  if (!fullScreen_) return;
+  fullScreen_ = false;
+  // The next Move (the saved place) is the window's home again.
+  home_.reset();
+  view_->SetPictureOffset({});
+  showNormal();
+  PlaceChildren();
+}
+
+void QtWindow::SetSharpScaling(bool sharp) {
+  view_->SetSharpScaling(sharp);
+  PlaceChildren();
+}
+
+void QtWindow::ReleaseDisplayMode() {
+  displayModeObject_ = false;
+  exclusive_ = false;
 }
 
 }  // namespace qe

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "platform/engine_events.h"
+#include "platform/picture_scaler.h"
 #include "platform/window.h"
 
 class QToolButton;
@@ -24,13 +25,28 @@ namespace qe {
 class SceneView : public QWidget {
   Q_OBJECT
  public:
-  explicit SceneView(const QImage* shown, QWidget* parent);
+  explicit SceneView(const QImage* surface, QWidget* parent);
   std::function<void(QEvent*)> onInput;
+  // The window system asked the view to repaint itself (it was uncovered or resized), not a
+  // present of the engine's.
+  std::function<void()> onExpose;
+  // Shows the `scene` rectangle of the surface: scaled into the view's picture at once, then
+  // painted.
+  void Present(const QRect& scene);
+  // Only whole-number scale factors, nearest pixels (else any factor, filtered).
+  void SetSharpScaling(bool sharp);
   // Where the picture stands inside the view: shifted when the window itself cannot move
   // (a shake on a desktop that does not let a program place its window, or in full screen);
-  // the uncovered strip is black.
+  // the uncovered strip is black. In scene pixels.
   void SetPictureOffset(QPoint offset);
   QPoint pictureOffset() const { return offset_; }
+  // The scene pixel under view point `at` (logical pixels); outside the picture (the black
+  // bars of a full-screen view) it lies outside the scene.
+  QPoint SceneAt(QPointF at) const;
+  // Where the picture stands, in the view's logical pixels.
+  QRectF PictureRect() const;
+  // The picture as painted, one pixel per device pixel.
+  const QImage& shown() const { return shown_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -40,7 +56,17 @@ class SceneView : public QWidget {
   void wheelEvent(QWheelEvent* event) override;
 
  private:
-  const QImage* shown_;
+  // Sizes the picture to the view's device pixels and scales the whole surface into it when
+  // the size, the pixel ratio or the scaling changed; true then.
+  bool Configure();
+
+  const QImage* surface_;
+  QImage shown_;
+  PictureScaler scaler_;
+  bool sharp_ = false;
+  qreal ratio_ = 0;
+  // Set by a present until its paint has run: other paints come from the window system.
+  bool presenting_ = false;
   QPoint offset_;
 };
 
@@ -67,6 +93,15 @@ class QtWindow : public QWidget, public Window {
   void WarpPointer(int x, int y) override;
   void SetCursorShape(int shape) override;
   void SetToolbarVisible(bool visible) override;
+  Size ClientSize() override;
+  void SetBordered(bool bordered) override;
+  void SetSceneTop(int top) override;
+  bool CreateDisplayMode() override;
+  bool SetExclusiveFullScreen() override;
+  bool SetDisplayMode(int width, int height, int bitsPerPixel) override;
+  void RestoreDisplayMode() override;
+  void ReleaseDisplayMode() override;
+  void SetSharpScaling(bool sharp) override;
 
   // Input goes to the engine through this function (the run driver's Input).
   std::function<void(const std::function<void(EngineEvents&)>&)> toEngine;
@@ -78,6 +113,10 @@ class QtWindow : public QWidget, public Window {
   // it first placed it. Tests may choose.
   void SetWindowMovable(bool movable) { movable_ = movable; }
   QPoint pictureOffset() const { return view_->pictureOffset(); }
+  // The scene view as painted, one pixel per device pixel (scaled and letterboxed in full
+  // screen).
+  const QImage& shownPicture() const { return view_->shown(); }
+  bool fullScreenShown() const { return fullScreen_; }
 
   // The player closes the window; true lets it close.
   std::function<bool()> closeQuery;
@@ -94,13 +133,8 @@ class QtWindow : public QWidget, public Window {
  private:
   void RouteViewInput(QEvent* event);
   void PlaceChildren();
-  // Converts the rectangle of the surface into the shown picture.
-  void Convert(const QRect& rect);
-
   // The engine's surface: rows of kSceneStride bytes, blue, green, red.
   QImage surface_;
-  // What the view paints: the surface as of the last present, 32 bits a pixel.
-  QImage shown_;
   SceneView* view_;
   std::array<QToolButton*, kToolbarButtonCount> buttons_{};
   QWidget* strip_ = nullptr;
@@ -114,6 +148,14 @@ class QtWindow : public QWidget, public Window {
   // Where the engine first placed the window and where it last asked for it.
   std::optional<QPoint> home_;
   QPoint asked_;
+  // The screen modes: the client size the engine set, the scene view's top, and the steps of
+  // full screen (the display keeps its own mode; the picture is scaled to the screen).
+  QSize client_;
+  int sceneTop_ = kToolbarHeight;
+  bool displayModeObject_ = false;
+  bool exclusive_ = false;
+  bool fullScreen_ = false;
+  bool paintQueued_ = false;
 };
 
 }  // namespace qe

@@ -23,7 +23,7 @@ ProcessId server = -1;
 
 }  // namespace
 
-void StartTestDisplay() {
+void StartTestDisplay(const char* screen) {
   if (runtime) return;
   // The display is the test's own, with no desktop session and so no session bus.
   setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
@@ -40,9 +40,8 @@ void StartTestDisplay() {
       display = ":" + std::to_string(n);
     }
   }
-  server = display.empty()
-               ? -1
-               : Spawn({"Xvfb", display, "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+  server =
+      display.empty() ? -1 : Spawn({"Xvfb", display, "-screen", "0", screen, "-nolisten", "tcp"});
   // The server is ready once a screenshot can be taken.
   bool ready = false;
   const fs::path shot = runtime->path() / "probe.png";
@@ -68,8 +67,13 @@ void StopTestDisplay() {
   runtime.reset();
 }
 
-std::unique_ptr<QApplication> StartTestApplication(const char* program) {
-  StartTestDisplay();
+bool TestDisplayIsXvfb() {
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  return platform && std::string_view(platform) == "xcb";
+}
+
+std::unique_ptr<QApplication> StartTestApplication(const char* program, const char* screen) {
+  StartTestDisplay(screen);
   // The application keeps argc and argv for its whole life.
   static char name[64];
   std::string_view(program).copy(name, sizeof name - 1);

@@ -8,10 +8,14 @@ class QApplication;
 
 namespace qe::testing {
 
-// Starts the server (once per process) and points DISPLAY and QT_QPA_PLATFORM at it.
-void StartTestDisplay();
+// Starts the server (once per process) and points DISPLAY and QT_QPA_PLATFORM at it. `screen`
+// is Xvfb's screen: width x height x depth.
+void StartTestDisplay(const char* screen = "1024x768x24");
 // Starts the display and makes the process's QApplication with `program` as its argv[0].
-std::unique_ptr<QApplication> StartTestApplication(const char* program);
+std::unique_ptr<QApplication> StartTestApplication(const char* program,
+                                                   const char* screen = "1024x768x24");
+// Whether the display is Xvfb (not Qt's offscreen platform).
+bool TestDisplayIsXvfb();
 // Stops the server; the QApplication must be gone.
 void StopTestDisplay();
 

@@ -1,0 +1,77 @@
+// Presenting a whole frame in full screen on a 1920x1080 screen: the 800x600 picture scaled
+// (filtered) into the 1440x1080 letterbox of the view's picture, then painted into a window
+// buffer of the screen's size as the view's paint does, beside a plain memcpy of 1920x1080x4
+// bytes. Sharp scaling at 2x on 2560x1440 is timed too.
+#include <QImage>
+#include <QPainter>
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <vector>
+
+#include "bench/best_time.h"
+#include "platform/picture_scaler.h"
+
+namespace {
+
+using qe::bench::BestMicroseconds;
+
+constexpr int kRounds = 60;
+constexpr double kGoal = 3;
+
+// One present: the frame scaled into the view's picture, the picture painted into the window.
+double PresentUs(const std::vector<uint8_t>& frame, int width, int height, bool sharp,
+                 int* checksum) {
+  qe::PictureScaler scaler;
+  scaler.Configure(qe::PlacePicture(width, height, sharp), sharp);
+  QImage shown(width, height, QImage::Format_RGB32);
+  shown.fill(Qt::black);
+  QImage window(width, height, QImage::Format_RGB32);
+  return BestMicroseconds(kRounds, [&] {
+    scaler.Scale(frame.data(), {0, 0, qe::kSceneWidth, qe::kSceneHeight}, shown.bits(),
+                 static_cast<int>(shown.bytesPerLine()));
+    QPainter painter(&window);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(0, 0, shown);
+    painter.end();
+    *checksum += window.constBits()[(height / 2) * window.bytesPerLine() + width * 2];
+  });
+}
+
+}  // namespace
+
+int main() {
+  std::vector<uint8_t> frame(static_cast<size_t>(qe::kSceneStride) * qe::kSceneHeight);
+  std::mt19937 random(1);
+  for (uint8_t& b : frame) b = static_cast<uint8_t>(random());
+  int checksum = 0;
+  const size_t bytes = size_t{1920} * 1080 * 4;
+  std::vector<uint8_t> from(bytes, 1), to(bytes, 0);
+  const double copyUs = BestMicroseconds(kRounds, [&] {
+    std::memcpy(to.data(), from.data(), bytes);
+    checksum += to[bytes / 2];
+  });
+  const double filteredUs = PresentUs(frame, 1920, 1080, false, &checksum);
+  // The scaling alone.
+  double scaleUs = 0;
+  {
+    qe::PictureScaler scaler;
+    scaler.Configure(qe::PlacePicture(1920, 1080, false), false);
+    QImage shown(1920, 1080, QImage::Format_RGB32);
+    shown.fill(Qt::black);
+    scaleUs = BestMicroseconds(kRounds, [&] {
+      scaler.Scale(frame.data(), {0, 0, qe::kSceneWidth, qe::kSceneHeight}, shown.bits(),
+                   static_cast<int>(shown.bytesPerLine()));
+    });
+    checksum += shown.constBits()[1000];
+  }
+  const double sharpUs = PresentUs(frame, 2560, 1440, true, &checksum);
+  std::printf("reference: memcpy of 1920x1080x4 bytes            %10.1f us\n", copyUs);
+  std::printf("ours: filtered present on 1920x1080               %10.1f us\n", filteredUs);
+  std::printf("  of which scaling                                %10.1f us\n", scaleUs);
+  std::printf("ours: sharp 2x present on 2560x1440               %10.1f us\n", sharpUs);
+  std::printf("ratio filtered 1920x1080 / reference              %10.2f\n", filteredUs / copyUs);
+  std::printf("goal: at most %.0fx                                 %s\n", kGoal,
+              filteredUs / copyUs <= kGoal ? "met" : "NOT met");
+  return checksum == -1;
+}
