@@ -41,6 +41,7 @@ void TForm1::RegisterModules() {
   RegisterGfxModule();
   RegisterEffectsModule();
   RegisterAnimationModule();
+  RegisterMovieModule();
   RegisterObjectsModule();
   RegisterSoundModule();
   RegisterScriptModule();

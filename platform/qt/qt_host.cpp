@@ -12,6 +12,7 @@
 #include "platform/freetype_fonts.h"
 #include "platform/ini_settings_store.h"
 #include "platform/os.h"
+#include "platform/qt/qt_movie_player.h"
 #include "platform/qt/qt_save_dialog.h"
 #include "platform/qt/qt_slot_name_dialog.h"
 #include "platform/qt/qt_window.h"
@@ -95,10 +96,11 @@ struct QtHost::Parts {
       : boxes(&window),
         saveDialog(&window),
         slotNameDialog(&window),
+        moviePlayer(window.sceneView()),
         platform{
             clock, window,         pump,   boxes,  settings, documents,          SystemGameFiles(),
             audio, game_dir,       &fonts, &fonts, &fonts,   SystemFileWriter(), &saveDialog,
-            {},    &slotNameDialog},
+            {},    &slotNameDialog, &moviePlayer},
         engine(platform),
         driver(engine, boxes, clock) {}
 
@@ -112,6 +114,7 @@ struct QtHost::Parts {
   FreeTypeFonts fonts;
   TForm9 saveDialog;
   TForm6 slotNameDialog;
+  QtMoviePlayer moviePlayer;
   Platform platform;
   TForm1 engine;
   RunDriver driver;
@@ -137,6 +140,7 @@ int QtHost::Exec() {
   p.window.toEngine = [&](const std::function<void(EngineEvents&)>& call) { driver.Input(call); };
   p.window.closeQuery = [&] { return driver.PlayerClose(); };
   p.window.onCloseRequest = [&] { driver.RequestClose(); };
+  p.moviePlayer.onClick = [&] { driver.Input([](EngineEvents& e) { e.MoviePanelClick(); }); };
 
   // The idle handler runs whenever the event loop has nothing else to do; it paces itself
   // with a short sleep, so the loop never spins.
