@@ -90,14 +90,14 @@ void TForm1::EndMovie() {
   // Cleared first: the messages pumped below may bring another click or timer tick.
   moviePanel.countdown = 0;
   const bool fullScreen = screenMode.fullScreen != 0;
-  if (fullScreen) {}  // PENDING LeaveFullScreen();
+  if (fullScreen) LeaveFullScreen();
   player.HidePanel();
   WaitUntil(platform_.clock.NowMs() + kMovieCloseDelayMs);
   player.Close();
   run.modalActive = 0;
   run.menuLock = 0;
   UpdateMenuState();
-  if (fullScreen) {}  // PENDING EnterFullScreen();
+  if (fullScreen) EnterFullScreen();
 }
 
 }  // namespace qe

@@ -150,5 +150,19 @@ TEST_F(MovieCommandTest, ABackslashInTheNameSeparatesFolders) {
   EXPECT_EQ(engine().moviePanel.file, "movies\\clip.mp4");
 }
 
+TEST_F(MovieCommandTest, FullScreenIsLeftAroundTheEndAndEnteredAgain) {
+  StartWithClip(300);
+  engine().settings.SMode = 1;
+  engine().EnterFullScreen();
+  ASSERT_EQ(engine().screenMode.fullScreen, 1);
+  const int requests = window_.modeRequests();
+  TicksToEnd();
+  ExpectOver();
+  EXPECT_EQ(engine().screenMode.fullScreen, 1);
+  EXPECT_GT(window_.modeRequests(), requests);  // the 800x600 mode was asked for again
+  EXPECT_EQ(window_.displayModeObjects(), 1);
+  EXPECT_FALSE(window_.bordered());
+}
+
 }  // namespace
 }  // namespace qe::testing
