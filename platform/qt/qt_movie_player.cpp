@@ -161,6 +161,7 @@ void QtMoviePlayer::RenderPicture() {
                                {MPV_RENDER_PARAM_SW_POINTER, picture_.bits()},
                                {MPV_RENDER_PARAM_INVALID, nullptr}};
   mpv_render_context_render(render_, params);
+  ++picturesDrawn_;
   update();
 }
 

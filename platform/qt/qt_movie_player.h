@@ -29,6 +29,8 @@ class QtMoviePlayer : public QWidget, public MovieFilePlayer {
 
   // The player clicked the panel with the left button.
   std::function<void()> onClick;
+  // Pictures the player has drawn into the panel since it was made.
+  int picturesDrawn() const { return picturesDrawn_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -46,6 +48,7 @@ class QtMoviePlayer : public QWidget, public MovieFilePlayer {
   mpv_render_context* render_ = nullptr;
   QImage picture_;
   bool playing_ = false;
+  int picturesDrawn_ = 0;
 };
 
 }  // namespace qe
