@@ -127,8 +127,7 @@ Result<MovieInfo> ProbeMovie(const ByteSource& source) {
   if (avformat_find_stream_info(format.get(), nullptr) < 0) return Error{"damaged movie file"};
 
   const AVCodec* decoder = nullptr;
-  const int stream =
-      av_find_best_stream(format.get(), AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
+  const int stream = av_find_best_stream(format.get(), AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
   if (stream == AVERROR_DECODER_NOT_FOUND || (stream >= 0 && decoder == nullptr)) {
     return Error{"no decoder for the movie's pictures"};
   }

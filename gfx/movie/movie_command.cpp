@@ -31,10 +31,9 @@ void TForm1::RegisterMovieModule() {
   });
   stateSections.Add({{"movie"}, [this](nlohmann::json& out) {
                        const bool up = moviePanel.countdown != 0;
-                       out["movie"] = {
-                           {"file", Cp932ToUtf8(moviePanel.file)},
-                           {"playing", up && platform_.moviePlayer->Playing()},
-                           {"countdown", moviePanel.countdown}};
+                       out["movie"] = {{"file", Cp932ToUtf8(moviePanel.file)},
+                                       {"playing", up && platform_.moviePlayer->Playing()},
+                                       {"countdown", moviePanel.countdown}};
                      }});
 }
 

@@ -51,7 +51,8 @@ void ScriptedInput::Refuse(const EventCommand& input, const std::string& why) {
 // left one is its click) and the scene sees none of them.
 bool ScriptedInput::MoviePanelTakes(const EventCommand& input) {
   if (movie_ == nullptr || !movie_->panelShown()) return false;
-  const bool click = input.kind == EventCommand::Kind::kClick || input.kind == EventCommand::Kind::kPress;
+  const bool click =
+      input.kind == EventCommand::Kind::kClick || input.kind == EventCommand::Kind::kPress;
   if (click && input.button == MouseButton::kLeft) {
     driver_.Input([](EngineEvents& e) { e.MoviePanelClick(); });
   }

@@ -89,6 +89,12 @@ class QtBoxes : public MessageBoxes {
   QWidget* parent_;
 };
 
+// The record with the video panel's player added.
+Platform WithMoviePlayer(Platform platform, QtMoviePlayer& player) {
+  platform.moviePlayer = &player;
+  return platform;
+}
+
 }  // namespace
 
 struct QtHost::Parts {
@@ -100,8 +106,8 @@ struct QtHost::Parts {
         platform{
             clock, window,         pump,   boxes,  settings, documents,          SystemGameFiles(),
             audio, game_dir,       &fonts, &fonts, &fonts,   SystemFileWriter(), &saveDialog,
-            {},    &slotNameDialog, &moviePlayer},
-        engine(platform),
+            {},    &slotNameDialog},
+        engine(WithMoviePlayer(platform, moviePlayer)),
         driver(engine, boxes, clock) {}
 
   SteadyClock clock;

@@ -100,16 +100,16 @@ Status QtMoviePlayer::Load(const std::string& path) {
   mpv_render_context_set_update_callback(
       render_,
       [](void* self) {
-        QMetaObject::invokeMethod(static_cast<QtMoviePlayer*>(self),
-                                  [p = static_cast<QtMoviePlayer*>(self)] { p->RenderPicture(); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            static_cast<QtMoviePlayer*>(self),
+            [p = static_cast<QtMoviePlayer*>(self)] { p->RenderPicture(); }, Qt::QueuedConnection);
       },
       this);
 
   const char* command[] = {"loadfile", path.c_str(), "replace", nullptr};
   if (mpv_command(mpv_, command) < 0) return Error{"the video player cannot open the file"};
-  const auto deadline = std::chrono::steady_clock::now() +
-                        std::chrono::duration<double>(kOpenTimeoutSeconds);
+  const auto deadline =
+      std::chrono::steady_clock::now() + std::chrono::duration<double>(kOpenTimeoutSeconds);
   while (std::chrono::steady_clock::now() < deadline) {
     const mpv_event* event = mpv_wait_event(mpv_, 0.1);
     if (event->event_id == MPV_EVENT_FILE_LOADED) {
@@ -192,8 +192,8 @@ void QtMoviePlayer::Close() {
       const char* command[] = {"stop", nullptr};
       mpv_command(mpv_, command);
       // The player reports the end of the file once it has stopped.
-      const auto deadline = std::chrono::steady_clock::now() +
-                            std::chrono::duration<double>(kStopTimeoutSeconds);
+      const auto deadline =
+          std::chrono::steady_clock::now() + std::chrono::duration<double>(kStopTimeoutSeconds);
       while (playing_ && std::chrono::steady_clock::now() < deadline) {
         const mpv_event* event = mpv_wait_event(mpv_, 0.05);
         if (event->event_id == MPV_EVENT_END_FILE || event->event_id == MPV_EVENT_SHUTDOWN) {

@@ -43,8 +43,7 @@ std::string ToTheMovie() {
 TEST(DemoMovie, TheClipPlaysItsLengthAndTheSceneComesBack) {
   const std::string start = ToTheMovie();
   ASSERT_FALSE(start.empty());
-  const HeadlessRun run =
-      RunHeadless(kDemo, start + "run 500\nstate\nuntil-stop 8000\nstate\n");
+  const HeadlessRun run = RunHeadless(kDemo, start + "run 500\nstate\nuntil-stop 8000\nstate\n");
   ASSERT_EQ(run.exitCode, 0);
   const auto& s = run.states;
   ASSERT_EQ(s.size(), 4u);
@@ -71,8 +70,9 @@ TEST(DemoMovie, AClickOnThePanelAfterTheCountdownEndsItEarly) {
   ASSERT_FALSE(start.empty());
   // A click while the countdown runs is lost; one after it ends the movie.
   const HeadlessRun run = RunHeadless(
-      kDemo, start + "run 300\nclick 400 300\nrun 200\nstate\nrun 1000\nstate\nclick 400 300\n"
-                     "until-stop 8000\nstate\n");
+      kDemo, start +
+                 "run 300\nclick 400 300\nrun 200\nstate\nrun 1000\nstate\nclick 400 300\n"
+                 "until-stop 8000\nstate\n");
   ASSERT_EQ(run.exitCode, 0);
   const auto& s = run.states;
   ASSERT_EQ(s.size(), 5u);

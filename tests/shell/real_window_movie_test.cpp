@@ -87,7 +87,8 @@ class RealWindowMovie : public ::testing::Test {
   QtMoviePlayer* panel() { return window().findChild<QtMoviePlayer*>(); }
   bool MovieShown() {
     return engine().moviePanel.countdown != 0 && panel()->isVisible() &&
-           !window().sceneView()->isVisible() && panel()->geometry() == window().sceneView()->geometry();
+           !window().sceneView()->isVisible() &&
+           panel()->geometry() == window().sceneView()->geometry();
   }
   bool Over() {
     return engine().moviePanel.countdown == 0 && engine().vars.V(1) == 1 &&
@@ -124,12 +125,11 @@ TEST_F(RealWindowMovie, AClickOnThePanelEndsALongMovieEarly) {
   const std::string game = Game("*movie long.mp4\n");
   ASSERT_TRUE(MakeTestClip(game + "/long.mp4", {60000, false}));
   const std::string failure = Play(
-      game, {{"the countdown at 1 while the movie plays",
-              [&] {
-                return MovieShown() && engine().moviePanel.countdown == 1 && panel()->Playing();
-              },
-              [&] { QTest::mouseClick(panel(), Qt::LeftButton, {}, QPoint(400, 300)); }},
-             {"the movie ended by the click", [&] { return Over(); }, [] {}}});
+      game,
+      {{"the countdown at 1 while the movie plays",
+        [&] { return MovieShown() && engine().moviePanel.countdown == 1 && panel()->Playing(); },
+        [&] { QTest::mouseClick(panel(), Qt::LeftButton, {}, QPoint(400, 300)); }},
+       {"the movie ended by the click", [&] { return Over(); }, [] {}}});
   EXPECT_EQ(failure, "");
   EXPECT_TRUE(panel()->isHidden());
   EXPECT_FALSE(window().sceneView()->isHidden());
@@ -142,7 +142,8 @@ TEST_F(RealWindowMovie, ADamagedFileIsToldAndTheGameGoesOn) {
   ASSERT_TRUE(MakeTestClip(whole, {500}));
   const std::string bytes = ReadFile(whole);
   TempDir::WriteTo(game + "/bad.mp4", bytes.substr(0, bytes.size() / 8));
-  const std::string failure = Play(game, {{"the line after the movie", [&] { return Over(); }, [] {}}});
+  const std::string failure =
+      Play(game, {{"the line after the movie", [&] { return Over(); }, [] {}}});
   EXPECT_EQ(failure, "");
   EXPECT_FALSE(panelSeen_);
   ASSERT_EQ(engine().errorLog.errors.size(), 1u);

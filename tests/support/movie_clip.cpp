@@ -34,10 +34,9 @@ std::string Seconds(int ms) {
 
 bool MakeTestClip(const std::string& path, const ClipSpec& spec) {
   const std::string length = Seconds(spec.milliseconds);
-  std::vector<std::string> args = {
-      "-f", "lavfi", "-i",
-      "testsrc=size=" + std::to_string(spec.width) + "x" + std::to_string(spec.height) +
-          ":rate=10:duration=" + length};
+  std::vector<std::string> args = {"-f", "lavfi", "-i",
+                                   "testsrc=size=" + std::to_string(spec.width) + "x" +
+                                       std::to_string(spec.height) + ":rate=10:duration=" + length};
   if (spec.sound) {
     args.insert(args.end(), {"-f", "lavfi", "-i", "sine=frequency=440:duration=" + length});
   }
@@ -48,8 +47,8 @@ bool MakeTestClip(const std::string& path, const ClipSpec& spec) {
 }
 
 bool MakeClipOfUnknownFormat(const std::string& path) {
-  if (!Ffmpeg({"-f", "lavfi", "-i", "testsrc=size=64x48:rate=10:duration=1", "-c:v", "mpeg4",
-               "-f", "avi"},
+  if (!Ffmpeg({"-f", "lavfi", "-i", "testsrc=size=64x48:rate=10:duration=1", "-c:v", "mpeg4", "-f",
+               "avi"},
               path)) {
     return false;
   }
