@@ -39,6 +39,8 @@ class EngineEvents {
   virtual void MenuClosed(PopupMenuId) {}
   // The window system asks the scene view to repaint itself (it was uncovered).
   virtual void PBPaint() {}
+  // The player clicked the movie panel (platform/movie_player.h) while it was shown.
+  virtual void MoviePanelClick() {}
 
   // The caption of the standard error display (CP932).
   virtual const std::string& ApplicationTitle() const = 0;

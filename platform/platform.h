@@ -11,6 +11,7 @@
 #include "platform/game_files.h"
 #include "platform/glyph_rasteriser.h"
 #include "platform/message_box.h"
+#include "platform/movie_player.h"
 #include "platform/save_load_dialog.h"
 #include "platform/settings_store.h"
 #include "platform/slot_name_dialog.h"
@@ -42,6 +43,8 @@ struct Platform {
   std::string playerDir = {};
   // The recollection-slot naming window. Without it a record keeps its name.
   SlotNameDialog* slotNameDialog = nullptr;
+  // The video player of the `movie` command. Without it no movie is shown.
+  MovieFilePlayer* moviePlayer = nullptr;
 };
 
 // The folder the player's files of the game are read from and written to.

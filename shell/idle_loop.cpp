@@ -27,8 +27,9 @@ void TForm1::AppIdle() {
 void TForm1::Timer1Timer() {
   ++run.timerTicks;
   StreamTick();
-  // The movie countdown and the watch list arrive with their subsystems, before the mode's
-  // step.
+  // While a movie is up its countdown is all the tick does. The watch list arrives with its
+  // subsystem, before the mode's step.
+  if (MovieTimerStep()) return;
   if (!run.configScreenOpen) SymbolTick();
   screens.Mode(run.idleMode).TimerStep();
 }

@@ -42,6 +42,7 @@ void TForm1::RegisterModules() {
   RegisterGfxModule();
   RegisterEffectsModule();
   RegisterAnimationModule();
+  RegisterMovieModule();
   RegisterObjectsModule();
   RegisterSoundModule();
   RegisterScriptModule();

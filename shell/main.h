@@ -20,6 +20,7 @@
 #include "gfx/effects/effect_state.h"
 #include "gfx/frames.h"
 #include "gfx/gfx_state.h"
+#include "gfx/movie/movie_state.h"
 #include "gfx/objects_state.h"
 #include "gfx/screen_mode.h"
 #include "gfx/transition_kinds.h"
@@ -399,6 +400,18 @@ class TForm1 : public EngineEvents {
   // The "obj_" sub-commands.
   void ObjectCommand(std::string_view text);
 
+  // --- movie files (gfx/movie/) ---
+  MoviePanelState moviePanel;
+  // "movie": the movie file the argument names in the game folder starts in the video panel;
+  // false when none started (missing, refused or undecodable: nothing more happens).
+  bool StartMovie(std::string_view argument);
+  // The timer's movie step; true while a movie is up (nothing else of the tick runs then).
+  bool MovieTimerStep();
+  // A click on the video panel: at countdown 1 it ends the movie.
+  void MoviePanelClick() override;
+  // The scene view back, the player stopped and closed, the menus open again.
+  void EndMovie();
+
   // --- sound channels (sound/) ---
   // Starts the sound system on the first script tick; without an audio output sound stays
   // unavailable and every operation below does nothing.
@@ -576,6 +589,7 @@ class TForm1 : public EngineEvents {
   void RegisterCgViewerModule();
   void RegisterAnimationModule();
   void RegisterObjectsModule();
+  void RegisterMovieModule();
   // The screens of the idle modes and the overlays (shell/screens.cpp); the story's screen
   // drives the interpreter's tick and the start of the first script.
   void RegisterScreens();

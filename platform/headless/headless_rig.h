@@ -16,6 +16,7 @@
 #include "platform/event_pump.h"
 #include "platform/freetype_fonts.h"
 #include "platform/headless/headless_audio.h"
+#include "platform/headless/headless_movie_player.h"
 #include "platform/headless/headless_window.h"
 #include "platform/headless/scripted_boxes.h"
 #include "platform/headless/scripted_save_dialog.h"
@@ -78,6 +79,8 @@ class HeadlessRig {
   ScriptedSaveDialog& saveDialog() { return saveDialog_; }
   // The recollection-slot naming window every engine on the rig uses.
   ScriptedSlotNameDialog& slotNameDialog() { return slotNameDialog_; }
+  // The video player every engine on the rig uses: movies play on the virtual clock.
+  HeadlessMoviePlayer& moviePlayer() { return moviePlayer_; }
 
  private:
   class IdlePump : public EventPump {
@@ -96,6 +99,7 @@ class HeadlessRig {
   std::unique_ptr<FreeTypeFonts> fonts_;
   ScriptedSaveDialog saveDialog_;
   ScriptedSlotNameDialog slotNameDialog_;
+  HeadlessMoviePlayer moviePlayer_{clock_};
 };
 
 }  // namespace qe

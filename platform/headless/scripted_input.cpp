@@ -47,6 +47,18 @@ void ScriptedInput::Refuse(const EventCommand& input, const std::string& why) {
   if (onRefused) onRefused(input, why);
 }
 
+// The movie panel covers the scene view while it is shown: it takes the pointer's presses (a
+// left one is its click) and the scene sees none of them.
+bool ScriptedInput::MoviePanelTakes(const EventCommand& input) {
+  if (movie_ == nullptr || !movie_->panelShown()) return false;
+  const bool click =
+      input.kind == EventCommand::Kind::kClick || input.kind == EventCommand::Kind::kPress;
+  if (click && input.button == MouseButton::kLeft) {
+    driver_.Input([](EngineEvents& e) { e.MoviePanelClick(); });
+  }
+  return true;
+}
+
 void ScriptedInput::Deliver(const EventCommand& input) {
   using K = EventCommand::Kind;
   // An open pop-up menu takes the pointer and the keys, as on a desktop: a click beside it or
@@ -61,6 +73,7 @@ void ScriptedInput::Deliver(const EventCommand& input) {
         Refuse(input, "the click closed the open pop-up menu");
         break;
       }
+      if (MoviePanelTakes(input)) break;
       driver_.Input([&](EngineEvents& e) {
         e.PBMouseMove(input.x, input.y);
         e.PBMouseDown(input.button, input.x, input.y);
@@ -75,6 +88,7 @@ void ScriptedInput::Deliver(const EventCommand& input) {
         Refuse(input, "the button closed the open pop-up menu");
         break;
       }
+      if (MoviePanelTakes(input)) break;
       driver_.Input([&](EngineEvents& e) {
         e.PBMouseMove(input.x, input.y);
         if (input.kind == K::kPress) {

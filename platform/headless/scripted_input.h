@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/headless/event_script.h"
+#include "platform/headless/headless_movie_player.h"
 #include "platform/headless/headless_window.h"
 #include "platform/run_driver.h"
 
@@ -26,6 +27,9 @@ class ScriptedInput {
   // Delivers the queued input in order up to the first entry not yet due at `now`.
   void DeliverDue(int64_t now);
 
+  // While this player's panel is shown, the pointer's presses go to the panel.
+  void SetMoviePanel(const HeadlessMoviePlayer* player) { movie_ = player; }
+
   // Input that did not reach the engine (a disabled button, no such menu entry, a click or a
   // key the open menu took): the command and why.
   std::function<void(const EventCommand&, const std::string&)> onRefused;
@@ -41,10 +45,12 @@ class ScriptedInput {
   // The player closed the open pop-up menu without a choice; the engine is told.
   void CloseOpenMenu();
   void Refuse(const EventCommand& input, const std::string& why);
+  bool MoviePanelTakes(const EventCommand& input);
 
   HeadlessWindow& window_;
   RunDriver& driver_;
   std::deque<Pending> queue_;
+  const HeadlessMoviePlayer* movie_ = nullptr;
 };
 
 // The name of a toolbar button in the event script and the state dump.

@@ -12,6 +12,7 @@
 #include "platform/freetype_fonts.h"
 #include "platform/ini_settings_store.h"
 #include "platform/os.h"
+#include "platform/qt/qt_movie_player.h"
 #include "platform/qt/qt_save_dialog.h"
 #include "platform/qt/qt_slot_name_dialog.h"
 #include "platform/qt/qt_window.h"
@@ -88,6 +89,12 @@ class QtBoxes : public MessageBoxes {
   QWidget* parent_;
 };
 
+// The record with the video panel's player added.
+Platform WithMoviePlayer(Platform platform, QtMoviePlayer& player) {
+  platform.moviePlayer = &player;
+  return platform;
+}
+
 }  // namespace
 
 struct QtHost::Parts {
@@ -95,11 +102,12 @@ struct QtHost::Parts {
       : boxes(&window),
         saveDialog(&window),
         slotNameDialog(&window),
+        moviePlayer(window.sceneView()),
         platform{
             clock, window,         pump,   boxes,  settings, documents,          SystemGameFiles(),
             audio, game_dir,       &fonts, &fonts, &fonts,   SystemFileWriter(), &saveDialog,
             {},    &slotNameDialog},
-        engine(platform),
+        engine(WithMoviePlayer(platform, moviePlayer)),
         driver(engine, boxes, clock) {}
 
   SteadyClock clock;
@@ -112,6 +120,7 @@ struct QtHost::Parts {
   FreeTypeFonts fonts;
   TForm9 saveDialog;
   TForm6 slotNameDialog;
+  QtMoviePlayer moviePlayer;
   Platform platform;
   TForm1 engine;
   RunDriver driver;
@@ -137,6 +146,7 @@ int QtHost::Exec() {
   p.window.toEngine = [&](const std::function<void(EngineEvents&)>& call) { driver.Input(call); };
   p.window.closeQuery = [&] { return driver.PlayerClose(); };
   p.window.onCloseRequest = [&] { driver.RequestClose(); };
+  p.moviePlayer.onClick = [&] { driver.Input([](EngineEvents& e) { e.MoviePanelClick(); }); };
 
   // The idle handler runs whenever the event loop has nothing else to do; it paces itself
   // with a short sleep, so the loop never spins.

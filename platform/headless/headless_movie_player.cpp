@@ -1,0 +1,26 @@
+#include "platform/headless/headless_movie_player.h"
+
+#include "platform/file_byte_source.h"
+#include "platform/movie_probe.h"
+
+namespace qe {
+
+Status HeadlessMoviePlayer::Play(const std::string& path) {
+  auto source = FileByteSource::Open(path);
+  if (!source) return Error{source.error()};
+  const Result<MovieInfo> info = ProbeMovie(**source);
+  if (!info) return Error{info.error()};
+  lastPath_ = path;
+  durationMs_ = info->durationMs;
+  endMs_ = clock_.NowMs() + info->durationMs;
+  open_ = true;
+  panelShown_ = true;
+  ++started_;
+  return Ok{};
+}
+
+bool HeadlessMoviePlayer::Playing() {
+  return open_ && clock_.NowMs() < endMs_;
+}
+
+}  // namespace qe

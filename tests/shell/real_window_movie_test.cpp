@@ -1,0 +1,154 @@
+// The `movie` command in the Qt host's window on a real X display (Xvfb): libmpv draws a clip
+// made by ffmpeg into the panel that stands over the scene view, the movie plays to its end
+// and the script goes on after the line, a click on the panel ends a long movie early, and a
+// damaged file is told and passed over.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/qt/qt_host.h"
+#include "platform/qt/qt_movie_player.h"
+#include "platform/qt/qt_window.h"
+#include "shell/main.h"
+#include "tests/shell/test_display.h"
+#include "tests/support/game_builder.h"
+#include "tests/support/movie_clip.h"
+#include "tests/support/temp_dir.h"
+
+namespace qe::testing {
+namespace {
+
+// One moment of the play: its input is given once `ready` holds.
+struct Step {
+  std::string what;
+  std::function<bool()> ready;
+  std::function<void()> act;
+};
+
+class RealWindowMovie : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    config_ = std::make_unique<TempDir>();
+    setenv("XDG_CONFIG_HOME", config_->str().c_str(), 1);
+    app_ = StartTestApplication("real_window_movie_test");
+  }
+  static void TearDownTestSuite() {
+    app_.reset();
+    StopTestDisplay();
+    config_.reset();
+  }
+
+  std::string Game(const std::string& movie_line) {
+    return BuildGame(dir_, {{"main", movie_line + "!V001=1\nstop\n\\\n"}});
+  }
+
+  // Runs the engine on `game` and gives the steps' input in turn, each within `patience` of
+  // the one before. Returns what went wrong, or an empty text.
+  std::string Play(const std::string& game, const std::vector<Step>& steps,
+                   std::chrono::seconds patience = std::chrono::seconds(15)) {
+    host_ = std::make_unique<QtHost>(game);
+    size_t next = 0;
+    std::string failure;
+    auto since = std::chrono::steady_clock::now();
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      if (panel() != nullptr && panel()->isVisible()) panelSeen_ = true;
+      const auto now = std::chrono::steady_clock::now();
+      if (next < steps.size() && steps[next].ready()) {
+        steps[next].act();
+        ++next;
+        since = now;
+      } else if (next < steps.size() && now - since > patience) {
+        failure = "not ready in time: " + steps[next].what;
+        next = steps.size();
+      }
+      if (next == steps.size()) {
+        poll.stop();
+        QCoreApplication::exit(0);
+      }
+    });
+    poll.start();
+    host_->Exec();
+    return failure;
+  }
+
+  TForm1& engine() { return host_->engine(); }
+  QtWindow& window() { return host_->window(); }
+  QtMoviePlayer* panel() { return window().findChild<QtMoviePlayer*>(); }
+  bool MovieShown() {
+    return engine().moviePanel.countdown != 0 && panel()->isVisible() &&
+           !window().sceneView()->isVisible() &&
+           panel()->geometry() == window().sceneView()->geometry();
+  }
+  bool Over() {
+    return engine().moviePanel.countdown == 0 && engine().vars.V(1) == 1 &&
+           engine().run.modalActive == 0;
+  }
+
+  TempDir dir_;
+  std::unique_ptr<QtHost> host_;
+  bool panelSeen_ = false;
+  static inline std::unique_ptr<TempDir> config_;
+  static inline std::unique_ptr<QApplication> app_;
+};
+
+TEST_F(RealWindowMovie, AClipPlaysToItsEndAndTheScriptGoesOn) {
+  const std::string game = Game("*movie clip.mp4\n");
+  ASSERT_TRUE(MakeTestClip(game + "/clip.mp4", {1500}));
+  int drawn_while_shown = 0;
+  const std::string failure =
+      Play(game, {{"the movie in its panel", [&] { return MovieShown(); }, [] {}},
+                  {"a picture of the movie drawn",
+                   [&] { return MovieShown() && panel()->picturesDrawn() > 0; },
+                   [&] { drawn_while_shown = panel()->picturesDrawn(); }},
+                  {"the movie's end and the line after it", [&] { return Over(); }, [] {}}});
+  EXPECT_EQ(failure, "");
+  EXPECT_GT(drawn_while_shown, 0);
+  EXPECT_FALSE(window().sceneView()->isHidden());
+  EXPECT_TRUE(panel()->isHidden());
+  EXPECT_FALSE(panel()->Playing());
+  EXPECT_EQ(engine().run.menuLock, 0);
+  EXPECT_TRUE(engine().errorLog.errors.empty());
+}
+
+TEST_F(RealWindowMovie, AClickOnThePanelEndsALongMovieEarly) {
+  const std::string game = Game("*movie long.mp4\n");
+  ASSERT_TRUE(MakeTestClip(game + "/long.mp4", {60000, false}));
+  const std::string failure = Play(
+      game,
+      {{"the countdown at 1 while the movie plays",
+        [&] { return MovieShown() && engine().moviePanel.countdown == 1 && panel()->Playing(); },
+        [&] { QTest::mouseClick(panel(), Qt::LeftButton, {}, QPoint(400, 300)); }},
+       {"the movie ended by the click", [&] { return Over(); }, [] {}}});
+  EXPECT_EQ(failure, "");
+  EXPECT_TRUE(panel()->isHidden());
+  EXPECT_FALSE(window().sceneView()->isHidden());
+}
+
+TEST_F(RealWindowMovie, ADamagedFileIsToldAndTheGameGoesOn) {
+  const std::string game = Game("*movie bad.mp4\n");
+  // The clip cut to its first eighth: the index at its end is gone.
+  const std::string whole = (dir_.path() / "whole.mp4").string();
+  ASSERT_TRUE(MakeTestClip(whole, {500}));
+  const std::string bytes = ReadFile(whole);
+  TempDir::WriteTo(game + "/bad.mp4", bytes.substr(0, bytes.size() / 8));
+  const std::string failure =
+      Play(game, {{"the line after the movie", [&] { return Over(); }, [] {}}});
+  EXPECT_EQ(failure, "");
+  EXPECT_FALSE(panelSeen_);
+  ASSERT_EQ(engine().errorLog.errors.size(), 1u);
+  EXPECT_NE(engine().errorLog.errors[0].find("movie bad.mp4"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace qe::testing
