@@ -5,6 +5,7 @@
 
 #include "platform/audio_device.h"
 #include "platform/clock.h"
+#include "platform/developer_tools.h"
 #include "platform/document_opener.h"
 #include "platform/event_pump.h"
 #include "platform/file_writer.h"
@@ -42,6 +43,8 @@ struct Platform {
   std::string playerDir = {};
   // The recollection-slot naming window. Without it a record keeps its name.
   SlotNameDialog* slotNameDialog = nullptr;
+  // The developer configuration (platform/developer_tools.h); null in a player's run.
+  DeveloperTools* developer = nullptr;
 };
 
 // The folder the player's files of the game are read from and written to.

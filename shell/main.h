@@ -14,6 +14,7 @@
 #include "data/game_config.h"
 #include "data/player_settings.h"
 #include "data/unlock_lists.h"
+#include "devtools/developer_settings.h"
 #include "devtools/error_log.h"
 #include "gfx/anim_bg_state.h"
 #include "gfx/anim_movie_state.h"
@@ -527,6 +528,13 @@ class TForm1 : public EngineEvents {
   // "シーン選択に戻る" (returnTarget 2), and the end of a record: back to the screen.
   void ReturnToRecollection();
   friend class RecollectionMode;
+
+  // --- developer configuration (devtools/) ---
+  // Whether this run is a developer configuration: the developer panel beside the picture and
+  // the authors' windows (`qe run`, `qengine --dev`, `qe play GAME --dev`).
+  bool IsDeveloperConfiguration() const { return platform_.developer != nullptr; }
+  // The run's "developer.ini"; in a player's run it reads the defaults and writes nothing.
+  DeveloperSettings DeveloperSettingsFile() const;
 
   // --- quick buttons, auto and skip (settings/) ---
   QuickButtonState quick;
