@@ -2,9 +2,12 @@
 // configuration: the panel stands beside the main window, never over the scene view; a watch
 // typed into it and added reaches the engine; its "Flag Editor" button opens the flag editor,
 // whose grid takes a click on a bit and which closes again. Without Xvfb the tests are skipped.
+// With QE_DEVTOOLS_SHOTS naming a folder, the open windows are also saved there as PNG pictures
+// (scripts/devtools-screenshots makes the documentation's pictures so).
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -92,6 +95,13 @@ class RealWindowDeveloper : public ::testing::Test {
     return nullptr;
   }
 
+  // The window's picture into the folder QE_DEVTOOLS_SHOTS names, when it names one.
+  static void KeepPicture(QWidget& window, const char* name) {
+    const char* folder = std::getenv("QE_DEVTOOLS_SHOTS");
+    if (!folder || !*folder) return;
+    EXPECT_TRUE(window.grab().save(QString::fromUtf8(folder) + "/" + name, "PNG")) << name;
+  }
+
   TempDir dir_;
   std::unique_ptr<QtHost> host_;
   static inline std::unique_ptr<TempDir> config_;
@@ -119,6 +129,9 @@ TEST_F(RealWindowDeveloper, PanelBesideThePictureAddsAWatchAndOpensTheFlagEditor
        {"the watch in the engine", [&] { return host_->engine().debugPanel.watches.size() == 1; },
         [&] {
           EXPECT_EQ(host_->engine().debugPanel.watches[0].name, "V001");
+          for (QCheckBox* box : host_->debugPanel().findChildren<QCheckBox*>()) {
+            if (box->text() == "RealTime Watcher Enable") box->click();
+          }
           QTest::mouseClick(Button(host_->debugPanel(), "Flag Editor"), Qt::LeftButton);
         }},
        {"the flag editor on the screen",
@@ -131,8 +144,16 @@ TEST_F(RealWindowDeveloper, PanelBesideThePictureAddsAWatchAndOpensTheFlagEditor
           QTest::mouseClick(host_->flagEditor().grid(), Qt::LeftButton, {},
                             QPoint(32 + 3 * 16 + 5, 45));
         }},
-       {"the bit set", [&] { return host_->engine().vars.flagsF.Test(3); },
-        [&] { host_->flagEditor().close(); }},
+       {"the bit set and the watch refreshed",
+        [&] {
+          return host_->engine().vars.flagsF.Test(3) &&
+                 host_->engine().debugPanel.watches[0].value == "7";
+        },
+        [&] {
+          KeepPicture(host_->debugPanel(), "devtools-panel.png");
+          KeepPicture(host_->flagEditor(), "devtools-flag-editor.png");
+          host_->flagEditor().close();
+        }},
        {"the flag editor closed", [&] { return !host_->engine().flagEditor.shown; }, [] {}}});
   EXPECT_EQ(failure, "");
 }
