@@ -95,12 +95,11 @@ void TForm1::DeveloperAction(const DeveloperInput& input) {
     case K::kPress:
       if (input.button == DeveloperInput::Button::kFlags) {
         OpenFlagEditor();
-      } else if (input.button == DeveloperInput::Button::kEditor && !debugPanel.editEnabled) {
-        // A disabled button takes no press.
-      } else {
-        debugPanel.message = Sjis(input.button == DeveloperInput::Button::kEditor
-                                      ? "Script Editor: this build has no script editor"
-                                      : "Script Selector: this build has no script selector");
+      } else if (input.button == DeveloperInput::Button::kSelector) {
+        OpenScriptSelector();
+      } else if (debugPanel.editEnabled) {
+        // A disabled "Script Editor" takes no press.
+        OpenScriptEditor();
       }
       break;
     default:

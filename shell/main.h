@@ -17,6 +17,7 @@
 #include "devtools/developer_settings.h"
 #include "devtools/developer_state.h"
 #include "devtools/error_log.h"
+#include "devtools/script_tools_state.h"
 #include "gfx/anim_bg_state.h"
 #include "gfx/anim_movie_state.h"
 #include "gfx/effects/effect_state.h"
@@ -549,6 +550,14 @@ class TForm1 : public EngineEvents {
   FlagEditorState flagEditor;
   void OpenFlagEditor();
   void FlagEditorAction(const DeveloperInput& input);
+  // --- the authors' script tools (devtools/) ---
+  ScriptToolsState scriptTools;
+  // "Script Editor" of the developer panel: the running script's source in the editor, modal,
+  // with the interpreter suspended; the script goes on from the read position it returns.
+  void OpenScriptEditor();
+  // "Script Selector" of the developer panel: the selector, modal; a script it returns becomes
+  // the current script at call depth 0 and runs from its top.
+  void OpenScriptSelector();
 
   // --- quick buttons, auto and skip (settings/) ---
   QuickButtonState quick;
@@ -644,6 +653,10 @@ class TForm1 : public EngineEvents {
   void SetSaveLoadEntries(bool enabled);
   void SetReplayEntries(bool skipShown, bool backShown);
   bool ScriptExists(std::string_view name);
+  // The script tools (devtools/): the editor shown on `given`, giving the read position the
+  // script goes on from; the selector, giving the chosen script's name (empty for none).
+  int32_t RunScriptEditor(int32_t given);
+  std::string RunScriptSelector();
   // Quick buttons (settings/): one button's action, and its pressed look for 50 ms.
   bool RunQuickButton(int code);
   void PressQuickButton(int code);
