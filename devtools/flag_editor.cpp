@@ -12,7 +12,7 @@ namespace qe {
 
 namespace {
 
-// The bank a bit grid shows, or null.
+// Calls `f` with the bank a bit grid shows; nothing for the number tables.
 template <typename F>
 void WithBitBank(TForm1& engine, char view, F&& f) {
   switch (view) {
@@ -47,12 +47,8 @@ std::optional<int> StoreIndexOf(char view, int cell) {
   return std::nullopt;
 }
 
-std::vector<std::string> SceneScripts(const TForm1& engine) {
-  return engine.recollection.list.script;
-}
-
 std::string CellName(const TForm1& engine, char view, int cell) {
-  return FlagCellName(view, cell, engine.unlocks.cgNames(), SceneScripts(engine));
+  return FlagCellName(view, cell, engine.unlocks.cgNames(), engine.recollection.list.script);
 }
 
 std::string PastTheBank(char view, int cell) {
