@@ -4,6 +4,7 @@
 #pragma once
 #include <string>
 
+#include "platform/developer_input.h"
 #include "platform/input.h"
 #include "platform/window.h"
 
@@ -41,6 +42,8 @@ class EngineEvents {
   virtual void PBPaint() {}
   // The player clicked the movie panel (platform/movie_player.h) while it was shown.
   virtual void MoviePanelClick() {}
+  // An action on a developer window (the panel, the flag editor): developer configurations.
+  virtual void DeveloperAction(const DeveloperInput&) {}
 
   // The caption of the standard error display (CP932).
   virtual const std::string& ApplicationTitle() const = 0;

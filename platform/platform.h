@@ -5,7 +5,9 @@
 
 #include "platform/audio_device.h"
 #include "platform/clock.h"
+#include "platform/developer_tools.h"
 #include "platform/document_opener.h"
+#include "platform/edit_log_dialog.h"
 #include "platform/event_pump.h"
 #include "platform/file_writer.h"
 #include "platform/game_files.h"
@@ -13,6 +15,8 @@
 #include "platform/message_box.h"
 #include "platform/movie_player.h"
 #include "platform/save_load_dialog.h"
+#include "platform/script_editor_dialog.h"
+#include "platform/script_selector_dialog.h"
 #include "platform/settings_store.h"
 #include "platform/slot_name_dialog.h"
 #include "platform/window.h"
@@ -45,6 +49,13 @@ struct Platform {
   SlotNameDialog* slotNameDialog = nullptr;
   // The video player of the `movie` command. Without it no movie is shown.
   MovieFilePlayer* moviePlayer = nullptr;
+  // The developer configuration (platform/developer_tools.h); null in a player's run.
+  DeveloperTools* developer = nullptr;
+  // The developer's script selector. Without it the selector is never shown.
+  ScriptSelectorDialog* scriptSelector = nullptr;
+  // The developer's script editor and the edit log its save shows.
+  ScriptEditorDialog* scriptEditor = nullptr;
+  EditLogDialog* editLog = nullptr;
 };
 
 // The folder the player's files of the game are read from and written to.

@@ -31,6 +31,7 @@ void TForm1::Timer1Timer() {
   // subsystem, before the mode's step.
   if (MovieTimerStep()) return;
   if (!run.configScreenOpen) SymbolTick();
+  RefreshWatches();
   screens.Mode(run.idleMode).TimerStep();
 }
 

@@ -14,7 +14,10 @@
 #include "data/game_config.h"
 #include "data/player_settings.h"
 #include "data/unlock_lists.h"
+#include "devtools/developer_settings.h"
+#include "devtools/developer_state.h"
 #include "devtools/error_log.h"
+#include "devtools/script_tools_state.h"
 #include "gfx/anim_bg_state.h"
 #include "gfx/anim_movie_state.h"
 #include "gfx/effects/effect_state.h"
@@ -550,6 +553,34 @@ class TForm1 : public EngineEvents {
   void ReturnToRecollection();
   friend class RecollectionMode;
 
+  // --- developer configuration (devtools/) ---
+  // Whether this run is a developer configuration: the developer panel beside the picture and
+  // the authors' windows (`qe run`, `qengine --dev`, `qe play GAME --dev`).
+  bool IsDeveloperConfiguration() const { return platform_.developer != nullptr; }
+  // The run's "developer.ini"; in a player's run it reads the defaults and writes nothing.
+  DeveloperSettings DeveloperSettingsFile() const;
+  // The developer panel (devtools/debug_panel.cpp): shown at the end of start-up with the
+  // stored switch and watch list; its actions; the watch refresh of every timer tick.
+  DebugPanelState debugPanel;
+  void StartDeveloperPanel();
+  void DeveloperAction(const DeveloperInput& input) override;
+  void AddWatch(std::string_view typedCp932);
+  void DeleteWatch(int index);
+  void ToggleEditEnabled(bool enabled);
+  void RefreshWatches();
+  // The flag editor (devtools/flag_editor.cpp), not modal.
+  FlagEditorState flagEditor;
+  void OpenFlagEditor();
+  void FlagEditorAction(const DeveloperInput& input);
+  // --- the authors' script tools (devtools/) ---
+  ScriptToolsState scriptTools;
+  // "Script Editor" of the developer panel: the running script's source in the editor, modal,
+  // with the interpreter suspended; the script goes on from the read position it returns.
+  void OpenScriptEditor();
+  // "Script Selector" of the developer panel: the selector, modal; a script it returns becomes
+  // the current script at call depth 0 and runs from its top.
+  void OpenScriptSelector();
+
   // --- quick buttons, auto and skip (settings/) ---
   QuickButtonState quick;
   // "sys_qbtn", "sys_qbtn2", "sys_autobar" and "sys_auto" (start-up).
@@ -645,6 +676,10 @@ class TForm1 : public EngineEvents {
   void SetSaveLoadEntries(bool enabled);
   void SetReplayEntries(bool skipShown, bool backShown);
   bool ScriptExists(std::string_view name);
+  // The script tools (devtools/): the editor shown on `given`, giving the read position the
+  // script goes on from; the selector, giving the chosen script's name (empty for none).
+  int32_t RunScriptEditor(int32_t given);
+  std::string RunScriptSelector();
   // Quick buttons (settings/): one button's action, and its pressed look for 50 ms.
   bool RunQuickButton(int code);
   void PressQuickButton(int code);

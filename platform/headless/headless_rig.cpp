@@ -4,7 +4,11 @@
 
 namespace qe {
 
-HeadlessRig::HeadlessRig(std::string settings_dir) : settings_(std::move(settings_dir)) {}
+HeadlessRig::HeadlessRig(std::string settings_dir) : settings_(std::move(settings_dir)) {
+  developer_.settingsFolder = settings_.folder();
+  developer_.panel = &debugPanel_;
+  developer_.flagEditor = &flagEditor_;
+}
 
 HeadlessRig::~HeadlessRig() = default;
 
@@ -35,6 +39,7 @@ Platform HeadlessRig::PlatformFor(const HeadlessRigOptions& options) {
       .playerDir = options.playerDir,
       .slotNameDialog = &slotNameDialog_,
       .moviePlayer = &moviePlayer_,
+      .developer = options.developer ? &developer_ : nullptr,
   };
 }
 

@@ -19,6 +19,7 @@
 #include "platform/headless/headless_movie_player.h"
 #include "platform/headless/headless_window.h"
 #include "platform/headless/scripted_boxes.h"
+#include "platform/headless/scripted_developer.h"
 #include "platform/headless/scripted_save_dialog.h"
 #include "platform/headless/scripted_slot_name_dialog.h"
 #include "platform/headless/virtual_clock.h"
@@ -51,6 +52,9 @@ struct HeadlessRigOptions {
   GameFiles* files = nullptr;
   FileWriter* writer = nullptr;
   SaveLoadDialog* saveDialog = nullptr;
+  // Headless runs are developer configurations (`qe run`): "developer.ini" in the rig's
+  // settings folder. False plays as a player's run.
+  bool developer = true;
 };
 
 class HeadlessRig {
@@ -81,6 +85,9 @@ class HeadlessRig {
   ScriptedSlotNameDialog& slotNameDialog() { return slotNameDialog_; }
   // The video player every engine on the rig uses: movies play on the virtual clock.
   HeadlessMoviePlayer& moviePlayer() { return moviePlayer_; }
+  // The developer panel and the flag editor of developer engines on the rig.
+  ScriptedDebugPanel& debugPanel() { return debugPanel_; }
+  ScriptedFlagEditor& flagEditor() { return flagEditor_; }
 
  private:
   class IdlePump : public EventPump {
@@ -100,6 +107,9 @@ class HeadlessRig {
   ScriptedSaveDialog saveDialog_;
   ScriptedSlotNameDialog slotNameDialog_;
   HeadlessMoviePlayer moviePlayer_{clock_};
+  ScriptedDebugPanel debugPanel_;
+  ScriptedFlagEditor flagEditor_;
+  DeveloperTools developer_;
 };
 
 }  // namespace qe

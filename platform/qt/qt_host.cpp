@@ -6,12 +6,15 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <string_view>
 #include <thread>
 
 #include "platform/cp932.h"
 #include "platform/freetype_fonts.h"
 #include "platform/ini_settings_store.h"
 #include "platform/os.h"
+#include "platform/qt/qt_debug_panel.h"
+#include "platform/qt/qt_flag_editor.h"
 #include "platform/qt/qt_movie_player.h"
 #include "platform/qt/qt_save_dialog.h"
 #include "platform/qt/qt_slot_name_dialog.h"
@@ -95,19 +98,27 @@ Platform WithMoviePlayer(Platform platform, QtMoviePlayer& player) {
   return platform;
 }
 
+// The record with a developer configuration's pieces, before the engine is made from it.
+Platform& WithDeveloper(Platform& platform, DeveloperTools* developer) {
+  platform.developer = developer;
+  return platform;
+}
+
 }  // namespace
 
 struct QtHost::Parts {
-  explicit Parts(const std::string& game_dir)
+  Parts(const std::string& game_dir, bool developer)
       : boxes(&window),
         saveDialog(&window),
         slotNameDialog(&window),
         moviePlayer(window.sceneView()),
+        developerTools{settings.folder(), &debugPanel, &flagEditor},
         platform{
             clock, window,         pump,   boxes,  settings, documents,          SystemGameFiles(),
             audio, game_dir,       &fonts, &fonts, &fonts,   SystemFileWriter(), &saveDialog,
             {},    &slotNameDialog},
-        engine(WithMoviePlayer(platform, moviePlayer)),
+        engine(WithMoviePlayer(WithDeveloper(platform, developer ? &developerTools : nullptr),
+                               moviePlayer)),
         driver(engine, boxes, clock) {}
 
   SteadyClock clock;
@@ -121,6 +132,10 @@ struct QtHost::Parts {
   TForm9 saveDialog;
   TForm6 slotNameDialog;
   QtMoviePlayer moviePlayer;
+  // Made in every run, shown only in a developer configuration.
+  QtDebugPanel debugPanel;
+  TForm4 flagEditor;
+  DeveloperTools developerTools;
   Platform platform;
   TForm1 engine;
   RunDriver driver;
@@ -128,7 +143,8 @@ struct QtHost::Parts {
   QTimer timer;
 };
 
-QtHost::QtHost(const std::string& game_dir) : parts_(std::make_unique<Parts>(game_dir)) {}
+QtHost::QtHost(const std::string& game_dir, bool developer)
+    : parts_(std::make_unique<Parts>(game_dir, developer)) {}
 
 QtHost::~QtHost() = default;
 
@@ -140,6 +156,14 @@ TForm1& QtHost::engine() {
   return parts_->engine;
 }
 
+QtDebugPanel& QtHost::debugPanel() {
+  return parts_->debugPanel;
+}
+
+TForm4& QtHost::flagEditor() {
+  return parts_->flagEditor;
+}
+
 int QtHost::Exec() {
   Parts& p = *parts_;
   RunDriver& driver = p.driver;
@@ -147,6 +171,8 @@ int QtHost::Exec() {
   p.window.closeQuery = [&] { return driver.PlayerClose(); };
   p.window.onCloseRequest = [&] { driver.RequestClose(); };
   p.moviePlayer.onClick = [&] { driver.Input([](EngineEvents& e) { e.MoviePanelClick(); }); };
+  p.debugPanel.toEngine = p.window.toEngine;
+  p.flagEditor.toEngine = p.window.toEngine;
 
   // The idle handler runs whenever the event loop has nothing else to do; it paces itself
   // with a short sleep, so the loop never spins.
@@ -169,6 +195,8 @@ int QtHost::Exec() {
     p.idle.stop();
     p.timer.stop();
     p.window.hide();
+    p.debugPanel.hide();
+    p.flagEditor.hide();
     QCoreApplication::quit();
   };
 
@@ -179,6 +207,10 @@ int QtHost::Exec() {
 
   if (!driver.closing()) {
     p.window.show();
+    if (p.engine.IsDeveloperConfiguration()) {
+      p.debugPanel.PlaceBeside(p.window);
+      p.debugPanel.show();
+    }
     p.idle.start();
     arm_timer();
     QCoreApplication::exec();
@@ -189,15 +221,23 @@ int QtHost::Exec() {
   return driver.ExitCode();
 }
 
-int RunQtHost(int, char** argv, const std::string& game_dir) {
+bool WantsDeveloperConfiguration(int argc, const char* const* argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::string_view(argv[i]) == "--dev") return true;
+  }
+  return false;
+}
+
+int RunQtHost(int argc, char** argv, const std::string& game_dir) {
   auto lock = InstanceLock::Acquire("VODIZADAVUVI");
   if (!lock) return 1;
 
-  // The command line is not interpreted, not even by the toolkit.
+  // The command line is not handed to the toolkit; only "--dev" is read.
+  const bool developer = WantsDeveloperConfiguration(argc, argv);
   int qt_argc = 1;
   char* qt_argv[] = {argv[0], nullptr};
   QApplication app(qt_argc, qt_argv);
-  QtHost host(game_dir);
+  QtHost host(game_dir, developer);
   return host.Exec();
 }
 

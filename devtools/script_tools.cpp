@@ -1,0 +1,50 @@
+// The developer panel's script tools on the engine's side: the script editor and the script
+// selector are shown modally while the interpreter is suspended, and what they return decides
+// where the script goes on.
+#include "devtools/script_selector.h"
+#include "shell/main.h"
+#include "text/message_page.h"
+
+namespace qe {
+
+void TForm1::OpenScriptEditor() {
+  run.scriptRunning = 0;
+  const int32_t given = scripts.main.pos;
+  const int32_t returned = RunScriptEditor(given);
+  if (returned != given) {
+    ClearPageText(page);
+    interp.needLine = true;
+    scripts.main.pos = returned;
+  }
+  run.scriptRunning = 1;
+}
+
+void TForm1::OpenScriptSelector() {
+  const std::string chosen = RunScriptSelector();
+  if (chosen.empty()) return;
+  interp.calls.Clear();
+  scripts.currentName = chosen;
+  LoadScript(chosen, kMainScript);
+  ResetInterpreterWait();
+  run.scriptRunning = 1;
+}
+
+std::string TForm1::RunScriptSelector() {
+  if (platform_.scriptSelector == nullptr) return {};
+  // The names of the main script archive's index.
+  std::vector<std::string> names;
+  const ArchiveIndex& archive = archives.scripts[0];
+  for (size_t i = 0; i < archive.count(); ++i) names.emplace_back(archive.name(i));
+  ScriptSelector selector(std::move(names), scriptTools.selectorMask);
+  platform_.scriptSelector->ShowModal(selector);
+  scriptTools.selectorMask = selector.View().mask;
+  scriptTools.selectorNames = selector.View().names;
+  return selector.chosen();
+}
+
+int32_t TForm1::RunScriptEditor(int32_t given) {
+  // The editor's window arrives with its platform interface; until then the position stays.
+  return given;
+}
+
+}  // namespace qe
