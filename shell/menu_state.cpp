@@ -56,6 +56,7 @@ void TForm1::ApplySettings() {
   settings.GMode = live.GMode;
   settings.SMode = live.SMode;
   interp.charByChar = live.charByChar;
+  ApplyScreenModeChange();
 }
 
 }  // namespace qe
