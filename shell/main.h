@@ -94,6 +94,12 @@ class TForm1 : public EngineEvents {
   MenuStateNotifier menuState;
   // Re-reads and applies the settings that take effect at once.
   void ApplySettings();
+  // The configuration, as every caller opens it (the toolbar's and the story menu's "設定",
+  // F1, the quick button and the `config` command): the settings dialog, or the in-game
+  // config screen when CONFIG_MODE is 0 and the game has one (settings/settings_entry.cpp).
+  void OpenSettings();
+  // The settings dialog, modally; then ApplySettings, the menu again and the interpreter on.
+  void ShowSettingsDialog();
   // The game window became the active window, or another one did.
   void FormActivate() override;
   void FormDeactivate() override;
@@ -629,6 +635,7 @@ class TForm1 : public EngineEvents {
   void HoverMap(int x, int y);
   void EndChoice();
   void RegisterSaveCommands();
+  void RegisterSettingsCommands();
   // The CG viewer (modes/cg_viewer/).
   friend class CgViewerScreen;
   bool ShowViewCg();

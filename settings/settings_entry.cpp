@@ -1,0 +1,47 @@
+// Opening the configuration: the settings dialog or the in-game config screen, as CONFIG_MODE
+// and the game's config-screen pictures choose.
+#include "shell/main.h"
+
+namespace qe {
+
+namespace {
+
+// The in-game config screen needs its two pictures named by CFG_GRA.
+bool GameHasConfigScreen(const GameConfig& config) {
+  return !config.CFG_GRA[0].empty() && !config.CFG_GRA[1].empty();
+}
+
+}  // namespace
+
+void TForm1::OpenSettings() {
+  PlaySound("SSE07");
+  ++run.modalActive;
+  run.scriptRunning = 0;
+  run.menuLock = 1;
+  menuState.MenuStateChanged();
+  if (!GameHasConfigScreen(config)) settings.CONFIG_MODE = 1;
+  if (settings.CONFIG_MODE != 0) {
+    if (run.modalActive > 0) --run.modalActive;
+    ShowSettingsDialog();
+    return;
+  }
+  if (run.modalActive > 0) --run.modalActive;
+  // Until the in-game config screen is part of the engine, its games get the dialog too.
+  ShowSettingsDialog();
+}
+
+void TForm1::ShowSettingsDialog() {
+  // The dialog is modal: the interpreter waits and the menu is closed while it is up; the
+  // timer (and the music) goes on.
+  ++run.modalActive;
+  run.scriptRunning = 0;
+  run.menuLock = 1;
+  menuState.MenuStateChanged();
+  ApplySettings();
+  run.menuLock = 0;
+  menuState.MenuStateChanged();
+  run.scriptRunning = 1;
+  if (run.modalActive > 0) --run.modalActive;
+}
+
+}  // namespace qe
