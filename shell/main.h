@@ -570,6 +570,8 @@ class TForm1 : public EngineEvents {
   // A press acts on the hovered control; the release ends a drag.
   void ConfigClick(int x);
   void ConfigMouseUp();
+  // The close button and Escape: the story goes on and the screen closes.
+  void LeaveConfigScreen();
   // The screen with every current choice lit and the knobs into the display frame.
   void DrawConfigScreen();
 

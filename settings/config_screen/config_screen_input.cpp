@@ -150,15 +150,12 @@ void TForm1::ConfigClick(int x) {
       p.WHEEL_MODE = 1;
       break;
     case cfg::kDetail:
+      // The full dialog takes over; it applies the settings and lets the story go on.
       CloseConfigScreen();
-      ApplySettings();
-      run.scriptRunning = 1;
-      run.modalActive = 0;
+      ShowSettingsDialog();
       return;
     case cfg::kClose:
-      run.scriptRunning = 1;
-      run.modalActive = 0;
-      CloseConfigScreen();
+      LeaveConfigScreen();
       return;
     case cfg::kVoiceTest:
       PlaySoundDirect(kVoiceSample);

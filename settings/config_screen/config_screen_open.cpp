@@ -46,8 +46,11 @@ void TForm1::OpenConfigScreen() {
   if (run.configScreenOpen) return;
   if (config.CFG_GRA[0].empty() || config.CFG_GRA[1].empty()) return;
   if (!LoadImage(config.CFG_GRA[0], s.base) || !LoadImage(config.CFG_GRA[1], s.highlight)) {
+    // Pictures the archives do not hold: the full dialog stands in, so the configuration
+    // the player asked for still opens and the paused story goes on after it.
     s.base.Clear();
     s.highlight.Clear();
+    ShowSettingsDialog();
     return;
   }
   // A knob picture the archives do not hold draws no knob.

@@ -17,9 +17,7 @@ class ConfigScreen : public Screen {
   // Escape leaves the screen as its close button does.
   bool KeyPress(char character) override {
     if (character != '\x1b') return false;
-    e_.run.scriptRunning = 1;
-    e_.run.modalActive = 0;
-    e_.CloseConfigScreen();
+    e_.LeaveConfigScreen();
     return true;
   }
 
