@@ -77,6 +77,25 @@ class Window {
   virtual void SetCursorShape(int shape) = 0;
   // Shows or hides the toolbar strip (full-screen presentation shows it only near the top).
   virtual void SetToolbarVisible(bool visible) = 0;
+
+  // --- screen modes: window and full screen ---
+  // The client area's size, as SetClientSize last set it (saved before full screen).
+  virtual Size ClientSize() = 0;
+  // The window's border and caption; off while the window is laid out for full screen.
+  virtual void SetBordered(bool bordered) = 0;
+  // The top of the scene view (and of the movie panel at its place) in the client area:
+  // kToolbarHeight under the toolbar strip, 0 in full screen.
+  virtual void SetSceneTop(int top) = 0;
+  // The display-mode switch of full screen, one step each. The engine relies only on whether
+  // a step succeeds. CreateDisplayMode makes the one display-mode object of the primary
+  // display; SetExclusiveFullScreen gives the main window the display; SetDisplayMode switches
+  // it to width x height at bitsPerPixel; RestoreDisplayMode returns to the desktop's mode;
+  // ReleaseDisplayMode drops the object.
+  virtual bool CreateDisplayMode() = 0;
+  virtual bool SetExclusiveFullScreen() = 0;
+  virtual bool SetDisplayMode(int width, int height, int bitsPerPixel) = 0;
+  virtual void RestoreDisplayMode() = 0;
+  virtual void ReleaseDisplayMode() = 0;
 };
 
 }  // namespace qe

@@ -31,7 +31,7 @@ bool TForm1::FormCloseQuery() {
 
 void TForm1::FormDestroy() {
   PlayMusic(0);
-  // Leaving full screen arrives with the screen modes.
+  LeaveFullScreen();
 }
 
 }  // namespace qe

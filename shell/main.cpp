@@ -230,7 +230,8 @@ void TForm1::StartFirstScript() {
   std::fill_n(platform_.window.Surface(), kSceneStride * kSceneHeight, uint8_t{0});
   frames.display.Fill(0, 0, 0);
   platform_.window.Present();
-  // Full screen and the text drawing state arrive with the screen modes and the glyphs.
+  if (settings.SMode != kWindowMode) EnterFullScreen();
+  // The text drawing state arrives with the glyphs.
   scripts.currentName = "main";
   if (!LoadScript("main", kMainScript)) errorLog.Add(MissingScriptFault("main"));
   InitSound();

@@ -345,6 +345,15 @@ class TForm1 : public EngineEvents {
 
   // --- screen modes (gfx/) ---
   ScreenModeState screenMode;
+  // Switches to the screen mode of "SMode" (full screen, or the borderless window at the
+  // desktop's corner); nothing while full screen is on or with "SMode" 0 (the window).
+  void EnterFullScreen();
+  // Back to the window with its saved place and size; nothing unless full screen is on.
+  void LeaveFullScreen();
+  // After the player chose a screen mode ("SMode" in settings): when it differs from the
+  // full-screen state, leaves and enters full screen with modalActive set and 100 ms pauses
+  // with the window's messages run, then writes "SMode".
+  void ApplyScreenModeChange();
 
   // --- screen effects (gfx/effects/) ---
   EffectState effects;

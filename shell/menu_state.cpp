@@ -36,14 +36,15 @@ void TForm1::UpdateMenuState() {
 }
 
 void TForm1::ApplySettings() {
-  // Rebuilding the window look and the glyph cache, and switching to or from full screen,
-  // arrive with the window drawing, the glyphs and the screen modes.
+  // Rebuilding the window look and the glyph cache arrive with the window drawing and the
+  // glyphs.
   LiveSettings live = ReadLiveSettings(platform_.settings, config);
   settings.Delay = live.Delay;
   settings.charByChar = live.charByChar;
   settings.GMode = live.GMode;
   settings.SMode = live.SMode;
   interp.charByChar = live.charByChar;
+  ApplyScreenModeChange();
 }
 
 }  // namespace qe

@@ -79,8 +79,8 @@ void TForm1::PBMouseMove(int x, int y) {
     screens.OverlayScreen(Overlay::kConfigScreen).MouseMove(x, y);
     return;
   }
-  // In full-screen presentation the toolbar strip shows only near the top-left corner (y < 30,
-  // x < 400); it arrives with the screen modes.
+  // In full-screen presentation the toolbar strip shows only near the top-left corner.
+  ShowStripNearPointer(platform_.window, screenMode, x, y);
   if (run.systemBoxOpen) {
     screens.OverlayScreen(Overlay::kConfirmationBox).MouseMove(x, y);
     return;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "platform/window.h"
@@ -57,6 +58,37 @@ class HeadlessWindow : public Window {
   void SetCursorShape(int shape) override { cursor_ = shape; }
   void SetToolbarVisible(bool visible) override { toolbarVisible_ = visible; }
 
+  Size ClientSize() override { return client_; }
+  void SetBordered(bool bordered) override { bordered_ = bordered; }
+  void SetSceneTop(int top) override { sceneTop_ = top; }
+  // The headless screen (1920x1080) takes the 800x600 mode at every depth, except the depths
+  // and steps a test refuses.
+  bool CreateDisplayMode() override {
+    if (refuseCreate_) return false;
+    ++displayModeObjects_;
+    return true;
+  }
+  bool SetExclusiveFullScreen() override {
+    if (refuseExclusive_ || displayModeObjects_ == 0) return false;
+    exclusive_ = true;
+    return true;
+  }
+  bool SetDisplayMode(int width, int height, int bitsPerPixel) override {
+    ++modeRequests_;
+    if (!exclusive_ || width != kSceneWidth || height != kSceneHeight) return false;
+    if (refusedDepths_.contains(bitsPerPixel)) return false;
+    displayBits_ = bitsPerPixel;
+    return true;
+  }
+  void RestoreDisplayMode() override {
+    displayBits_ = 0;
+    exclusive_ = false;
+  }
+  void ReleaseDisplayMode() override {
+    if (displayModeObjects_ > 0) --displayModeObjects_;
+    exclusive_ = false;
+  }
+
   std::function<void()> onCloseRequest;
   // Runs when the engine moves the pointer somewhere new: a desktop reports that as a pointer
   // move, and the host does the same.
@@ -70,9 +102,19 @@ class HeadlessWindow : public Window {
   const std::string& caption() const { return caption_; }
   bool toolbarEnabled(ToolbarButton button) const { return toolbar_[static_cast<int>(button)]; }
   bool toolbarVisible() const { return toolbarVisible_; }
-  // Whether the window has its border and caption: always, until the screen modes make it
-  // borderless.
+  // Whether the window has its border and caption (not while laid out for full screen).
   bool bordered() const { return bordered_; }
+  int sceneTop() const { return sceneTop_; }
+  Size clientSize() const { return client_; }
+  // The display: the depth of the 800x600 mode the engine switched to (0: the desktop's own
+  // mode), the display-mode objects alive and the mode switches asked for.
+  int displayBits() const { return displayBits_; }
+  int displayModeObjects() const { return displayModeObjects_; }
+  int modeRequests() const { return modeRequests_; }
+  // Tests refuse a step of the display-mode switch, or the 800x600 mode at some depths.
+  void RefuseDisplayModeCreation(bool refuse) { refuseCreate_ = refuse; }
+  void RefuseExclusiveFullScreen(bool refuse) { refuseExclusive_ = refuse; }
+  void RefuseDisplayDepth(int bitsPerPixel) { refusedDepths_.insert(bitsPerPixel); }
   // The open pop-up menu and where it opened; nullopt while none is open.
   std::optional<PopupMenuId> openMenu() const { return openMenu_; }
   Point menuAt() const { return menuAt_; }
@@ -100,6 +142,14 @@ class HeadlessWindow : public Window {
   std::array<bool, kToolbarButtonCount> toolbar_{true, true, true, true};
   bool toolbarVisible_ = true;
   bool bordered_ = true;
+  int sceneTop_ = kToolbarHeight;
+  int displayBits_ = 0;
+  int displayModeObjects_ = 0;
+  int modeRequests_ = 0;
+  bool exclusive_ = false;
+  bool refuseCreate_ = false;
+  bool refuseExclusive_ = false;
+  std::set<int> refusedDepths_;
   std::map<PopupMenuId, std::vector<MenuEntry>> menus_;
   std::optional<PopupMenuId> openMenu_;
   Point menuAt_;

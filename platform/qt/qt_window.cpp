@@ -199,6 +199,7 @@ void QtWindow::SetCaption(const std::string& caption) {
 }
 
 void QtWindow::SetClientSize(int width, int height) {
+  client_ = QSize(width, height);
   setFixedSize(width, height);
 }
 
@@ -307,6 +308,63 @@ void QtWindow::SetCursorShape(int shape) {
 
 void QtWindow::SetToolbarVisible(bool visible) {
   strip_->setVisible(visible);
+}
+
+}  // namespace qe
+
+namespace qe {
+
+Size QtWindow::ClientSize() {
+  return {client_.width(), client_.height()};
+}
+
+void QtWindow::SetBordered(bool bordered) {
+  if (bordered == !windowFlags().testFlag(Qt::FramelessWindowHint)) return;
+  const bool shown = isVisible();
+  setWindowFlag(Qt::FramelessWindowHint, !bordered);
+  // Changing the flags hides the window; it comes back as it was.
+  if (shown) show();
+}
+
+void QtWindow::SetSceneTop(int top) {
+  sceneTop_ = top;
+  PlaceChildren();
+}
+
+bool QtWindow::CreateDisplayMode() {
+  if (displayModeObject_) return false;
+  displayModeObject_ = (screen() ? screen() : QGuiApplication::primaryScreen()) != nullptr;
+  return displayModeObject_;
+}
+
+bool QtWindow::SetExclusiveFullScreen() {
+  exclusive_ = displayModeObject_;
+  return exclusive_;
+}
+
+bool QtWindow::SetDisplayMode(int width, int height, int bitsPerPixel) {
+  // The desktop keeps its own mode: the window covers the screen and the 800x600 picture is
+  // scaled into it, so every depth the engine asks for is granted.
+  const bool depth = bitsPerPixel == 16 || bitsPerPixel == 24 || bitsPerPixel == 32;
+  if (!exclusive_ || width != kSceneWidth || height != kSceneHeight || !depth) return false;
+  fullScreen_ = true;
+  setMinimumSize(0, 0);
+  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  showFullScreen();
+  PlaceChildren();
+  return true;
+}
+
+void QtWindow::RestoreDisplayMode() {
+  if (!fullScreen_) return;
+  fullScreen_ = false;
+  showNormal();
+  PlaceChildren();
+}
+
+void QtWindow::ReleaseDisplayMode() {
+  displayModeObject_ = false;
+  exclusive_ = false;
 }
 
 }  // namespace qe

@@ -67,6 +67,14 @@ class QtWindow : public QWidget, public Window {
   void WarpPointer(int x, int y) override;
   void SetCursorShape(int shape) override;
   void SetToolbarVisible(bool visible) override;
+  Size ClientSize() override;
+  void SetBordered(bool bordered) override;
+  void SetSceneTop(int top) override;
+  bool CreateDisplayMode() override;
+  bool SetExclusiveFullScreen() override;
+  bool SetDisplayMode(int width, int height, int bitsPerPixel) override;
+  void RestoreDisplayMode() override;
+  void ReleaseDisplayMode() override;
 
   // Input goes to the engine through this function (the run driver's Input).
   std::function<void(const std::function<void(EngineEvents&)>&)> toEngine;
@@ -114,6 +122,13 @@ class QtWindow : public QWidget, public Window {
   // Where the engine first placed the window and where it last asked for it.
   std::optional<QPoint> home_;
   QPoint asked_;
+  // The screen modes: the client size the engine set, the scene view's top, and the steps of
+  // full screen (the display keeps its own mode; the picture is scaled to the screen).
+  QSize client_;
+  int sceneTop_ = kToolbarHeight;
+  bool displayModeObject_ = false;
+  bool exclusive_ = false;
+  bool fullScreen_ = false;
 };
 
 }  // namespace qe
