@@ -211,4 +211,10 @@ void TForm1::ConfigMouseUp() {
   configScreen.drag = ConfigDrag::kNone;
 }
 
+void TForm1::LeaveConfigScreen() {
+  // The opening paused the story and has already let go of its busy mark.
+  run.scriptRunning = 1;
+  CloseConfigScreen();
+}
+
 }  // namespace qe

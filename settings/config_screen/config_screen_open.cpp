@@ -68,7 +68,6 @@ void TForm1::OpenConfigScreen() {
   ++s.shown;
   s.hovered = 0;
   s.drag = ConfigDrag::kNone;
-  s.openedScreenMode = settings.SMode;
   const ConfigArea track = ConfigCodeArea(config, cfg::kAutoTrack);
   s.autoOffset = AutoKnobOffset(vars.S(sysvar::kLastAutoSpeed), track);
   DrawConfigScreen();
@@ -156,6 +155,8 @@ void TForm1::CloseConfigScreen() {
       errorLog.Add(Utf8ToPrintableCp932(written.error()));
     }
   }
+  // A changed screen mode switches between the window and full screen now.
+  ApplyScreenModeChange();
   run.menuLock = 0;
   menuState.MenuStateChanged();
   ShowFrame(frames.display);

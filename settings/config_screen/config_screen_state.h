@@ -26,7 +26,6 @@ struct ConfigScreenState {
   int hovered = 0;    // the control code under the pointer, 0 for none
   ConfigDrag drag = ConfigDrag::kNone;
   int autoOffset = 0;        // the auto knob's distance from the track's left end
-  int openedScreenMode = 0;  // SMode when the screen opened
   int shown = 0;             // how many times the screen has opened this run
 };
 
