@@ -41,6 +41,7 @@
 #include "script/script_store.h"
 #include "script/system_box_state.h"
 #include "script/variables.h"
+#include "settings/config_screen/config_screen_state.h"
 #include "settings/quick_button_state.h"
 #include "settings/settings_dialog_state.h"
 #include "shell/input_state.h"
@@ -569,6 +570,23 @@ class TForm1 : public EngineEvents {
   void ToggleAuto();
   // S60-S71: the state of button code 1-12.
   int32_t& QuickButtonStateOf(int code);
+
+  // --- in-game config screen (settings/config_screen/) ---
+  ConfigScreenState configScreen;
+  // Opens the picture-based settings page over the scene (nothing when the configuration
+  // names no CFG_GRA pictures), revealed with a squeeze; closing squeezes it away, stores
+  // the changed settings and restores the frame it covered.
+  void OpenConfigScreen();
+  void CloseConfigScreen();
+  // The pointer over the open screen: a drag in progress, or the hovered control.
+  void ConfigMouseMove(int x, int y);
+  // A press acts on the hovered control; the release ends a drag.
+  void ConfigClick(int x);
+  void ConfigMouseUp();
+  // The close button and Escape: the story goes on and the screen closes.
+  void LeaveConfigScreen();
+  // The screen with every current choice lit and the knobs into the display frame.
+  void DrawConfigScreen();
 
  private:
   // Each folder registers its module: its command handlers (its Register...Commands) and its
