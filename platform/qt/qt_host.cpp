@@ -13,6 +13,7 @@
 #include "platform/ini_settings_store.h"
 #include "platform/os.h"
 #include "platform/qt/qt_save_dialog.h"
+#include "platform/qt/qt_settings_dialog.h"
 #include "platform/qt/qt_slot_name_dialog.h"
 #include "platform/qt/qt_window.h"
 #include "platform/run_driver.h"
@@ -95,10 +96,24 @@ struct QtHost::Parts {
       : boxes(&window),
         saveDialog(&window),
         slotNameDialog(&window),
-        platform{
-            clock, window,         pump,   boxes,  settings, documents,          SystemGameFiles(),
-            audio, game_dir,       &fonts, &fonts, &fonts,   SystemFileWriter(), &saveDialog,
-            {},    &slotNameDialog},
+        settingsDialog(&window),
+        platform{clock,
+                 window,
+                 pump,
+                 boxes,
+                 settings,
+                 documents,
+                 SystemGameFiles(),
+                 audio,
+                 game_dir,
+                 &fonts,
+                 &fonts,
+                 &fonts,
+                 SystemFileWriter(),
+                 &saveDialog,
+                 {},
+                 &slotNameDialog,
+                 &settingsDialog},
         engine(platform),
         driver(engine, boxes, clock) {}
 
@@ -112,6 +127,7 @@ struct QtHost::Parts {
   FreeTypeFonts fonts;
   TForm9 saveDialog;
   TForm6 slotNameDialog;
+  TForm11 settingsDialog;
   Platform platform;
   TForm1 engine;
   RunDriver driver;
