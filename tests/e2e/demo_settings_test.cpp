@@ -4,6 +4,7 @@
 // the menu and the interpreter back once it closes.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -12,6 +13,7 @@
 #include "tests/e2e/demo_play.h"
 #include "tests/support/headless_game.h"
 #include "tests/support/temp_dir.h"
+#include "tools/lib/png_reader.h"
 
 namespace qe::testing {
 namespace {
@@ -77,6 +79,42 @@ TEST(DemoSettings, TheDialogStoresEachChangeAndTheStoryGoesOnAfterIt) {
     EXPECT_NE(stored.find(line), std::string::npos) << line << " in\n" << stored;
   }
   EXPECT_EQ(stored.find("CV2="), std::string::npos);
+}
+
+// Blue, green and red of pixel (x, y) of a PNG file; -1s when it cannot be read.
+std::array<int, 3> PixelAt(const std::filesystem::path& path, int x, int y) {
+  const std::string bytes = ReadFile(path);
+  Result<BgrPicture> p =
+      ReadPng(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+  const size_t i = (static_cast<size_t>(y) * (p.ok() ? p->width : 0) + x) * 3;
+  if (!p.ok() || p->pixels.size() < i + 3) return {-1, -1, -1};
+  return {p->pixels[i], p->pixels[i + 1], p->pixels[i + 2]};
+}
+
+TEST(DemoSettings, TheWindowColourIsAppliedOnCloseAndDefaultBringsBackTheDesign) {
+  TempDir out;
+  const HeadlessRun list = RunHeadless(kDemo, kToTheExtrasList);
+  ASSERT_EQ(list.states.size(), 1u);
+  const std::string at = EntryAt(list.states[0], "設定ダイアログ");
+  ASSERT_FALSE(at.empty());
+  // The message window's bottom-left corner, below the text, after the dialog has closed.
+  auto corner = [&](const std::string& name, const std::string& answers) {
+    const std::filesystem::path frame = out.path() / (name + ".png");
+    const std::string events = std::string(kToTheExtrasList) + "move " + at + "\nrun 100\nclick " +
+                               at + "\nuntil-stop 3000\n" + answers +
+                               "settings close\nrun 150\nclick 400 300\nuntil-stop 3000\n" +
+                               "frame " + frame.string() + "\n";
+    EXPECT_EQ(RunHeadless(kDemo, events).exitCode, 0);
+    return PixelAt(frame, 4, 596);
+  };
+  const std::array<int, 3> designed = corner("designed", "");
+  ASSERT_NE(designed[0], -1);
+  const std::array<int, 3> red = corner("red", "settings TXBG_R 255\nsettings TXBG_A 255\n");
+  const std::array<int, 3> reset =
+      corner("reset", "settings TXBG_R 255\nsettings TXBG_A 255\nsettings Default\n");
+  EXPECT_NE(red, designed);
+  EXPECT_GT(red[2], designed[2]);
+  EXPECT_EQ(reset, designed);
 }
 
 }  // namespace
