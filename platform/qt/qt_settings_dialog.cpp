@@ -87,6 +87,9 @@ class SettingsForm {
     }
     slider->setPageStep(negated ? 16 : 100);
     label->setBuddy(slider);
+    // The horizontal sliders start at one line, whatever their captions' widths.
+    if (orientation == Qt::Horizontal)
+      label->setMinimumWidth(label->fontMetrics().horizontalAdvance(U("全体音量")) + 8);
     layout->addWidget(label);
     layout->addWidget(slider, 1);
     QObject::connect(slider, &QSlider::valueChanged, [this, name, negated](int position) {

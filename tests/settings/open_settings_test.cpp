@@ -53,5 +53,18 @@ TEST_F(OpenSettingsTest, TheConfigCommandOpensTheDialogOnceAndTheScriptGoesOn) {
   EXPECT_EQ(rig_.settingsDialog().lastView().Value("CONFIG_MODE"), std::nullopt);
 }
 
+TEST_F(OpenSettingsTest, AFontThatIsNotInstalledIsNotedOnceAndAnInstalledOneStandsIn) {
+  Start({{"main", "text\n\\\n"},
+         {"_config", "MAKER_REG:Software\\Test\\Game\nGAME_ID:G\nFONT_NAME:NoSuchFace\n"}});
+  Run(5);
+  engine().errorLog.Clear();
+  for (int i = 0; i < 2; ++i) engine().OpenSettings();
+  ASSERT_EQ(engine().errorLog.errors.size(), 1u);
+  EXPECT_NE(engine().errorLog.errors[0].find("NoSuchFace"), std::string::npos);
+  EXPECT_EQ(rig_.settingsDialog().lastView().fontName, "NoSuchFace");
+  // The glyphs still come from a font.
+  EXPECT_GT(engine().glyphs.cache.size(), 1u);
+}
+
 }  // namespace
 }  // namespace qe::testing
