@@ -17,6 +17,7 @@
 #include "platform/save_load_dialog.h"
 #include "platform/script_editor_dialog.h"
 #include "platform/script_selector_dialog.h"
+#include "platform/settings_dialog.h"
 #include "platform/settings_store.h"
 #include "platform/slot_name_dialog.h"
 #include "platform/window.h"
@@ -56,6 +57,8 @@ struct Platform {
   // The developer's script editor and the edit log its save shows.
   ScriptEditorDialog* scriptEditor = nullptr;
   EditLogDialog* editLog = nullptr;
+  // The settings dialog. Without it the settings are only applied again.
+  SettingsDialog* settingsDialog = nullptr;
 };
 
 // The folder the player's files of the game are read from and written to.

@@ -1,6 +1,6 @@
 // What the quick buttons and the function keys do: skip and auto on and off, the auto speed,
 // quick save and load, the save and load lists, the window, the voice, the log and the
-// config screen.
+// configuration.
 #include <algorithm>
 
 #include "platform/cp932.h"
@@ -106,7 +106,7 @@ bool TForm1::RunQuickButton(int code) {
       PlaySound(sound.lastVoice);
       return true;
     case qbtn::kConfig:
-      // The in-game config screen opens here once it exists.
+      OpenSettings();
       return true;
     case qbtn::kSlower:
     case qbtn::kFaster: {

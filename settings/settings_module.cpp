@@ -1,5 +1,5 @@
-// The settings folder's module: the quick buttons' key of the state dump. The folder has no
-// script commands.
+// The settings folder's module: the `config` command and the quick buttons' key of the state
+// dump.
 #include "shell/main.h"
 
 namespace qe {
@@ -23,8 +23,16 @@ void WriteQuickButtons(TForm1& engine, nlohmann::json& out) {
 
 }  // namespace
 
+void TForm1::RegisterSettingsCommands() {
+  commands.Register(Command::kConfig, [this](const CommandCall&) {
+    OpenSettings();
+    return 1;
+  });
+}
+
 void TForm1::RegisterSettingsModule() {
   InstallQuickButtons();
+  RegisterSettingsCommands();
   stateSections.Add(
       {{"quickButtons"}, [this](nlohmann::json& out) { WriteQuickButtons(*this, out); }});
 }

@@ -23,6 +23,10 @@ void TForm1::FormKeyDown(int code) {
     }
     return;
   }
+  if (run.configScreenOpen) {
+    screens.OverlayScreen(Overlay::kConfigScreen).KeyDown(code);
+    return;
+  }
   screens.Mode(run.idleMode).KeyDown(code);
 }
 
@@ -53,6 +57,10 @@ void TForm1::FormKeyPress(char character) {
     return;
   }
   if (run.effectBusy || run.modalActive) return;
+  if (run.configScreenOpen) {
+    screens.OverlayScreen(Overlay::kConfigScreen).KeyPress(c);
+    return;
+  }
   // The keys a mode gives a meaning (the log, loading and hiding the window in the story, the
   // window's return when hidden); the others below act in every mode.
   if (screens.Mode(run.idleMode).KeyPress(c)) return;

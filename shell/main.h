@@ -45,7 +45,9 @@
 #include "script/script_store.h"
 #include "script/system_box_state.h"
 #include "script/variables.h"
+#include "settings/config_screen/config_screen_state.h"
 #include "settings/quick_button_state.h"
+#include "settings/settings_dialog_state.h"
 #include "shell/input_state.h"
 #include "shell/run_state.h"
 #include "shell/screen_table.h"
@@ -97,6 +99,15 @@ class TForm1 : public EngineEvents {
   MenuStateNotifier menuState;
   // Re-reads and applies the settings that take effect at once.
   void ApplySettings();
+  // The configuration, as every caller opens it (the toolbar's and the story menu's "設定",
+  // F1, the quick button and the `config` command): the settings dialog, or the in-game
+  // config screen when CONFIG_MODE is 0 and the game has one (settings/settings_entry.cpp).
+  void OpenSettings();
+  // The settings dialog, modally; then ApplySettings, the menu again and the interpreter on.
+  void ShowSettingsDialog();
+  SettingsDialogState settingsDialogState;
+  // Whether CFG_GRA names the in-game config screen's two pictures.
+  bool GameHasConfigScreen() const;
   // The game window became the active window, or another one did.
   void FormActivate() override;
   void FormDeactivate() override;
@@ -604,6 +615,23 @@ class TForm1 : public EngineEvents {
   // S60-S71: the state of button code 1-12.
   int32_t& QuickButtonStateOf(int code);
 
+  // --- in-game config screen (settings/config_screen/) ---
+  ConfigScreenState configScreen;
+  // Opens the picture-based settings page over the scene (nothing when the configuration
+  // names no CFG_GRA pictures), revealed with a squeeze; closing squeezes it away, stores
+  // the changed settings and restores the frame it covered.
+  void OpenConfigScreen();
+  void CloseConfigScreen();
+  // The pointer over the open screen: a drag in progress, or the hovered control.
+  void ConfigMouseMove(int x, int y);
+  // A press acts on the hovered control; the release ends a drag.
+  void ConfigClick(int x);
+  void ConfigMouseUp();
+  // The close button and Escape: the story goes on and the screen closes.
+  void LeaveConfigScreen();
+  // The screen with every current choice lit and the knobs into the display frame.
+  void DrawConfigScreen();
+
  private:
   // Each folder registers its module: its command handlers (its Register...Commands) and its
   // sections of the state dump. RegisterModules calls them all, once per engine.
@@ -667,6 +695,11 @@ class TForm1 : public EngineEvents {
   void HoverMap(int x, int y);
   void EndChoice();
   void RegisterSaveCommands();
+  void RegisterSettingsCommands();
+  // The settings dialog (settings/settings_dialog.cpp): shown on the stored settings.
+  void RunSettingsDialog();
+  // A face that is not installed is told to the developer error log, once per name.
+  void NoteMissingFont(const std::string& name);
   // The CG viewer (modes/cg_viewer/).
   friend class CgViewerScreen;
   bool ShowViewCg();

@@ -6,6 +6,7 @@
 #include "modes/recollection/recollection_screen.h"
 #include "modes/title_screen/title_screens.h"
 #include "script/confirmation_screen.h"
+#include "settings/config_screen/config_screen_overlay.h"
 #include "shell/main.h"
 #include "shell/story_screen.h"
 #include "text/text_screens.h"
@@ -26,6 +27,7 @@ void TForm1::RegisterScreens() {
   SetOverlayScreen(Overlay::kConfirmationBox, MakeConfirmationScreen(*this));
   SetOverlayScreen(Overlay::kBossScreen, MakeBossScreen(*this));
   SetOverlayScreen(Overlay::kLogView, MakeLogViewScreen(*this));
+  SetOverlayScreen(Overlay::kConfigScreen, MakeConfigScreen(*this));
 }
 
 // A screen's keys of the state dump become a section; the writer asks the table for the

@@ -139,7 +139,7 @@ void TForm1::SpeedButton3Click() {
 void TForm1::SpeedButton4Click() {
   if (run.modalActive) return;
   EndAutoAndSkip(true);
-  // The configuration (the settings dialog or the in-game config screen) opens here.
+  OpenSettings();
 }
 
 // --- the "終了" menu ---
@@ -217,7 +217,7 @@ void TForm1::N10Click() {
 
 void TForm1::N13Click() {
   input.popupOpen = false;
-  // The configuration opens here once it exists.
+  OpenSettings();
 }
 
 void TForm1::N17Click() {

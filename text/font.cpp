@@ -89,7 +89,9 @@ void TForm1::RebuildGlyphCache() {
 void TForm1::RenderGlyph(uint16_t code) {
   GlyphRasteriser* font = platform_.glyphs;
   // The size follows the setting at once; face and weight only when the renderer applies them.
-  if (font) font->SelectFace(glyphs.faceName, GlyphEmPixels(settings.FONTSIZE), glyphs.bold);
+  // A hand-edited size far outside the dialog's 18-23 stays a size the arithmetic can take.
+  const int points = std::clamp(settings.FONTSIZE, 1, kGlyphPointsMax);
+  if (font) font->SelectFace(glyphs.faceName, GlyphEmPixels(points), glyphs.bold);
   glyphs.shadow.fill(0);
   glyphs.coverage.fill(0);
   if (const GlyphCell* cached = glyphs.cache.Find(code)) {

@@ -33,6 +33,9 @@ struct GlyphState {
   GlyphColourRow colourRow{};
 };
 
+// The largest size the game font is rendered at; a glyph larger than its cell draws nothing.
+constexpr int kGlyphPointsMax = 200;
+
 // The game font's em in pixels for a size in points (96 pixels to the inch, rounded).
 constexpr int GlyphEmPixels(int points) {
   return (points * 96 + 36) / 72;

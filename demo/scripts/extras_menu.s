@@ -1,6 +1,6 @@
 ; The scene selection's second list: the galleries, the screen effects, the animations, the
-; special screens and credits, recollection mode and a movie; the last entry goes back to the
-; first list.
+; special screens and credits, recollection mode, and the player's settings and a movie (a
+; list of its own); the last entry goes back to the first list.
 >案内
 どの機能を見ますか。
 @select
@@ -15,7 +15,7 @@
 @call scene_credits
 {回想モード
 @kaisou
-{ムービー
-@call scene_movie
+{設定とムービー
+@call player_menu
 {最初の一覧へ
 }

@@ -40,6 +40,7 @@ Platform HeadlessRig::PlatformFor(const HeadlessRigOptions& options) {
       .slotNameDialog = &slotNameDialog_,
       .moviePlayer = &moviePlayer_,
       .developer = options.developer ? &developer_ : nullptr,
+      .settingsDialog = options.settingsDialog ? options.settingsDialog : &settingsDialog_,
   };
 }
 

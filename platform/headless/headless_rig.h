@@ -21,6 +21,7 @@
 #include "platform/headless/scripted_boxes.h"
 #include "platform/headless/scripted_developer.h"
 #include "platform/headless/scripted_save_dialog.h"
+#include "platform/headless/scripted_settings_dialog.h"
 #include "platform/headless/scripted_slot_name_dialog.h"
 #include "platform/headless/virtual_clock.h"
 #include "platform/ini_settings_store.h"
@@ -55,6 +56,8 @@ struct HeadlessRigOptions {
   // Headless runs are developer configurations (`qe run`): "developer.ini" in the rig's
   // settings folder. False plays as a player's run.
   bool developer = true;
+  // A settings dialog of the caller's; null: the rig's scripted one (settingsDialog()).
+  SettingsDialog* settingsDialog = nullptr;
 };
 
 class HeadlessRig {
@@ -88,6 +91,8 @@ class HeadlessRig {
   // The developer panel and the flag editor of developer engines on the rig.
   ScriptedDebugPanel& debugPanel() { return debugPanel_; }
   ScriptedFlagEditor& flagEditor() { return flagEditor_; }
+  // The settings dialog every engine on the rig uses.
+  ScriptedSettingsDialog& settingsDialog() { return settingsDialog_; }
 
  private:
   class IdlePump : public EventPump {
@@ -110,6 +115,7 @@ class HeadlessRig {
   ScriptedDebugPanel debugPanel_;
   ScriptedFlagEditor flagEditor_;
   DeveloperTools developer_;
+  ScriptedSettingsDialog settingsDialog_;
 };
 
 }  // namespace qe

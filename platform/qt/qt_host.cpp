@@ -17,6 +17,7 @@
 #include "platform/qt/qt_flag_editor.h"
 #include "platform/qt/qt_movie_player.h"
 #include "platform/qt/qt_save_dialog.h"
+#include "platform/qt/qt_settings_dialog.h"
 #include "platform/qt/qt_slot_name_dialog.h"
 #include "platform/qt/qt_window.h"
 #include "platform/run_driver.h"
@@ -92,9 +93,10 @@ class QtBoxes : public MessageBoxes {
   QWidget* parent_;
 };
 
-// The record with the video panel's player added.
-Platform WithMoviePlayer(Platform platform, QtMoviePlayer& player) {
+// The record with the host's video panel player and settings dialog added.
+Platform WithHostWindows(Platform platform, QtMoviePlayer& player, TForm11& settingsDialog) {
   platform.moviePlayer = &player;
+  platform.settingsDialog = &settingsDialog;
   return platform;
 }
 
@@ -112,13 +114,14 @@ struct QtHost::Parts {
         saveDialog(&window),
         slotNameDialog(&window),
         moviePlayer(window.sceneView()),
+        settingsDialog(&window),
         developerTools{settings.folder(), &debugPanel, &flagEditor},
         platform{
             clock, window,         pump,   boxes,  settings, documents,          SystemGameFiles(),
             audio, game_dir,       &fonts, &fonts, &fonts,   SystemFileWriter(), &saveDialog,
             {},    &slotNameDialog},
-        engine(WithMoviePlayer(WithDeveloper(platform, developer ? &developerTools : nullptr),
-                               moviePlayer)),
+        engine(WithHostWindows(WithDeveloper(platform, developer ? &developerTools : nullptr),
+                               moviePlayer, settingsDialog)),
         driver(engine, boxes, clock) {}
 
   SteadyClock clock;
@@ -132,6 +135,7 @@ struct QtHost::Parts {
   TForm9 saveDialog;
   TForm6 slotNameDialog;
   QtMoviePlayer moviePlayer;
+  TForm11 settingsDialog;
   // Made in every run, shown only in a developer configuration.
   QtDebugPanel debugPanel;
   TForm4 flagEditor;

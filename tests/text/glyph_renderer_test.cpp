@@ -144,6 +144,24 @@ TEST_F(GlyphRendererTest, ASizeChangeReachesOnlyUncachedCharactersUntilARebuild)
   EXPECT_GT(Ink(Rendered(kA)), Ink(small_a));
 }
 
+TEST_F(GlyphRendererTest, AStoredSizeFarOutOfRangeRendersWithoutOverflow) {
+  Start("\\\n");
+  const int usual = Ink(Rendered(kKanji));
+  ASSERT_GT(usual, 0);
+  for (int32_t size : {INT32_MAX, INT32_MIN, 0}) {
+    SCOPED_TRACE(size);
+    engine().settings.FONTSIZE = size;
+    engine().glyphs.cache.Clear();
+    // Too large for the cell draws nothing; the smallest size draws less than the usual one.
+    const int ink = Ink(Rendered(kKanji));
+    if (size == INT32_MAX) {
+      EXPECT_EQ(ink, 0);
+    } else {
+      EXPECT_LT(ink, usual);
+    }
+  }
+}
+
 TEST_F(GlyphRendererTest, ColourIndicesAreTakenModuloEight) {
   Start("\\\n");
   const struct {
