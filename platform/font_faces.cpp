@@ -143,8 +143,10 @@ std::vector<std::string> FontDirectory::Families() {
   std::unique_ptr<FcFontSet, FontSetFree> fonts(FcFontList(config, pattern.get(), objects.get()));
   if (!fonts) return names;
   for (int i = 0; i < fonts->nfont; ++i) {
+    // Every name a family goes by: the Latin one and the localised ones (IPAゴシック).
     FcChar8* name = nullptr;
-    if (FcPatternGetString(fonts->fonts[i], FC_FAMILY, 0, &name) == FcResultMatch) {
+    for (int n = 0; FcPatternGetString(fonts->fonts[i], FC_FAMILY, n, &name) == FcResultMatch;
+         ++n) {
       names.emplace_back(reinterpret_cast<const char*>(name));
     }
   }

@@ -31,7 +31,7 @@ class FontDirectory {
 
   // The file for a face name (UTF-8). Empty path when the machine has no usable font at all.
   FontFile Find(std::string_view utf8_name);
-  // Every installed family name (UTF-8), each once, sorted.
+  // Every name of every installed family (UTF-8; localised names too), each once, sorted.
   std::vector<std::string> Families();
 
  private:

@@ -12,6 +12,7 @@
 #include "platform/glyph_rasteriser.h"
 #include "platform/message_box.h"
 #include "platform/save_load_dialog.h"
+#include "platform/settings_dialog.h"
 #include "platform/settings_store.h"
 #include "platform/slot_name_dialog.h"
 #include "platform/window.h"
@@ -42,6 +43,8 @@ struct Platform {
   std::string playerDir = {};
   // The recollection-slot naming window. Without it a record keeps its name.
   SlotNameDialog* slotNameDialog = nullptr;
+  // The settings dialog. Without it the settings are only applied again.
+  SettingsDialog* settingsDialog = nullptr;
 };
 
 // The folder the player's files of the game are read from and written to.

@@ -4,22 +4,13 @@
 
 namespace qe {
 
-namespace {
-
-// The in-game config screen needs its two pictures named by CFG_GRA.
-bool GameHasConfigScreen(const GameConfig& config) {
-  return !config.CFG_GRA[0].empty() && !config.CFG_GRA[1].empty();
-}
-
-}  // namespace
-
 void TForm1::OpenSettings() {
   PlaySound("SSE07");
   ++run.modalActive;
   run.scriptRunning = 0;
   run.menuLock = 1;
   menuState.MenuStateChanged();
-  if (!GameHasConfigScreen(config)) settings.CONFIG_MODE = 1;
+  if (!GameHasConfigScreen()) settings.CONFIG_MODE = 1;
   if (settings.CONFIG_MODE != 0) {
     if (run.modalActive > 0) --run.modalActive;
     ShowSettingsDialog();
@@ -37,6 +28,7 @@ void TForm1::ShowSettingsDialog() {
   run.scriptRunning = 0;
   run.menuLock = 1;
   menuState.MenuStateChanged();
+  if (platform_.settingsDialog != nullptr) RunSettingsDialog();
   ApplySettings();
   run.menuLock = 0;
   menuState.MenuStateChanged();

@@ -43,6 +43,7 @@
 #include "script/variables.h"
 #include "settings/config_screen/config_screen_state.h"
 #include "settings/quick_button_state.h"
+#include "settings/settings_dialog_state.h"
 #include "shell/input_state.h"
 #include "shell/run_state.h"
 #include "shell/screen_table.h"
@@ -100,6 +101,9 @@ class TForm1 : public EngineEvents {
   void OpenSettings();
   // The settings dialog, modally; then ApplySettings, the menu again and the interpreter on.
   void ShowSettingsDialog();
+  SettingsDialogState settingsDialogState;
+  // Whether CFG_GRA names the in-game config screen's two pictures.
+  bool GameHasConfigScreen() const;
   // The game window became the active window, or another one did.
   void FormActivate() override;
   void FormDeactivate() override;
@@ -647,6 +651,10 @@ class TForm1 : public EngineEvents {
   void EndChoice();
   void RegisterSaveCommands();
   void RegisterSettingsCommands();
+  // The settings dialog (settings/settings_dialog.cpp): shown on the stored settings.
+  void RunSettingsDialog();
+  // A face that is not installed is told to the developer error log, once per name.
+  void NoteMissingFont(const std::string& name);
   // The CG viewer (modes/cg_viewer/).
   friend class CgViewerScreen;
   bool ShowViewCg();

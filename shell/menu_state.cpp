@@ -36,8 +36,20 @@ void TForm1::UpdateMenuState() {
 }
 
 void TForm1::ApplySettings() {
-  // Rebuilding the window look and the glyph cache arrive with the window drawing and the
-  // glyphs.
+  // The look of the message window: its skin in the player's colour, the face and weight of
+  // the game font, the glyphs again, and the story's scene redrawn with them.
+  if (settingsDialogState.textSettingsChanged) {
+    settingsDialogState.textSettingsChanged = false;
+    BuildWindowSkin();
+    glyphs.bold = settings.FONTBold != 0;
+    glyphs.faceName = settings.FontName;
+    NoteMissingFont(glyphs.faceName);
+    RebuildGlyphCache();
+    if (run.idleMode == idle::kScript && run.choiceMode == 0) {
+      ComposeFrameWithWindow();
+      ShowFrame(frames.display);
+    }
+  }
   LiveSettings live = ReadLiveSettings(platform_.settings, config);
   settings.Delay = live.Delay;
   settings.charByChar = live.charByChar;

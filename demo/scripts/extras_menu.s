@@ -14,5 +14,7 @@
 @call scene_credits
 {回想モード
 @kaisou
+{設定ダイアログ
+@call scene_settings
 {最初の一覧へ
 }

@@ -1,5 +1,6 @@
 #include "platform/headless/event_script.h"
 
+#include <algorithm>
 #include <charconv>
 #include <sstream>
 
@@ -202,6 +203,23 @@ Status ParseCommand(std::vector<std::string> words, EventCommand* cmd) {
       cmd->text += p.words[i];
     }
     cmd->hasText = p.words.size() > 2;
+  } else if (name == "settings") {
+    cmd->kind = K::kSettings;
+    if (p.words.size() < 2) return Error{"'settings' takes NAME VALUE, Default, voice or close"};
+    cmd->action = p.words[1];
+    if (cmd->action == "Default" || cmd->action == "voice" || cmd->action == "close") {
+      if (!p.Count(1, 1)) return Error{p.error};
+    } else if (cmd->action == "FontName") {
+      for (size_t i = 2; i < p.words.size(); ++i) {
+        if (i > 2) cmd->text += ' ';
+        cmd->text += p.words[i];
+      }
+      cmd->hasText = true;
+    } else {
+      // A number beyond what a box can hold is typed as the largest (or smallest) it holds.
+      if (!p.Count(2, 2) || !p.Int(2, &a, INT64_MIN, INT64_MAX)) return Error{p.error};
+      cmd->value = static_cast<int>(std::clamp<int64_t>(a, INT32_MIN, INT32_MAX));
+    }
   } else {
     return Error{"unknown command '" + name + "'"};
   }

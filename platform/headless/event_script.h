@@ -33,6 +33,7 @@ struct EventCommand {
     kDialog,     // dialog save N [COMMENT] | load N | delete N | close
     kPaint,      // paint (the window system asks the scene view to repaint)
     kSlotName,   // slotname ok [TEXT] | cancel (the recollection-slot naming window)
+    kSettings,   // settings NAME VALUE | Default | voice | close (the settings dialog)
   };
   Kind kind = Kind::kRun;
   int line = 0;
@@ -49,7 +50,7 @@ struct EventCommand {
   std::string caption;                                 // menu, UTF-8
   std::string path;                                    // shot, frame, state
   std::string field;                                   // set
-  int value = 0;                                       // set
+  int value = 0;                                       // set; settings NAME VALUE
   std::string action;                                  // dialog: save, load, delete or close
   int slot = 0;                                        // dialog
   bool hasText = false;

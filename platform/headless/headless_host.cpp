@@ -5,6 +5,7 @@
 
 #include "platform/cp932.h"
 #include "platform/headless/png_writer.h"
+#include "platform/headless/settings_dialog_events.h"
 #include "shell/main.h"
 #include "shell/state_dump.h"
 
@@ -120,6 +121,7 @@ bool HeadlessHost::WriteState(const std::string& path) {
   state["dialog"] = rows;
   state["slotNameDialog"] = {{"shown", rig_.slotNameDialog().showings()},
                              {"text", Cp932ToUtf8(rig_.slotNameDialog().lastText())}};
+  state["settingsDialog"] = SettingsDialogJson(rig_.settingsDialog());
   state["menu"] = MenuState(window());
   state["pointer"] = {
       {"x", window().pointer().x}, {"y", window().pointer().y}, {"cursor", window().cursor()}};
@@ -220,6 +222,9 @@ bool HeadlessHost::Execute(const EventCommand& command) {
       rig_.slotNameDialog().QueueAnswer(std::move(answer));
       return true;
     }
+    case K::kSettings:
+      if (QueueSettingsAnswer(rig_.settingsDialog(), command, &error)) return true;
+      break;
     case K::kSet:
       if (SetRunStateField(*engine_, command.field, command.value)) return true;
       error = "unknown field '" + command.field + "'";

@@ -34,6 +34,7 @@ Platform HeadlessRig::PlatformFor(const HeadlessRigOptions& options) {
       .saveDialog = options.saveDialog,
       .playerDir = options.playerDir,
       .slotNameDialog = &slotNameDialog_,
+      .settingsDialog = &settingsDialog_,
   };
 }
 

@@ -19,6 +19,7 @@
 #include "platform/headless/headless_window.h"
 #include "platform/headless/scripted_boxes.h"
 #include "platform/headless/scripted_save_dialog.h"
+#include "platform/headless/scripted_settings_dialog.h"
 #include "platform/headless/scripted_slot_name_dialog.h"
 #include "platform/headless/virtual_clock.h"
 #include "platform/ini_settings_store.h"
@@ -78,6 +79,8 @@ class HeadlessRig {
   ScriptedSaveDialog& saveDialog() { return saveDialog_; }
   // The recollection-slot naming window every engine on the rig uses.
   ScriptedSlotNameDialog& slotNameDialog() { return slotNameDialog_; }
+  // The settings dialog every engine on the rig uses.
+  ScriptedSettingsDialog& settingsDialog() { return settingsDialog_; }
 
  private:
   class IdlePump : public EventPump {
@@ -96,6 +99,7 @@ class HeadlessRig {
   std::unique_ptr<FreeTypeFonts> fonts_;
   ScriptedSaveDialog saveDialog_;
   ScriptedSlotNameDialog slotNameDialog_;
+  ScriptedSettingsDialog settingsDialog_;
 };
 
 }  // namespace qe

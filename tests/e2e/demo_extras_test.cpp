@@ -49,17 +49,8 @@ TEST(DemoExtras, TheCreditsRollAndTheStaffRollRunAtTheEndInTheirTime) {
   EXPECT_EQ(stops.back()["script"]["name"], "STITLE");
 }
 
-// From the story to the title ("終了", "タイトルへ戻る", "はい") and on through the scene menu
-// to its second list, as a player gets there.
-const char* const kToTheList =
-    "until-stop 3000\ntoolbar quit\nrun 100\nmenu タイトルへ戻る\nrun 200\n"
-    "move 320 205\nclick 320 205\nuntil-stop 3000\n"
-    "move 400 395\nrun 100\nclick 400 395\n"
-    "until-stop 3000\nrun 150\nmove 400 334\nrun 100\nclick 400 334\n"  // "その他の機能"
-    "until-stop 3000\nrun 150\nstate\n";
-
 TEST(DemoExtras, TheDayPlateTheMetersTheMapAndTheChoiceTree) {
-  const HeadlessRun list = RunHeadless(kDemo, kToTheList);
+  const HeadlessRun list = RunHeadless(kDemo, kToTheExtrasList);
   ASSERT_EQ(list.exitCode, 0);
   ASSERT_EQ(list.states.size(), 1u);
   const nlohmann::json& entries = list.states[0]["choice"]["entries"];
@@ -68,7 +59,8 @@ TEST(DemoExtras, TheDayPlateTheMetersTheMapAndTheChoiceTree) {
   const nlohmann::json& r = entries[3]["rect"];
   const std::string at = std::to_string((r[0].get<int>() + r[2].get<int>()) / 2) + " " +
                          std::to_string((r[1].get<int>() + r[3].get<int>()) / 2);
-  const std::string events = std::string(kToTheList) + "move " + at + "\nrun 100\nclick " + at +
+  const std::string events = std::string(kToTheExtrasList) + "move " + at + "\nrun 100\nclick " +
+                             at +
                              "\nuntil-stop 3000\nstate\n"  // 1: the prologue's plate
                              "run 150\nclick 400 300\nuntil-stop 3000\nstate\n"  // 2: day one
                              "run 150\nclick 400 300\nuntil-stop 5000\nstate\n"  // 3: the meters

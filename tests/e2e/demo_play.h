@@ -21,6 +21,10 @@ std::vector<nlohmann::json> ParseStops(const std::vector<std::string>& dumps);
 // The player's settings under a folder the test owns, as XDG_CONFIG_HOME for qe.
 std::vector<std::string> ConfigEnv(const TempDir& config);
 
+// From the story to the title ("終了", "タイトルへ戻る", "はい") and on through the scene menu
+// to its second list (その他の機能), as a player gets there; ends with a `state`.
+extern const char* const kToTheExtrasList;
+
 bool Contains(const nlohmann::json& lines, const std::string& text);
 // The index of the first stop whose page shows `text`, or -1.
 int StopShowing(const std::vector<nlohmann::json>& stops, const std::string& text);

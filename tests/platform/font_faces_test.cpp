@@ -57,6 +57,10 @@ TEST(FontFacesTest, TheInstalledFontsAreListedOnceEachInCp932) {
   for (const char* family : {"IPAGothic", "IPAPGothic", "IPAMincho", "IPAPMincho"}) {
     EXPECT_NE(std::find(names.begin(), names.end(), family), names.end()) << family;
   }
+  // The localised names of a family are listed beside its Latin one.
+  for (const char* family : {"IPAゴシック", "IPA明朝"}) {
+    EXPECT_NE(std::find(names.begin(), names.end(), Sjis(family)), names.end()) << family;
+  }
 }
 
 }  // namespace
