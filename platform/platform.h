@@ -11,6 +11,7 @@
 #include "platform/game_files.h"
 #include "platform/glyph_rasteriser.h"
 #include "platform/message_box.h"
+#include "platform/name_entry_dialog.h"
 #include "platform/save_load_dialog.h"
 #include "platform/settings_dialog.h"
 #include "platform/settings_store.h"
@@ -45,6 +46,8 @@ struct Platform {
   SlotNameDialog* slotNameDialog = nullptr;
   // The settings dialog. Without it the settings are only applied again.
   SettingsDialog* settingsDialog = nullptr;
+  // The name dialog of "setname". Without it the names stay as they are.
+  NameEntryDialog* nameEntryDialog = nullptr;
 };
 
 // The folder the player's files of the game are read from and written to.

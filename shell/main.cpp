@@ -46,6 +46,7 @@ void TForm1::RegisterModules() {
   RegisterScriptModule();
   RegisterSaveModule();
   RegisterSettingsModule();
+  RegisterNameEntryModule();
   RegisterCgViewerModule();
   RegisterDevtoolsModule();
 }

@@ -34,6 +34,7 @@ struct EventCommand {
     kPaint,      // paint (the window system asks the scene view to repaint)
     kSlotName,   // slotname ok [TEXT] | cancel (the recollection-slot naming window)
     kSettings,   // settings NAME VALUE | Default | voice | close (the settings dialog)
+    kNameEntry,  // nameentry given|surname [TEXT] | default | ok (the name dialog)
   };
   Kind kind = Kind::kRun;
   int line = 0;

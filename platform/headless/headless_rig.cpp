@@ -35,6 +35,7 @@ Platform HeadlessRig::PlatformFor(const HeadlessRigOptions& options) {
       .playerDir = options.playerDir,
       .slotNameDialog = &slotNameDialog_,
       .settingsDialog = &settingsDialog_,
+      .nameEntryDialog = &nameEntryDialog_,
   };
 }
 

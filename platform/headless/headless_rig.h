@@ -18,6 +18,7 @@
 #include "platform/headless/headless_audio.h"
 #include "platform/headless/headless_window.h"
 #include "platform/headless/scripted_boxes.h"
+#include "platform/headless/scripted_name_entry_dialog.h"
 #include "platform/headless/scripted_save_dialog.h"
 #include "platform/headless/scripted_settings_dialog.h"
 #include "platform/headless/scripted_slot_name_dialog.h"
@@ -81,6 +82,8 @@ class HeadlessRig {
   ScriptedSlotNameDialog& slotNameDialog() { return slotNameDialog_; }
   // The settings dialog every engine on the rig uses.
   ScriptedSettingsDialog& settingsDialog() { return settingsDialog_; }
+  // The name dialog of "setname" every engine on the rig uses.
+  ScriptedNameEntryDialog& nameEntryDialog() { return nameEntryDialog_; }
 
  private:
   class IdlePump : public EventPump {
@@ -100,6 +103,7 @@ class HeadlessRig {
   ScriptedSaveDialog saveDialog_;
   ScriptedSlotNameDialog slotNameDialog_;
   ScriptedSettingsDialog settingsDialog_;
+  ScriptedNameEntryDialog nameEntryDialog_;
 };
 
 }  // namespace qe

@@ -12,6 +12,7 @@
 #include "platform/freetype_fonts.h"
 #include "platform/ini_settings_store.h"
 #include "platform/os.h"
+#include "platform/qt/qt_name_entry_dialog.h"
 #include "platform/qt/qt_save_dialog.h"
 #include "platform/qt/qt_slot_name_dialog.h"
 #include "platform/qt/qt_window.h"
@@ -95,10 +96,25 @@ struct QtHost::Parts {
       : boxes(&window),
         saveDialog(&window),
         slotNameDialog(&window),
-        platform{
-            clock, window,         pump,   boxes,  settings, documents,          SystemGameFiles(),
-            audio, game_dir,       &fonts, &fonts, &fonts,   SystemFileWriter(), &saveDialog,
-            {},    &slotNameDialog},
+        nameEntryDialog(&window),
+        platform{clock,
+                 window,
+                 pump,
+                 boxes,
+                 settings,
+                 documents,
+                 SystemGameFiles(),
+                 audio,
+                 game_dir,
+                 &fonts,
+                 &fonts,
+                 &fonts,
+                 SystemFileWriter(),
+                 &saveDialog,
+                 {},
+                 &slotNameDialog,
+                 nullptr,
+                 &nameEntryDialog},
         engine(platform),
         driver(engine, boxes, clock) {}
 
@@ -112,6 +128,7 @@ struct QtHost::Parts {
   FreeTypeFonts fonts;
   TForm9 saveDialog;
   TForm6 slotNameDialog;
+  TForm2 nameEntryDialog;
   Platform platform;
   TForm1 engine;
   RunDriver driver;
