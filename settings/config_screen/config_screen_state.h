@@ -25,8 +25,8 @@ struct ConfigScreenState {
   Bitmap savedFrame;  // the display frame the screen covers
   int hovered = 0;    // the control code under the pointer, 0 for none
   ConfigDrag drag = ConfigDrag::kNone;
-  int autoOffset = 0;        // the auto knob's distance from the track's left end
-  int shown = 0;             // how many times the screen has opened this run
+  int autoOffset = 0;  // the auto knob's distance from the track's left end
+  int shown = 0;       // how many times the screen has opened this run
 };
 
 }  // namespace qe
