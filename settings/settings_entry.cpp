@@ -16,9 +16,9 @@ void TForm1::OpenSettings() {
     ShowSettingsDialog();
     return;
   }
+  // The config screen keeps the story paused and the menu closed until it closes.
   if (run.modalActive > 0) --run.modalActive;
-  // Until the in-game config screen is part of the engine, its games get the dialog too.
-  ShowSettingsDialog();
+  OpenConfigScreen();
 }
 
 void TForm1::ShowSettingsDialog() {

@@ -34,7 +34,7 @@ Platform HeadlessRig::PlatformFor(const HeadlessRigOptions& options) {
       .saveDialog = options.saveDialog,
       .playerDir = options.playerDir,
       .slotNameDialog = &slotNameDialog_,
-      .settingsDialog = &settingsDialog_,
+      .settingsDialog = options.settingsDialog ? options.settingsDialog : &settingsDialog_,
       .nameEntryDialog = &nameEntryDialog_,
   };
 }

@@ -52,6 +52,8 @@ struct HeadlessRigOptions {
   GameFiles* files = nullptr;
   FileWriter* writer = nullptr;
   SaveLoadDialog* saveDialog = nullptr;
+  // A settings dialog of the caller's; null: the rig's scripted one (settingsDialog()).
+  SettingsDialog* settingsDialog = nullptr;
 };
 
 class HeadlessRig {

@@ -14,6 +14,7 @@
 #include "platform/os.h"
 #include "platform/qt/qt_name_entry_dialog.h"
 #include "platform/qt/qt_save_dialog.h"
+#include "platform/qt/qt_settings_dialog.h"
 #include "platform/qt/qt_slot_name_dialog.h"
 #include "platform/qt/qt_window.h"
 #include "platform/run_driver.h"
@@ -96,6 +97,7 @@ struct QtHost::Parts {
       : boxes(&window),
         saveDialog(&window),
         slotNameDialog(&window),
+        settingsDialog(&window),
         nameEntryDialog(&window),
         platform{clock,
                  window,
@@ -113,7 +115,7 @@ struct QtHost::Parts {
                  &saveDialog,
                  {},
                  &slotNameDialog,
-                 nullptr,
+                 &settingsDialog,
                  &nameEntryDialog},
         engine(platform),
         driver(engine, boxes, clock) {}
@@ -128,6 +130,7 @@ struct QtHost::Parts {
   FreeTypeFonts fonts;
   TForm9 saveDialog;
   TForm6 slotNameDialog;
+  TForm11 settingsDialog;
   TForm2 nameEntryDialog;
   Platform platform;
   TForm1 engine;

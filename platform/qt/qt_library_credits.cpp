@@ -1,0 +1,45 @@
+// The library credits shown on the settings dialog's "著作権表示" page.
+#include "platform/qt/qt_settings_dialog.h"
+
+namespace qe {
+
+const char* const kLibraryCredits =
+    "Ogg Vorbis の音声は libvorbis、libvorbisfile と libogg で再生しています。\n"
+    "Copyright (c) 2002-2020 Xiph.org Foundation\n"
+    "\n"
+    "Redistribution and use in source and binary forms, with or without modification, are "
+    "permitted provided that the following conditions are met:\n"
+    "- Redistributions of source code must retain the above copyright notice, this list of "
+    "conditions and the following disclaimer.\n"
+    "- Redistributions in binary form must reproduce the above copyright notice, this list of "
+    "conditions and the following disclaimer in the documentation and/or other materials "
+    "provided with the distribution.\n"
+    "- Neither the name of the Xiph.org Foundation nor the names of its contributors may be "
+    "used to endorse or promote products derived from this software without specific prior "
+    "written permission.\n"
+    "THIS SOFTWARE IS PROVIDED BY THE COPYRIGHT HOLDERS AND CONTRIBUTORS \"AS IS\" AND ANY "
+    "EXPRESS OR IMPLIED WARRANTIES, INCLUDING, BUT NOT LIMITED TO, THE IMPLIED WARRANTIES OF "
+    "MERCHANTABILITY AND FITNESS FOR A PARTICULAR PURPOSE ARE DISCLAIMED. IN NO EVENT SHALL THE "
+    "FOUNDATION OR CONTRIBUTORS BE LIABLE FOR ANY DIRECT, INDIRECT, INCIDENTAL, SPECIAL, "
+    "EXEMPLARY, OR CONSEQUENTIAL DAMAGES (INCLUDING, BUT NOT LIMITED TO, PROCUREMENT OF "
+    "SUBSTITUTE GOODS OR SERVICES; LOSS OF USE, DATA, OR PROFITS; OR BUSINESS INTERRUPTION) "
+    "HOWEVER CAUSED AND ON ANY THEORY OF LIABILITY, WHETHER IN CONTRACT, STRICT LIABILITY, OR "
+    "TORT (INCLUDING NEGLIGENCE OR OTHERWISE) ARISING IN ANY WAY OUT OF THE USE OF THIS "
+    "SOFTWARE, EVEN IF ADVISED OF THE POSSIBILITY OF SUCH DAMAGE.\n"
+    "\n"
+    "音声の出力には SDL2 (Simple DirectMedia Layer) を使用しています。\n"
+    "Copyright (C) 1997-2024 Sam Lantinga <slouken@libsdl.org>\n"
+    "\n"
+    "This software is provided 'as-is', without any express or implied warranty. In no event "
+    "will the authors be held liable for any damages arising from the use of this software.\n"
+    "Permission is granted to anyone to use this software for any purpose, including "
+    "commercial applications, and to alter it and redistribute it freely, subject to the "
+    "following restrictions:\n"
+    "1. The origin of this software must not be misrepresented; you must not claim that you "
+    "wrote the original software. If you use this software in a product, an acknowledgment in "
+    "the product documentation would be appreciated but is not required.\n"
+    "2. Altered source versions must be plainly marked as such, and must not be misrepresented "
+    "as being the original software.\n"
+    "3. This notice may not be removed or altered from any source distribution.\n";
+
+}  // namespace qe
