@@ -16,9 +16,7 @@
 @kaisou
 {設定ダイアログ
 @call scene_settings
-{設定画面
 @call scene_config
-{名前の入力
 @call scene_names
 {最初の一覧へ
 }

@@ -1,7 +1,8 @@
-// The demo's config screen and name entry through `qe run`: the scene list's entries open them
-// (the config command with the game's config-screen pictures, and setname), the mouse drives
-// the screen and its changes reach the player's settings file on close; the scripted name
-// answers go through the dialog's rules, and the text and the voice follow the new names.
+// The demo's config screen and name entry through `qe run`: they follow the settings dialog's
+// scene on the scene list's entry. The dialog's "簡易設定を使わない" cleared, the config command
+// opens the config screen (the game has its pictures), the mouse drives it and its changes
+// reach the player's settings file on close; the scripted name answers go through the name
+// dialog's rules, and the text and the voice follow the new names.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -34,12 +35,23 @@ std::filesystem::path SettingsFile(const TempDir& settings) {
   return settings.path() / "Software" / "qengine" / "Demo.ini";
 }
 
+// Ends a text stop and runs to the next.
+constexpr const char* kNext = "run 150\nclick 400 300\nuntil-stop 3000\n";
+
+// A player who asked for the settings dialog: it shows on the entry's first scene.
+void AskForTheDialog(const TempDir& settings) {
+  TempDir::WriteTo(SettingsFile(settings), "[DEMO]\nCONFIG_MODE=1\n");
+}
+
 TEST(DemoConfigScreen, TheMouseChangesTheSettingsAndCloseStoresThem) {
   TempDir settings;
+  AskForTheDialog(settings);
   const HeadlessRun list = RunHeadless(kDemo, kToTheExtrasList, settings.str());
   ASSERT_EQ(list.states.size(), 1u);
   const std::string events =
-      std::string(kToTheExtrasList) + Choose(list.states[0], "設定画面") + "state\n" +
+      std::string(kToTheExtrasList) + Choose(list.states[0], "設定ダイアログ") +
+      // The dialog: the simple settings page is wanted from now on.
+      "settings CONFIG_MODE 0\nsettings close\n" + kNext + kNext + "state\n" +
       "run 150\nclick 400 300\nrun 500\nstate\n"
       // Fast graphics, right click skips, the voice bar dragged to its right end.
       "move 390 145\nrun 20\nclick 390 145\nrun 20\nmove 400 305\nrun 20\nclick 400 305\n"
@@ -49,13 +61,13 @@ TEST(DemoConfigScreen, TheMouseChangesTheSettingsAndCloseStoresThem) {
   const HeadlessRun run = RunHeadless(kDemo, events, settings.str());
   ASSERT_EQ(run.exitCode, 0);
   ASSERT_EQ(run.states.size(), 5u);
-  EXPECT_TRUE(Contains(run.states[1]["page"]["lines"], "設定画面を開きます。"));
+  EXPECT_TRUE(Contains(run.states[1]["page"]["lines"], "設定画面を開きます"));
   const nlohmann::json& open = run.states[2];
   EXPECT_EQ(open["configScreenOpen"], 1);
   EXPECT_EQ(open["configScreen"]["shown"], 1);
   EXPECT_EQ(open["menuLock"], 1);
   EXPECT_EQ(open["scriptRunning"], 0) << "the story waits while the screen is up";
-  EXPECT_EQ(open["settingsDialog"]["shown"], 0) << "the screen, not the dialog";
+  EXPECT_EQ(open["settingsDialog"]["shown"], 1) << "the screen, not the dialog, this time";
   const nlohmann::json& hovering = run.states[3];
   EXPECT_EQ(hovering["configScreen"]["hovered"], 10) << "the close button";
   EXPECT_EQ(hovering["configScreen"]["drag"], 0) << "released";
@@ -63,20 +75,24 @@ TEST(DemoConfigScreen, TheMouseChangesTheSettingsAndCloseStoresThem) {
   EXPECT_EQ(after["configScreenOpen"], 0);
   EXPECT_EQ(after["menuLock"], 0);
   EXPECT_EQ(after["scriptRunning"], 1);
-  EXPECT_TRUE(
-      Contains(after["page"]["lines"], "設定画面を閉じました。"));
+  EXPECT_TRUE(Contains(after["page"]["lines"], "設定画面を閉じました。"));
   const std::string stored = ReadFile(SettingsFile(settings).string());
-  for (const char* line : {"GMode=1", "RC_MODE=2", "Vol1=0", "SMode=0", "WHEEL_MODE=0"}) {
+  for (const char* line :
+       {"GMode=1", "RC_MODE=2", "Vol1=0", "SMode=0", "WHEEL_MODE=0", "CONFIG_MODE=0"}) {
     EXPECT_NE(stored.find(line), std::string::npos) << line << " in\n" << stored;
   }
 }
 
 TEST(DemoNameEntry, TheDialogsNamesReachTheTextTheVoiceAndTheSettings) {
   TempDir settings;
+  AskForTheDialog(settings);
   const HeadlessRun list = RunHeadless(kDemo, kToTheExtrasList, settings.str());
   ASSERT_EQ(list.states.size(), 1u);
   // Five characters are refused (the box gets 陽太 back), then the names are taken.
-  const std::string events = std::string(kToTheExtrasList) + Choose(list.states[0], "名前の入力") +
+  // The settings dialog twice (no answers: it closes at once), then the name scene.
+  const std::string events = std::string(kToTheExtrasList) +
+                             Choose(list.states[0], "設定ダイアログ") + kNext + kNext + kNext +
+                             kNext +
                              "state\n"
                              "nameentry given あいうえお\nnameentry surname 鈴木\nnameentry ok\n"
                              "nameentry given 一郎\nnameentry ok\n"
