@@ -31,6 +31,15 @@ Error NotStored(const std::string& name, const std::string& keyPath, const std::
 
 }  // namespace
 
+int32_t NamesChosenFlag(std::string_view given, std::string_view surname,
+                        const GameConfig& config) {
+  // The defaults compare as a name variable would hold them.
+  return given != TruncateSjis(config.DEFAULT_NAME, kNameMaxBytes) ||
+                 surname != TruncateSjis(config.DEFAULT_NAME2, kNameMaxBytes)
+             ? 1
+             : 0;
+}
+
 PlayerSettings ReadPlayerSettings(SettingsStore& store, const GameConfig& config,
                                   const ScreenGeometry& screen) {
   PlayerSettings s;
@@ -82,11 +91,7 @@ PlayerSettings ReadPlayerSettings(SettingsStore& store, const GameConfig& config
   s.PlayerName2 = PlayerName(k, sec, "PlayerName2", config.DEFAULT_NAME2);
   // A screen this narrow cannot hold the 800-pixel scene in a window.
   if (s.SMode == 0 && screen.screenWidth <= 600) s.SMode = 2;
-  // The defaults compare as a name variable would hold them.
-  s.S6 = (s.PlayerName != TruncateSjis(config.DEFAULT_NAME, kNameMaxBytes) ||
-          s.PlayerName2 != TruncateSjis(config.DEFAULT_NAME2, kNameMaxBytes))
-             ? 1
-             : 0;
+  s.S6 = NamesChosenFlag(s.PlayerName, s.PlayerName2, config);
   s.LastSaveSlot = k.ReadInteger(sec, "LastSaveSlot", 0);
   for (int i = 0; i < 10; ++i) s.GV[i] = k.ReadInteger(sec, IndexedName("GV%02d", i), 0);
   s.TXBG_R = k.ReadInteger(sec, "TXBG_R", config.TXW_COLOR_R);

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/game_config.h"
@@ -56,6 +57,9 @@ struct PlayerSettings {
   std::array<int32_t, 10> GV{};  // GV00 ... GV09, the global variables G0 ... G9
   int32_t TXBG_R = 0, TXBG_G = 0, TXBG_B = 0, TXBG_A = 0, TXBG_A2 = 0;
 };
+
+// S6: 1 while either name differs from the game's default as a name variable holds it, else 0.
+int32_t NamesChosenFlag(std::string_view given, std::string_view surname, const GameConfig& config);
 
 // Reads every setting in the stored order. Never writes.
 PlayerSettings ReadPlayerSettings(SettingsStore& store, const GameConfig& config,

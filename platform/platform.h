@@ -14,6 +14,7 @@
 #include "platform/glyph_rasteriser.h"
 #include "platform/message_box.h"
 #include "platform/movie_player.h"
+#include "platform/name_entry_dialog.h"
 #include "platform/save_load_dialog.h"
 #include "platform/script_editor_dialog.h"
 #include "platform/script_selector_dialog.h"
@@ -59,6 +60,8 @@ struct Platform {
   EditLogDialog* editLog = nullptr;
   // The settings dialog. Without it the settings are only applied again.
   SettingsDialog* settingsDialog = nullptr;
+  // The name dialog of "setname". Without it the names stay as they are.
+  NameEntryDialog* nameEntryDialog = nullptr;
 };
 
 // The folder the player's files of the game are read from and written to.

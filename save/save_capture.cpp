@@ -163,8 +163,7 @@ void TForm1::RestoreSaveData(const SaveData& d) {
   for (int i = 0; i < VariableState::kNameCount; ++i) vars.SetName(i, d.strings[i]);
   vars.SetName(0, settings.PlayerName);
   vars.SetName(1, settings.PlayerName2);
-  vars.S(sysvar::kNamesChosen) =
-      settings.PlayerName != config.DEFAULT_NAME || settings.PlayerName2 != config.DEFAULT_NAME2;
+  vars.S(sysvar::kNamesChosen) = NamesChosenFlag(vars.Name(0), vars.Name(1), config);
 
   page.chars = d.chars;
   page.colours = d.colours;

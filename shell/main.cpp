@@ -48,6 +48,7 @@ void TForm1::RegisterModules() {
   RegisterScriptModule();
   RegisterSaveModule();
   RegisterSettingsModule();
+  RegisterNameEntryModule();
   RegisterCgViewerModule();
   RegisterDevtoolsModule();
 }

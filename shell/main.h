@@ -629,6 +629,12 @@ class TForm1 : public EngineEvents {
   void ConfigMouseUp();
   // The close button and Escape: the story goes on and the screen closes.
   void LeaveConfigScreen();
+
+  // --- name entry (settings/name_entry/) ---
+  // "setname": the name dialog modally (auto and skip end first unless the player keeps them
+  // through choices); the names it takes go into string variables 0 and 1 and the settings,
+  // and S6 tells whether they differ from the game's defaults.
+  void RunNameEntry();
   // The screen with every current choice lit and the knobs into the display frame.
   void DrawConfigScreen();
 
@@ -645,6 +651,7 @@ class TForm1 : public EngineEvents {
   void RegisterSoundModule();
   void RegisterSaveModule();
   void RegisterSettingsModule();
+  void RegisterNameEntryModule();
   void RegisterCgViewerModule();
   void RegisterAnimationModule();
   void RegisterObjectsModule();

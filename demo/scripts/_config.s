@@ -5,8 +5,8 @@
 TITLE:qengine デモ
 MAKER_REG:Software\qengine\Demo
 GAME_ID:DEMO
-DEFAULT_NAME:水野
-DEFAULT_NAME2:陽太
+DEFAULT_NAME:陽太
+DEFAULT_NAME2:水野
 
 ; Message window: the lower 190 rows of the scene, a dark blue tint; the quick-button column
 ; (174 rows from 4 below its top) fits inside its frame.
@@ -82,5 +82,42 @@ NAME:0,陽太,GGG
 NAME:1,美咲,F9C
 NAME:2,先生,9CF
 NAME:3,？？？,AAA
+
+; The in-game config screen (scripts/demo-media draws its pictures to these places):
+; rectangles are left, top, right, bottom (right and bottom outside).
+CFG_GRA:sys_config,sys_config2
+CFG_VOL_KNOB:sys_cfgknob
+CFG_AUTO_KNOB:sys_cfgauto
+CFG_WM_WIN:200,90,320,120
+CFG_WM_FULL:330,90,450,120
+CFG_GM_NORMAL:200,130,320,160
+CFG_GM_FAST:330,130,450,160
+CFG_TM_NORMAL:200,170,320,200
+CFG_TM_FAST:330,170,450,200
+CFG_MS_STOP:200,210,320,240
+CFG_MS_NONE:330,210,450,240
+CFG_MW_SCENE:200,250,320,280
+CFG_MW_LOG:330,250,450,280
+; Right-click assignment, the effect categories and the sound switches: cell size, then places.
+CFG_RIGHT_CLICK:76,30,200,290,280,290,360,290,440,290,520,290
+CFG_HSE:76,30,200,330,280,330,360,330,440,330,520,330
+CFG_SOUND:76,30,200,370,280,370,360,370,440,370
+; The volume bars (master, voice, effects, music) and the auto-speed track.
+CFG_VOL_BAR:240,20
+CFG_VOL1:200,420
+CFG_VOL2:200,450
+CFG_VOL3:200,480
+CFG_VOL4:200,510
+CFG_AUTO:200,540,440,560
+CFG_VOL_CVTEST:460,420,560,446
+CFG_VOL_DEFAULT:460,456,560,482
+; The scene-variant choices V200-V202.
+CFG_SHASEL_SIZE:56,26
+CFG_SHASEL1:560,90,620,90,680,90
+CFG_SHASEL2:560,130,620,130,680,130
+CFG_SHASEL3:560,170,620,170,680,170
+CFG_DEFAULT:600,470,760,500
+CFG_DETAIL:600,510,760,540
+CFG_CLOSE:600,550,760,580
 
 END

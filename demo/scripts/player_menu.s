@@ -5,6 +5,8 @@
 @select
 {設定ダイアログ
 @call scene_settings
+@call scene_config
+@call scene_names
 {ムービー
 @call scene_movie
 {最初の一覧へ

@@ -226,6 +226,23 @@ Status ParseCommand(std::vector<std::string> words, EventCommand* cmd) {
       if (!p.Count(2, 2) || !p.Int(2, &a, INT64_MIN, INT64_MAX)) return Error{p.error};
       cmd->value = static_cast<int>(std::clamp<int64_t>(a, INT32_MIN, INT32_MAX));
     }
+  } else if (name == "nameentry") {
+    cmd->kind = K::kNameEntry;
+    const char* usage = "'nameentry' takes given [TEXT], surname [TEXT], default or ok";
+    if (p.words.size() < 2) return Error{usage};
+    cmd->action = p.words[1];
+    if (cmd->action == "default" || cmd->action == "ok") {
+      if (!p.Count(1, 1)) return Error{p.error};
+    } else if (cmd->action == "given" || cmd->action == "surname") {
+      // The rest of the line is the box's text; nothing after the word empties the box.
+      for (size_t i = 2; i < p.words.size(); ++i) {
+        if (i > 2) cmd->text += ' ';
+        cmd->text += p.words[i];
+      }
+      cmd->hasText = true;
+    } else {
+      return Error{usage};
+    }
   } else {
     return Error{"unknown command '" + name + "'"};
   }

@@ -36,6 +36,7 @@ struct EventCommand {
     kSlotName,   // slotname ok [TEXT] | cancel (the recollection-slot naming window)
     kDeveloper,  // panel ... | flags ... (the developer panel and the flag editor)
     kSettings,   // settings NAME VALUE | Default | voice | close (the settings dialog)
+    kNameEntry,  // nameentry given|surname [TEXT] | default | ok (the name dialog)
   };
   Kind kind = Kind::kRun;
   int line = 0;

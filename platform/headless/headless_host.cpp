@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "platform/cp932.h"
+#include "platform/headless/name_entry_events.h"
 #include "platform/headless/png_writer.h"
 #include "platform/headless/settings_dialog_events.h"
 #include "shell/main.h"
@@ -122,6 +123,7 @@ bool HeadlessHost::WriteState(const std::string& path) {
   state["slotNameDialog"] = {{"shown", rig_.slotNameDialog().showings()},
                              {"text", Cp932ToUtf8(rig_.slotNameDialog().lastText())}};
   state["settingsDialog"] = SettingsDialogJson(rig_.settingsDialog());
+  state["nameEntry"] = NameEntryJson(rig_.nameEntryDialog());
   state["menu"] = MenuState(window());
   state["pointer"] = {
       {"x", window().pointer().x}, {"y", window().pointer().y}, {"cursor", window().cursor()}};
@@ -224,6 +226,9 @@ bool HeadlessHost::Execute(const EventCommand& command) {
     }
     case K::kSettings:
       if (QueueSettingsAnswer(rig_.settingsDialog(), command, &error)) return true;
+      break;
+    case K::kNameEntry:
+      if (QueueNameEntryAnswer(rig_.nameEntryDialog(), command, &error)) return true;
       break;
     case K::kSet:
       if (SetRunStateField(*engine_, command.field, command.value)) return true;

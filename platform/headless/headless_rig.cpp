@@ -41,6 +41,7 @@ Platform HeadlessRig::PlatformFor(const HeadlessRigOptions& options) {
       .moviePlayer = &moviePlayer_,
       .developer = options.developer ? &developer_ : nullptr,
       .settingsDialog = options.settingsDialog ? options.settingsDialog : &settingsDialog_,
+      .nameEntryDialog = &nameEntryDialog_,
   };
 }
 

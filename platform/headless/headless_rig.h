@@ -20,6 +20,7 @@
 #include "platform/headless/headless_window.h"
 #include "platform/headless/scripted_boxes.h"
 #include "platform/headless/scripted_developer.h"
+#include "platform/headless/scripted_name_entry_dialog.h"
 #include "platform/headless/scripted_save_dialog.h"
 #include "platform/headless/scripted_settings_dialog.h"
 #include "platform/headless/scripted_slot_name_dialog.h"
@@ -93,6 +94,8 @@ class HeadlessRig {
   ScriptedFlagEditor& flagEditor() { return flagEditor_; }
   // The settings dialog every engine on the rig uses.
   ScriptedSettingsDialog& settingsDialog() { return settingsDialog_; }
+  // The name dialog of "setname" every engine on the rig uses.
+  ScriptedNameEntryDialog& nameEntryDialog() { return nameEntryDialog_; }
 
  private:
   class IdlePump : public EventPump {
@@ -116,6 +119,7 @@ class HeadlessRig {
   ScriptedFlagEditor flagEditor_;
   DeveloperTools developer_;
   ScriptedSettingsDialog settingsDialog_;
+  ScriptedNameEntryDialog nameEntryDialog_;
 };
 
 }  // namespace qe

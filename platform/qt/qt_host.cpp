@@ -16,6 +16,7 @@
 #include "platform/qt/qt_debug_panel.h"
 #include "platform/qt/qt_flag_editor.h"
 #include "platform/qt/qt_movie_player.h"
+#include "platform/qt/qt_name_entry_dialog.h"
 #include "platform/qt/qt_save_dialog.h"
 #include "platform/qt/qt_settings_dialog.h"
 #include "platform/qt/qt_slot_name_dialog.h"
@@ -93,10 +94,12 @@ class QtBoxes : public MessageBoxes {
   QWidget* parent_;
 };
 
-// The record with the host's video panel player and settings dialog added.
-Platform WithHostWindows(Platform platform, QtMoviePlayer& player, TForm11& settingsDialog) {
+// The record with the host's video panel player and its settings and name dialogs added.
+Platform WithHostWindows(Platform platform, QtMoviePlayer& player, TForm11& settingsDialog,
+                         TForm2& nameEntryDialog) {
   platform.moviePlayer = &player;
   platform.settingsDialog = &settingsDialog;
+  platform.nameEntryDialog = &nameEntryDialog;
   return platform;
 }
 
@@ -116,12 +119,13 @@ struct QtHost::Parts {
         moviePlayer(window.sceneView()),
         settingsDialog(&window),
         developerTools{settings.folder(), &debugPanel, &flagEditor},
+        nameEntryDialog(&window),
         platform{
             clock, window,         pump,   boxes,  settings, documents,          SystemGameFiles(),
             audio, game_dir,       &fonts, &fonts, &fonts,   SystemFileWriter(), &saveDialog,
             {},    &slotNameDialog},
         engine(WithHostWindows(WithDeveloper(platform, developer ? &developerTools : nullptr),
-                               moviePlayer, settingsDialog)),
+                               moviePlayer, settingsDialog, nameEntryDialog)),
         driver(engine, boxes, clock) {}
 
   SteadyClock clock;
@@ -140,6 +144,7 @@ struct QtHost::Parts {
   QtDebugPanel debugPanel;
   TForm4 flagEditor;
   DeveloperTools developerTools;
+  TForm2 nameEntryDialog;
   Platform platform;
   TForm1 engine;
   RunDriver driver;

@@ -16,15 +16,10 @@ namespace {
 const std::string kDemo = std::string(QE_BINARY_DIR) + "/demo";
 constexpr int64_t kClipMs = 3000;
 
-// From the story to the title, on to the scene selection's second list, and its "ムービー"
+// From the story to the title, on to the scene selection's third list, and its "ムービー"
 // entry; the scene's first page is up, then a click starts the movie.
 std::string ToTheMovie() {
-  const std::string list =
-      "until-stop 3000\ntoolbar quit\nrun 100\nmenu タイトルへ戻る\nrun 200\n"
-      "move 320 205\nclick 320 205\nuntil-stop 3000\n"
-      "move 400 395\nrun 100\nclick 400 395\n"
-      "until-stop 3000\nrun 150\nmove 400 334\nrun 100\nclick 400 334\n"  // "その他の機能"
-      "until-stop 3000\nrun 150\nstate\n";
+  const std::string list = kToThePlayerList;
   const HeadlessRun shown = RunHeadless(kDemo, list);
   EXPECT_EQ(shown.exitCode, 0);
   if (shown.states.size() != 1) return {};
@@ -36,7 +31,7 @@ std::string ToTheMovie() {
     return list + "move " + at + "\nrun 100\nclick " + at + "\nuntil-stop 3000\nstate\n" +
            "run 150\nclick 400 300\n";
   }
-  ADD_FAILURE() << "the second list has no entry ムービー";
+  ADD_FAILURE() << "the third list has no entry ムービー";
   return {};
 }
 

@@ -47,6 +47,14 @@ const char* const kToTheExtrasList =
     "until-stop 3000\nrun 150\nmove 400 334\nrun 100\nclick 400 334\n"  // "その他の機能"
     "until-stop 3000\nrun 150\nstate\n";
 
+const char* const kToThePlayerList =
+    "until-stop 3000\ntoolbar quit\nrun 100\nmenu タイトルへ戻る\nrun 200\n"
+    "move 320 205\nclick 320 205\nuntil-stop 3000\n"
+    "move 400 395\nrun 100\nclick 400 395\n"
+    "until-stop 3000\nrun 150\nmove 400 334\nrun 100\nclick 400 334\n"  // "その他の機能"
+    "until-stop 3000\nrun 150\nmove 400 334\nrun 100\nclick 400 334\n"  // "設定とムービー"
+    "until-stop 3000\nrun 150\nstate\n";
+
 std::vector<std::string> ConfigEnv(const TempDir& config) {
   return {"XDG_CONFIG_HOME=" + config.str(), "HOME=" + config.str()};
 }

@@ -24,6 +24,8 @@ std::vector<std::string> ConfigEnv(const TempDir& config);
 // From the story to the title ("終了", "タイトルへ戻る", "はい") and on through the scene menu
 // to its second list (その他の機能), as a player gets there; ends with a `state`.
 extern const char* const kToTheExtrasList;
+// The same, on to the third list (その他の機能, then 設定とムービー); ends with a `state`.
+extern const char* const kToThePlayerList;
 
 bool Contains(const nlohmann::json& lines, const std::string& text);
 // The index of the first stop whose page shows `text`, or -1.

@@ -36,13 +36,13 @@ TEST(DemoSettings, TheDialogStoresEachChangeAndTheStoryGoesOnAfterIt) {
   // The player asked for the dialog, whatever config screen the game may have.
   const std::filesystem::path ini = settings.path() / "Software" / "qengine" / "Demo.ini";
   TempDir::WriteTo(ini, "[DEMO]\nCONFIG_MODE=1\nRC_MODE=9\n");
-  const HeadlessRun list = RunHeadless(kDemo, kToTheExtrasList, settings.str());
+  const HeadlessRun list = RunHeadless(kDemo, kToThePlayerList, settings.str());
   ASSERT_EQ(list.states.size(), 1u);
   const std::string at = EntryAt(list.states[0], "設定ダイアログ");
   ASSERT_FALSE(at.empty());
   EXPECT_EQ(list.states[0]["settingsDialog"],
             nlohmann::json::parse(R"({"shown": 0, "controls": {}})"));
-  const std::string events = std::string(kToTheExtrasList) + "move " + at + "\nrun 100\nclick " +
+  const std::string events = std::string(kToThePlayerList) + "move " + at + "\nrun 100\nclick " +
                              at + "\nuntil-stop 3000\nstate\n" +
                              "settings FONTSIZE 30\nsettings TXBG_B 200\nsettings CV2 0\n"
                              "settings Vol1 -1500\nsettings FontName IPAゴシック\n"
@@ -93,14 +93,14 @@ std::array<int, 3> PixelAt(const std::filesystem::path& path, int x, int y) {
 
 TEST(DemoSettings, TheWindowColourIsAppliedOnCloseAndDefaultBringsBackTheDesign) {
   TempDir out;
-  const HeadlessRun list = RunHeadless(kDemo, kToTheExtrasList);
+  const HeadlessRun list = RunHeadless(kDemo, kToThePlayerList);
   ASSERT_EQ(list.states.size(), 1u);
   const std::string at = EntryAt(list.states[0], "設定ダイアログ");
   ASSERT_FALSE(at.empty());
   // The message window's bottom-left corner, below the text, after the dialog has closed.
   auto corner = [&](const std::string& name, const std::string& answers) {
     const std::filesystem::path frame = out.path() / (name + ".png");
-    const std::string events = std::string(kToTheExtrasList) + "move " + at + "\nrun 100\nclick " +
+    const std::string events = std::string(kToThePlayerList) + "move " + at + "\nrun 100\nclick " +
                                at + "\nuntil-stop 3000\n" + answers +
                                "settings close\nrun 150\nclick 400 300\nuntil-stop 3000\n" +
                                "frame " + frame.string() + "\n";

@@ -36,7 +36,8 @@ TEST(DemoGame, PlaysThroughItsScenesWithClicks) {
   EXPECT_EQ(s0["page"]["lines"][0], "案内");
   // The player's names default to the configuration's names.
   EXPECT_TRUE(Contains(s0["page"]["lines"], "あなたの名前は水野陽太さんですね。"));
-  EXPECT_EQ(s0["names"][0], "水野");
+  EXPECT_EQ(s0["names"][0], "陽太");
+  EXPECT_EQ(s0["names"][1], "水野");
   EXPECT_EQ(s0["messageBoxes"].size(), 0u);
 
   // The call into "greeting" added one to V001 and returned to main.
