@@ -35,6 +35,13 @@ void TForm1::UpdateMenuState() {
   story(menu::kLoad, load);
 }
 
+void TForm1::ResetMenusForTitle() {
+  SetReplayEntries(false, false);
+  for (int id : {menu::kQuickLoad, menu::kQuickSave, menu::kLoad, menu::kSave}) {
+    platform_.window.SetMenuEntry(PopupMenuId::kStory, id, true, true);
+  }
+}
+
 void TForm1::ApplySettings() {
   // Rebuilding the window look and the glyph cache, and switching to or from full screen,
   // arrive with the window drawing, the glyphs and the screen modes.
