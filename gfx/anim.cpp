@@ -13,6 +13,7 @@
 #include "gfx/window_blit.h"
 #include "platform/cp932.h"
 #include "script/expression.h"
+#include "script/script_faults.h"
 #include "script/system_variables.h"
 #include "shell/main.h"
 #include "text/window_skin.h"
@@ -159,6 +160,7 @@ class MoviePlayer {
 
 void TForm1::PlayMovieAnimation(std::string_view argument, bool quick) {
   const MovieArgs args = ParseMovieArgs(argument);
+  if (!args.interruptible.empty()) ReportIndexOutOfRange(errorLog, scripts, args.interruptible);
   const EntryRef ref = FindEntry(archives, ArchiveFamily::kAnim, args.name);
   if (!ref) return;
   ExpressionContext ctx{vars, random, errorLog};

@@ -225,6 +225,7 @@ void TForm1::RegisterGfxCommands() {
   });
   commands.Register(Command::kPtset, [this](const CommandCall& call) {
     int32_t v[kPtsetFields] = {};
+    ReportIndexOutOfRange(errorLog, scripts, call.argument);
     try {
       ExpressionContext ctx{vars, random, errorLog};
       std::string_view rest = call.argument;

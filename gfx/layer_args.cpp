@@ -6,13 +6,6 @@ namespace qe {
 
 namespace {
 
-std::string_view TrimSpaces(std::string_view text) {
-  const size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  const size_t last = text.find_last_not_of(' ');
-  return text.substr(first, last - first + 1);
-}
-
 int32_t NumberOrZero(std::string_view text) {
   return LeadingNumber(text).value_or(0);
 }
@@ -22,6 +15,13 @@ char UpperAscii(char c) {
 }
 
 }  // namespace
+
+std::string_view TrimSpaces(std::string_view text) {
+  const size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  const size_t last = text.find_last_not_of(' ');
+  return text.substr(first, last - first + 1);
+}
 
 std::vector<std::string_view> CommaFields(std::string_view argument) {
   std::vector<std::string_view> fields;

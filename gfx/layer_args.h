@@ -10,6 +10,9 @@
 
 namespace qe {
 
+// `text` without its leading and trailing spaces (tabs and other blanks are kept).
+std::string_view TrimSpaces(std::string_view text);
+
 // The fields of a "," separated argument, each without surrounding spaces.
 std::vector<std::string_view> CommaFields(std::string_view argument);
 

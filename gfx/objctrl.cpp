@@ -11,6 +11,7 @@
 #include "platform/cp932.h"
 #include "script/conversion_error.h"
 #include "script/expression.h"
+#include "script/script_faults.h"
 #include "shell/main.h"
 #include "text/window_skin.h"
 
@@ -33,7 +34,9 @@ void TForm1::ObjectCommand(std::string_view text) {
   if (call.command == ObjectSub::kNone) return;
   ExpressionContext ctx{vars, random, errorLog};
   auto number = [&](size_t i) -> int32_t {
-    return i < call.fields.size() ? Evaluate(call.fields[i], ctx) : 0;
+    if (i >= call.fields.size()) return 0;
+    ReportIndexOutOfRange(errorLog, scripts, call.fields[i]);
+    return Evaluate(call.fields[i], ctx);
   };
   auto slotAt = [&](int32_t n) -> ObjectSlot* {
     return n >= 0 && n < kObjectSlots ? &objects.slots[static_cast<size_t>(n)] : nullptr;

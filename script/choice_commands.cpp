@@ -3,6 +3,7 @@
 #include "script/choice_switch.h"
 #include "script/conversion_error.h"
 #include "script/expression.h"
+#include "script/script_faults.h"
 #include "script/system_variables.h"
 #include "shell/main.h"
 
@@ -26,6 +27,7 @@ void TForm1::RegisterChoiceCommands() {
 }
 
 bool TForm1::ChoiceCondition(std::string_view text) {
+  ReportIndexOutOfRange(errorLog, scripts, text);
   try {
     ExpressionContext ctx{vars, random, errorLog};
     return EvaluateCondition(text, ctx);

@@ -345,9 +345,7 @@ void ReportConversionError(InterpreterContext& ctx, const std::exception& error)
 }
 
 void ReportIndexOutOfRange(InterpreterContext& ctx, std::string_view text) {
-  if (std::string reason = FirstIndexOutOfRange(text); !reason.empty()) {
-    ctx.log.Add(ScriptFaultEntry(ctx.scripts, reason));
-  }
+  ReportIndexOutOfRange(ctx.log, ctx.scripts, text);
 }
 
 void RunInterpreterStep(InterpreterContext& ctx) {

@@ -2,7 +2,6 @@
 #include "gfx/scene.h"
 #include "script/system_variables.h"
 #include "shell/main.h"
-#include "shell/menu_ids.h"
 
 namespace qe {
 
@@ -17,14 +16,8 @@ void TForm1::ReturnToTitle() {
   // The map screen (mode 4) lets go of its pictures; a shown choice tree ends.
   screens.Mode(run.idleMode).LeaveForTitle();
   screens.Choice(run.choiceMode).LeaveForTitle();
-  Window& w = platform_.window;
-  input.replayEntriesShown = false;
-  w.SetMenuEntry(PopupMenuId::kQuit, menu::kSceneSkip, true, false);
-  w.SetMenuEntry(PopupMenuId::kQuit, menu::kBackToSceneChoice, true, false);
+  menuState.ReturnedToTitle();
   run.returnTarget = 0;
-  for (int id : {menu::kQuickLoad, menu::kQuickSave, menu::kLoad, menu::kSave}) {
-    w.SetMenuEntry(PopupMenuId::kStory, id, true, true);
-  }
   run.systemBoxOpen = 0;
   if (run.choiceMode == 1 || run.choiceMode == 2) {
     // A shown select's plates give way to the scene they covered.

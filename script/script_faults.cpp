@@ -112,4 +112,11 @@ std::string ScriptFaultEntry(const ScriptStore& scripts, std::string_view reason
   return std::string(reason) + ScriptFaultPlace(scripts);
 }
 
+void ReportIndexOutOfRange(DeveloperErrorLog& log, const ScriptStore& scripts,
+                           std::string_view text) {
+  if (std::string reason = FirstIndexOutOfRange(text); !reason.empty()) {
+    log.Add(ScriptFaultEntry(scripts, reason));
+  }
+}
+
 }  // namespace qe

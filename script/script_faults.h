@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "devtools/error_log.h"
 #include "script/script_store.h"
 
 namespace qe {
@@ -37,5 +38,9 @@ std::string MissingAnimationFault(std::string_view name);
 // line N)", for a command that loads another script before it knows whether it failed.
 std::string ScriptFaultPlace(const ScriptStore& scripts);
 std::string ScriptFaultEntry(const ScriptStore& scripts, std::string_view reason);
+// The first index out of range in `text`, an expression, condition or assignment about to be
+// evaluated, goes to the developer error log with the line's place; nothing when none is.
+void ReportIndexOutOfRange(DeveloperErrorLog& log, const ScriptStore& scripts,
+                           std::string_view text);
 
 }  // namespace qe

@@ -99,13 +99,26 @@ void TForm1::DrawQuickButtons(int target) {
   const int column_y = config.TXW_OFS_Y + kQuickColumn.y;
   const int hide_x = config.TXW_OFS_X + kHideButton.x;
   const int hide_y = config.TXW_OFS_Y + kHideButton.y;
+  // In novel mode no window background is composed, so what was saved under the buttons
+  // belongs to an earlier page: on the screen they stand on this page's dimmed frame. The
+  // window's background keeps the buttons drawn over its own picture.
+  Bitmap novel_column, novel_hide;
+  if (page.novel) {
+    Bitmap under;
+    Save(frames.dimmed, column_x, column_y, kQuickColumn.width, kQuickColumn.height, under);
+    DrawQuickColumn(under, quick.buttons, states, novel_column);
+    Save(frames.dimmed, hide_x, hide_y, kHideButton.width, kHideButton.height, under);
+    DrawHideButton(under, quick.hideButton, QuickButtonStateOf(qbtn::kHideWindow), novel_hide);
+  }
+  const Bitmap& column = page.novel ? novel_column : quick.column;
+  const Bitmap& hide = page.novel ? novel_hide : quick.hide;
   if (shown) {
-    Put(quick.column, frames.display, column_x, column_y);
-    Put(quick.hide, frames.display, hide_x, hide_y);
+    Put(column, frames.display, column_x, column_y);
+    Put(hide, frames.display, hide_x, hide_y);
     Put(quick.autoBarDrawn, frames.display, kAutoBarX, kAutoBarY);
     if (target == 1) {
-      PresentDisplayRect(column_x, column_y, quick.column.width(), quick.column.height());
-      PresentDisplayRect(hide_x, hide_y, quick.hide.width(), quick.hide.height());
+      PresentDisplayRect(column_x, column_y, column.width(), column.height());
+      PresentDisplayRect(hide_x, hide_y, hide.width(), hide.height());
       PresentDisplayRect(kAutoBarX, kAutoBarY, quick.autoBarDrawn.width(),
                          quick.autoBarDrawn.height());
     }

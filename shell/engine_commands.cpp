@@ -20,6 +20,7 @@ void TForm1::RegisterShellModule() {
   RegisterShellCommands();
   // Lower folders say the menu lock or the save and load access changed through this.
   menuState.Install([this] { UpdateMenuState(); });
+  menuState.InstallTitleReturn([this] { ResetMenusForTitle(); });
   stateSections.Add(RunStateSection(*this));
 }
 

@@ -95,6 +95,8 @@ class TForm1 : public EngineEvents {
 
   // Recomputes which toolbar buttons and menu entries are enabled (from menuLock, S0, S28).
   void UpdateMenuState();
+  // The menus as a return to the title leaves them (MenuStateNotifier::ReturnedToTitle).
+  void ResetMenusForTitle();
   // How the folders below the shell ask for UpdateMenuState.
   MenuStateNotifier menuState;
   // Re-reads and applies the settings that take effect at once.

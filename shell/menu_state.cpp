@@ -35,6 +35,13 @@ void TForm1::UpdateMenuState() {
   story(menu::kLoad, load);
 }
 
+void TForm1::ResetMenusForTitle() {
+  SetReplayEntries(false, false);
+  for (int id : {menu::kQuickLoad, menu::kQuickSave, menu::kLoad, menu::kSave}) {
+    platform_.window.SetMenuEntry(PopupMenuId::kStory, id, true, true);
+  }
+}
+
 void TForm1::ApplySettings() {
   // The look of the message window: its skin in the player's colour, the face and weight of
   // the game font, the glyphs again, and the story's scene redrawn with them.

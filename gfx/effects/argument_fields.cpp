@@ -1,18 +1,12 @@
 #include "gfx/effects/argument_fields.h"
 
+#include "gfx/layer_args.h"
 #include "platform/cp932_text.h"
 #include "script/script_number.h"
 
 namespace qe {
 
 namespace {
-
-std::string_view TrimSpaces(std::string_view text) {
-  const size_t start = text.find_first_not_of(' ');
-  if (start == std::string_view::npos) return {};
-  const size_t end = text.find_last_not_of(' ');
-  return text.substr(start, end - start + 1);
-}
 
 bool IsSeparator(char c) {
   return c == ',' || c == ':';

@@ -2,6 +2,7 @@
 // special, the comic symbol taken off the window by every composition, and the symbol's key
 // of the state dump.
 #include "gfx/effects/argument_fields.h"
+#include "gfx/layer_args.h"
 #include "shell/main.h"
 
 namespace qe {
@@ -11,12 +12,6 @@ namespace {
 constexpr int32_t kDefaultShakeAmplitude = 20;
 constexpr int32_t kDefaultShakePeriodMs = 50;
 
-std::string_view Trimmed(std::string_view text) {
-  const size_t start = text.find_first_not_of(' ');
-  if (start == std::string_view::npos) return {};
-  return text.substr(start, text.find_last_not_of(' ') - start + 1);
-}
-
 }  // namespace
 
 bool TForm1::SkippingEffects() const {
@@ -25,7 +20,7 @@ bool TForm1::SkippingEffects() const {
 
 void TForm1::RegisterEffectsModule() {
   commands.Register(Command::kEffect, [this](const CommandCall& call) {
-    if (!SkippingEffects()) PlayEffectScript(Trimmed(call.argument));
+    if (!SkippingEffects()) PlayEffectScript(TrimSpaces(call.argument));
     return 1;
   });
   commands.Register(Command::kShake, [this](const CommandCall& call) {

@@ -10,6 +10,7 @@
 #include "modes/credits/roll_pictures.h"
 #include "modes/credits/roll_text.h"
 #include "platform/cp932.h"
+#include "shell/blocking_mode.h"
 #include "shell/main.h"
 #include "text/window_skin.h"
 
@@ -79,9 +80,7 @@ void RunEndRoll(TForm1& e) {
   }
   if (!read->problem.empty()) ReportRollProblem(e, read->problem);
   RunState& run = e.run;
-  run.modalActive = 1;
-  run.effectBusy = 1;
-  run.interruptRequest = 0;
+  EnterBlockingMode(run);
   const RollTextImage text = DrawCredits(e, read->lines);
   const int64_t marker = int64_t{kLinePitch} * read->markerRows[1];
   const int64_t end = int64_t{kLinePitch} * static_cast<int64_t>(read->lines.size()) + kLeadRows;
@@ -106,8 +105,7 @@ void RunEndRoll(TForm1& e) {
     AnswerCloseRequest(e);
     if (run.quitRequested) break;
   }
-  run.modalActive = 0;
-  run.effectBusy = 0;
+  LeaveBlockingMode(run);
 }
 
 }  // namespace qe

@@ -11,6 +11,7 @@
 #include "modes/credits/roll_pictures.h"
 #include "modes/credits/roll_text.h"
 #include "platform/cp932.h"
+#include "shell/blocking_mode.h"
 #include "shell/main.h"
 
 namespace qe {
@@ -82,9 +83,7 @@ void StaffRollScreen::RunStaffRoll() {
   e_.UpdateMenuState();
   control_ = {};
   run.idleMode = idle::kStaffRoll;
-  run.modalActive = 1;
-  run.effectBusy = 1;
-  run.interruptRequest = 0;
+  EnterBlockingMode(run);
   running_ = true;
   std::vector<std::string> lines;
   if (!e_.LoadScript("sroll", kAuxScript)) {
@@ -122,9 +121,7 @@ void StaffRollScreen::RunStaffRoll() {
   e_.PlayMusic(0);
   text_.Clear();
   running_ = false;
-  run.interruptRequest = 0;
-  run.modalActive = 0;
-  run.effectBusy = 0;
+  LeaveBlockingMode(run);
   run.idleMode = idle::kScript;
   run.menuLock = 0;
   e_.UpdateMenuState();

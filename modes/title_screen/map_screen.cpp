@@ -14,6 +14,7 @@
 #include "modes/title_screen/title_screens.h"
 #include "platform/cp932.h"
 #include "script/system_variables.h"
+#include "shell/blocking_mode.h"
 #include "shell/main.h"
 #include "text/window_skin.h"
 
@@ -116,15 +117,11 @@ void TitleScreen::DrawDayPlate(Bitmap& picture) {
 
 void TitleScreen::BeginAnimation() {
   busy_ = true;
-  e_.run.modalActive = 1;
-  e_.run.effectBusy = 1;
-  e_.run.interruptRequest = 0;
+  EnterBlockingMode(e_.run);
 }
 
 void TitleScreen::EndAnimation() {
-  e_.run.interruptRequest = 0;
-  e_.run.modalActive = 0;
-  e_.run.effectBusy = 0;
+  LeaveBlockingMode(e_.run);
   busy_ = false;
 }
 

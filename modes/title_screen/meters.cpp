@@ -3,6 +3,7 @@
 #include "gfx/scene.h"
 #include "modes/title_screen/title_pictures.h"
 #include "modes/title_screen/title_screens.h"
+#include "shell/blocking_mode.h"
 #include "shell/main.h"
 #include "text/window_skin.h"
 
@@ -36,9 +37,7 @@ void DrawMeters(TForm1& e, Bitmap& picture, int32_t a, int32_t b, int32_t c) {
 
 void ShowParameterChange(TForm1& e) {
   RunState& run = e.run;
-  run.modalActive = 1;
-  run.effectBusy = 1;
-  run.interruptRequest = 0;
+  EnterBlockingMode(run);
   VariableState& v = e.vars;
   Bitmap shown = e.frames.display;
   DrawMeterBase(e, shown);
@@ -55,9 +54,7 @@ void ShowParameterChange(TForm1& e) {
   v.V(41) = v.V(21);
   v.V(42) = v.V(22);
   e.ShowFrame(e.frames.display);
-  run.interruptRequest = 0;
-  run.modalActive = 0;
-  run.effectBusy = 0;
+  LeaveBlockingMode(run);
 }
 
 }  // namespace qe

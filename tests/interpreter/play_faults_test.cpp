@@ -82,6 +82,9 @@ struct FaultCase {
 
 TEST(PlayFaults, EachFaultIsToldWithTheReasonTheCheckGives) {
   const std::string config = "_config";
+  const std::string kV1000OnLine1 =
+      "index out of range: \"V1000\" is not one of V000-V999 (V100 followed by the digits 0) "
+      "(main, line 1)";
   const FaultCase cases[] = {
       {"a variable index in an assignment",
        {{config, ";\n"}, {"main", "!V1000=5\nafter\n"}},
@@ -94,6 +97,31 @@ TEST(PlayFaults, EachFaultIsToldWithTheReasonTheCheckGives) {
        {},
        {"index out of range: \"G12\" is not one of G0-G9 (G1 followed by the digits 2) "
         "(main, line 1)"},
+       "after"},
+      {"a variable index in a parts blit",
+       {{config, ";\n"}, {"main", "*ptset 0,0,V1000,10,0,0\nafter\n"}},
+       {},
+       {kV1000OnLine1},
+       "after"},
+      {"a variable index in an object's position",
+       {{config, ";\n"}, {"main", "*obj_fix 0,V1000,0\nafter\n"}},
+       {},
+       {kV1000OnLine1},
+       "after"},
+      {"a variable index in an animation's interruptible field",
+       {{config, ";\n"}, {"main", "*anim NONE,0,0,V1000\nafter\n"}},
+       {},
+       {kV1000OnLine1},
+       "after"},
+      {"a variable index in a switch entry's condition",
+       {{config, ";\n"}, {"main", "*switch\n{(V1000=1)\n!V002=1\n{\n!V002=2\n}\nafter\n"}},
+       {},
+       {kV1000OnLine1},
+       "after"},
+      {"a variable index in a choice entry's condition",
+       {{config, ";\n"}, {"main", "*select\n{(V1000=1)one\n!V002=1\n{two\n!V002=2\n}\nafter\n"}},
+       {},
+       {kV1000OnLine1},
        "after"},
       {"indexes of the right width and numbers after them",
        {{config, ";\n"}, {"main", "!V001=1000;S010=R1000+V001\nafter\n"}},

@@ -348,5 +348,39 @@ TEST_F(QuickButtonsTest, TheWindowAndTheScriptsScreensDrawTheButtonsWithTheirSta
   EXPECT_EQ(on_window(auto_button), kNormal);
 }
 
+TEST_F(QuickButtonsTest, InNovelModeTheColumnShowsTheCurrentPageUnderIt) {
+  struct Case {
+    const char* what;
+    const char* script;
+  };
+  // Each stops first over a yellow scene, then on a novel page over a blue one.
+  const Case cases[] = {
+      {"after a windowed page", "@gra Sgg0\nあ▼\n@mode 1\n@gra S00g\nい▼\n"},
+      {"after a novel page", "@mode 1\n@gra Sgg0\nあ▼\n@gra S00g\nい▼\n"},
+  };
+  // Where no button covers the column (the gap below quick save) and the hide button, which
+  // has no picture here.
+  const Point gap{kColumnX + 10, kColumnY + 21};
+  const Point hide = On(qbtn::kHideWindow);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Story(c.script);
+    RunToStop();
+    Click({400, 300});
+    RunToStop();
+    TForm1& e = engine();
+    ASSERT_TRUE(e.page.novel);
+    ASSERT_EQ(e.frames.scene.Pixel(400, 300)[0], 255);  // the blue scene
+    for (Point p : {gap, hide}) {
+      SCOPED_TRACE(std::to_string(p.x) + "," + std::to_string(p.y));
+      EXPECT_EQ(std::memcmp(e.frames.display.Pixel(p.x, p.y), e.frames.dimmed.Pixel(p.x, p.y), 3),
+                0);
+      EXPECT_EQ(std::memcmp(window_.surface() + (p.y * 800 + p.x) * 3,
+                            e.frames.dimmed.Pixel(p.x, p.y), 3),
+                0);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace qe

@@ -184,5 +184,31 @@ TEST_F(StoryMenusTest, TheQuitEntriesCloseTheWindowAndTheQuitButtonOpensItsMenu)
   EXPECT_EQ(window_.menuAt().y, 0);
 }
 
+TEST_F(StoryMenusTest, ReturningToTheTitleHidesTheReplayEntriesAndOpensSaveAndLoad) {
+  Start("!S000=0;S028=1\nあ▼\n");
+  Run(2);
+  // As a replayed scene leaves them: its entries shown, saving and loading closed.
+  for (int id : {menu::kSceneSkip, menu::kBackToSceneChoice}) {
+    window_.SetMenuEntry(PopupMenuId::kQuit, id, true, true);
+  }
+  engine().input.replayEntriesShown = true;
+  for (int id : {menu::kQuickLoad, menu::kQuickSave, menu::kLoad, menu::kSave}) {
+    window_.SetMenuEntry(PopupMenuId::kStory, id, false, false);
+  }
+  engine().ReturnToTitle();
+  EXPECT_FALSE(engine().input.replayEntriesShown);
+  for (int id : {menu::kSceneSkip, menu::kBackToSceneChoice}) {
+    SCOPED_TRACE(id);
+    ASSERT_TRUE(Entry(PopupMenuId::kQuit, id));
+    EXPECT_FALSE(Entry(PopupMenuId::kQuit, id)->visible);
+  }
+  for (int id : {menu::kQuickLoad, menu::kQuickSave, menu::kLoad, menu::kSave}) {
+    SCOPED_TRACE(id);
+    ASSERT_TRUE(Entry(PopupMenuId::kStory, id));
+    EXPECT_TRUE(Entry(PopupMenuId::kStory, id)->visible);
+    EXPECT_TRUE(Entry(PopupMenuId::kStory, id)->enabled);
+  }
+}
+
 }  // namespace
 }  // namespace qe
