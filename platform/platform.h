@@ -5,6 +5,7 @@
 
 #include "platform/audio_device.h"
 #include "platform/clock.h"
+#include "platform/developer_tools.h"
 #include "platform/document_opener.h"
 #include "platform/edit_log_dialog.h"
 #include "platform/event_pump.h"
@@ -45,6 +46,8 @@ struct Platform {
   std::string playerDir = {};
   // The recollection-slot naming window. Without it a record keeps its name.
   SlotNameDialog* slotNameDialog = nullptr;
+  // The developer configuration (platform/developer_tools.h); null in a player's run.
+  DeveloperTools* developer = nullptr;
   // The developer's script selector. Without it the selector is never shown.
   ScriptSelectorDialog* scriptSelector = nullptr;
   // The developer's script editor and the edit log its save shows.

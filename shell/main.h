@@ -14,6 +14,7 @@
 #include "data/game_config.h"
 #include "data/player_settings.h"
 #include "data/unlock_lists.h"
+#include "devtools/developer_settings.h"
 #include "devtools/error_log.h"
 #include "devtools/script_tools_state.h"
 #include "gfx/anim_bg_state.h"
@@ -529,6 +530,12 @@ class TForm1 : public EngineEvents {
   void ReturnToRecollection();
   friend class RecollectionMode;
 
+  // --- developer configuration (devtools/) ---
+  // Whether this run is a developer configuration: the developer panel beside the picture and
+  // the authors' windows (`qe run`, `qengine --dev`, `qe play GAME --dev`).
+  bool IsDeveloperConfiguration() const { return platform_.developer != nullptr; }
+  // The run's "developer.ini"; in a player's run it reads the defaults and writes nothing.
+  DeveloperSettings DeveloperSettingsFile() const;
   // --- the authors' script tools (devtools/) ---
   ScriptToolsState scriptTools;
   // "Script Editor" of the developer panel: the running script's source in the editor, modal,

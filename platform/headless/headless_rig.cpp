@@ -4,7 +4,9 @@
 
 namespace qe {
 
-HeadlessRig::HeadlessRig(std::string settings_dir) : settings_(std::move(settings_dir)) {}
+HeadlessRig::HeadlessRig(std::string settings_dir) : settings_(std::move(settings_dir)) {
+  developer_.settingsFolder = settings_.folder();
+}
 
 HeadlessRig::~HeadlessRig() = default;
 
@@ -34,6 +36,7 @@ Platform HeadlessRig::PlatformFor(const HeadlessRigOptions& options) {
       .saveDialog = options.saveDialog,
       .playerDir = options.playerDir,
       .slotNameDialog = &slotNameDialog_,
+      .developer = options.developer ? &developer_ : nullptr,
   };
 }
 

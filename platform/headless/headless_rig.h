@@ -50,6 +50,9 @@ struct HeadlessRigOptions {
   GameFiles* files = nullptr;
   FileWriter* writer = nullptr;
   SaveLoadDialog* saveDialog = nullptr;
+  // Headless runs are developer configurations (`qe run`): "developer.ini" in the rig's
+  // settings folder. False plays as a player's run.
+  bool developer = true;
 };
 
 class HeadlessRig {
@@ -96,6 +99,7 @@ class HeadlessRig {
   std::unique_ptr<FreeTypeFonts> fonts_;
   ScriptedSaveDialog saveDialog_;
   ScriptedSlotNameDialog slotNameDialog_;
+  DeveloperTools developer_;
 };
 
 }  // namespace qe

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <string_view>
 #include <thread>
 
 #include "platform/cp932.h"
@@ -88,18 +89,25 @@ class QtBoxes : public MessageBoxes {
   QWidget* parent_;
 };
 
+// The record with a developer configuration's pieces, before the engine is made from it.
+Platform& WithDeveloper(Platform& platform, DeveloperTools* developer) {
+  platform.developer = developer;
+  return platform;
+}
+
 }  // namespace
 
 struct QtHost::Parts {
-  explicit Parts(const std::string& game_dir)
+  Parts(const std::string& game_dir, bool developer)
       : boxes(&window),
         saveDialog(&window),
         slotNameDialog(&window),
+        developerTools{settings.folder()},
         platform{
             clock, window,         pump,   boxes,  settings, documents,          SystemGameFiles(),
             audio, game_dir,       &fonts, &fonts, &fonts,   SystemFileWriter(), &saveDialog,
             {},    &slotNameDialog},
-        engine(platform),
+        engine(WithDeveloper(platform, developer ? &developerTools : nullptr)),
         driver(engine, boxes, clock) {}
 
   SteadyClock clock;
@@ -112,6 +120,7 @@ struct QtHost::Parts {
   FreeTypeFonts fonts;
   TForm9 saveDialog;
   TForm6 slotNameDialog;
+  DeveloperTools developerTools;
   Platform platform;
   TForm1 engine;
   RunDriver driver;
@@ -119,7 +128,8 @@ struct QtHost::Parts {
   QTimer timer;
 };
 
-QtHost::QtHost(const std::string& game_dir) : parts_(std::make_unique<Parts>(game_dir)) {}
+QtHost::QtHost(const std::string& game_dir, bool developer)
+    : parts_(std::make_unique<Parts>(game_dir, developer)) {}
 
 QtHost::~QtHost() = default;
 
@@ -179,15 +189,23 @@ int QtHost::Exec() {
   return driver.ExitCode();
 }
 
-int RunQtHost(int, char** argv, const std::string& game_dir) {
+bool WantsDeveloperConfiguration(int argc, const char* const* argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::string_view(argv[i]) == "--dev") return true;
+  }
+  return false;
+}
+
+int RunQtHost(int argc, char** argv, const std::string& game_dir) {
   auto lock = InstanceLock::Acquire("VODIZADAVUVI");
   if (!lock) return 1;
 
-  // The command line is not interpreted, not even by the toolkit.
+  // The command line is not handed to the toolkit; only "--dev" is read.
+  const bool developer = WantsDeveloperConfiguration(argc, argv);
   int qt_argc = 1;
   char* qt_argv[] = {argv[0], nullptr};
   QApplication app(qt_argc, qt_argv);
-  QtHost host(game_dir);
+  QtHost host(game_dir, developer);
   return host.Exec();
 }
 

@@ -11,7 +11,8 @@ class TForm1;
 // One run of the engine in a Qt window, in a process that has its QApplication already.
 class QtHost {
  public:
-  explicit QtHost(const std::string& game_dir);
+  // `developer`: a developer configuration (the developer panel beside the picture).
+  explicit QtHost(const std::string& game_dir, bool developer = false);
   ~QtHost();
   QtHost(const QtHost&) = delete;
   QtHost& operator=(const QtHost&) = delete;
@@ -29,7 +30,11 @@ class QtHost {
 };
 
 // Takes the single-instance lock, runs the engine on the game in `game_dir` in a window until
-// it closes and returns the process exit code (1 when another instance runs).
+// it closes and returns the process exit code (1 when another instance runs). The one
+// argument read is "--dev": a developer configuration; every other argument is ignored.
 int RunQtHost(int argc, char** argv, const std::string& game_dir);
+
+// Whether the command line asks for a developer configuration ("--dev" after the program).
+bool WantsDeveloperConfiguration(int argc, const char* const* argv);
 
 }  // namespace qe
