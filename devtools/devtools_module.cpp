@@ -12,6 +12,7 @@ void TForm1::RegisterDevtoolsModule() {
                          errors.push_back(Cp932ToUtf8(e));
                        out["errors"] = errors;
                      }});
+  RegisterScriptToolsModule();
 }
 
 }  // namespace qe

@@ -1,7 +1,11 @@
 // The developer panel's script tools on the engine's side: the script editor and the script
 // selector are shown modally while the interpreter is suspended, and what they return decides
 // where the script goes on.
+#include "devtools/script_editor.h"
 #include "devtools/script_selector.h"
+#include "devtools/script_source_text.h"
+#include "platform/cp932.h"
+#include "platform/file_io.h"
 #include "shell/main.h"
 #include "text/message_page.h"
 
@@ -29,6 +33,15 @@ void TForm1::OpenScriptSelector() {
   run.scriptRunning = 1;
 }
 
+void TForm1::RegisterScriptToolsModule() {
+  stateSections.Add({{"selector"}, [this](nlohmann::json& out) {
+                       nlohmann::json names = nlohmann::json::array();
+                       for (const std::string& n : scriptTools.selectorNames)
+                         names.push_back(Cp932ToUtf8(n));
+                       out["selector"] = {{"names", names}};
+                     }});
+}
+
 std::string TForm1::RunScriptSelector() {
   if (platform_.scriptSelector == nullptr) return {};
   // The names of the main script archive's index.
@@ -43,8 +56,23 @@ std::string TForm1::RunScriptSelector() {
 }
 
 int32_t TForm1::RunScriptEditor(int32_t given) {
-  // The editor's window arrives with its platform interface; until then the position stays.
-  return given;
+  if (platform_.scriptEditor == nullptr) return given;
+  ScriptEditor editor(*this, given);
+  platform_.scriptEditor->ShowModal(editor);
+  return editor.result();
+}
+
+std::optional<std::string> TForm1::ReadSavedScriptSource(const std::string& upperName) {
+  auto saved = scriptTools.savedSources.find(upperName);
+  if (saved == scriptTools.savedSources.end()) return std::nullopt;
+  Result<std::string> bytes = ReadWholeFile(saved->second, kScriptBufferBytes * 2);
+  Result<std::vector<std::string>> lines =
+      bytes ? SplitCp932Source(*bytes) : Result<std::vector<std::string>>(Error{bytes.error()});
+  if (!lines) {
+    errorLog.Add(Utf8ToPrintableCp932(saved->second + ": " + lines.error()));
+    return std::nullopt;
+  }
+  return NegateScriptBytes(ScriptBytesOf(*lines));
 }
 
 }  // namespace qe

@@ -33,6 +33,9 @@ struct EventCommand {
     kDialog,     // dialog save N [COMMENT] | load N | delete N | close
     kPaint,      // paint (the window system asks the scene view to repaint)
     kSlotName,   // slotname ok [TEXT] | cancel (the recollection-slot naming window)
+    kSelector,   // selector mask TEXT | choose NAME | close (the script selector)
+    kEditor,     // editor line N TEXT | save | restart (the script editor)
+    kEditLog,    // editlog note TEXT | save (the edit log)
   };
   Kind kind = Kind::kRun;
   int line = 0;
@@ -54,6 +57,7 @@ struct EventCommand {
   int slot = 0;                                        // dialog
   bool hasText = false;
   std::string text;  // dialog save: the comment; slotname ok: the name (UTF-8)
+  int scriptLine = 0;  // editor line
 
   // Input commands reach the engine's window events; the others drive the host.
   bool IsInput() const;

@@ -37,6 +37,9 @@ Platform HeadlessRig::PlatformFor(const HeadlessRigOptions& options) {
       .playerDir = options.playerDir,
       .slotNameDialog = &slotNameDialog_,
       .developer = options.developer ? &developer_ : nullptr,
+      .scriptSelector = options.developer ? &scriptSelector_ : nullptr,
+      .scriptEditor = options.developer ? &scriptEditor_ : nullptr,
+      .editLog = options.developer ? &editLog_ : nullptr,
   };
 }
 

@@ -19,6 +19,7 @@
 #include "platform/headless/headless_window.h"
 #include "platform/headless/scripted_boxes.h"
 #include "platform/headless/scripted_save_dialog.h"
+#include "platform/headless/scripted_script_tools.h"
 #include "platform/headless/scripted_slot_name_dialog.h"
 #include "platform/headless/virtual_clock.h"
 #include "platform/ini_settings_store.h"
@@ -81,6 +82,10 @@ class HeadlessRig {
   ScriptedSaveDialog& saveDialog() { return saveDialog_; }
   // The recollection-slot naming window every engine on the rig uses.
   ScriptedSlotNameDialog& slotNameDialog() { return slotNameDialog_; }
+  // The developer's script selector, script editor and edit log.
+  ScriptedScriptSelector& scriptSelector() { return scriptSelector_; }
+  ScriptedScriptEditor& scriptEditor() { return scriptEditor_; }
+  ScriptedEditLog& editLog() { return editLog_; }
 
  private:
   class IdlePump : public EventPump {
@@ -99,6 +104,9 @@ class HeadlessRig {
   std::unique_ptr<FreeTypeFonts> fonts_;
   ScriptedSaveDialog saveDialog_;
   ScriptedSlotNameDialog slotNameDialog_;
+  ScriptedScriptSelector scriptSelector_;
+  ScriptedScriptEditor scriptEditor_;
+  ScriptedEditLog editLog_;
   DeveloperTools developer_;
 };
 
