@@ -387,7 +387,7 @@ bool ScriptEditor::Save() {
   input.lines = view_.lines;
   input.categories = categories_;
   input.lastLine = lastLine_;
-  input.scriptName = view_.title;
+  input.scriptName = UpperSjis(view_.title);
   input.sourcePath = sourcePath_;
   input.folder = engine_.scriptTools.sources.folder;
   input.user = FromUtf8(OperatingSystemUserName());
@@ -409,6 +409,8 @@ bool ScriptEditor::Save() {
   const std::vector<int32_t> newMap = LineMapOf(log.written());
   engine_.LoadScript(engine_.scripts.currentName, kMainScript);
   result_ = newMap.empty() ? 0 : newMap[std::min(line, newMap.size() - 1)];
+  // The load starts the buffer from its top; the script goes on at its line.
+  engine_.scripts.main.pos = std::min(result_, engine_.scripts.main.size);
   return true;
 }
 

@@ -19,6 +19,8 @@ void TForm1::OpenScriptEditor() {
     ClearPageText(page);
     interp.needLine = true;
     scripts.main.pos = returned;
+    // The script goes on at once from there: a click hold it stood at is over.
+    run.sleepTicks = 0;
   }
   run.scriptRunning = 1;
 }
@@ -30,6 +32,8 @@ void TForm1::OpenScriptSelector() {
   scripts.currentName = chosen;
   LoadScript(chosen, kMainScript);
   ResetInterpreterWait();
+  // The chosen script runs at once: a click hold the old one stood at is over.
+  run.sleepTicks = 0;
   run.scriptRunning = 1;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 #include <string>
 
+#include "platform/developer_input.h"
 #include "platform/input.h"
 #include "platform/window.h"
 
@@ -39,6 +40,8 @@ class EngineEvents {
   virtual void MenuClosed(PopupMenuId) {}
   // The window system asks the scene view to repaint itself (it was uncovered).
   virtual void PBPaint() {}
+  // An action on a developer window (the panel, the flag editor): developer configurations.
+  virtual void DeveloperAction(const DeveloperInput&) {}
 
   // The caption of the standard error display (CP932).
   virtual const std::string& ApplicationTitle() const = 0;

@@ -118,6 +118,14 @@ void TForm1::SyncGlobalData(bool startUp) {
       log(std::string(kGlobalFlagsBackup) + ": " + from_backup.error());
     }
   }
+  // After the flag editor: the stored bits are not merged in this once (memory holds them all
+  // since start-up, less those the author cleared). The read marks merge as always.
+  if (saves.nextSyncKeepsMemory && !startUp) {
+    file.scenes.ClearAll();
+    file.cgSeen.ClearAll();
+    file.recollection.ClearAll();
+    saves.nextSyncKeepsMemory = false;
+  }
   // 2, 3.
   GlobalFlags memory{vars.flagsE, vars.cgSeen, vars.recollection, vars.readMarks};
   MergeGlobalFlags(memory, file, startUp);

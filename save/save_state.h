@@ -23,6 +23,10 @@ struct SaveState {
   // "kaiso.dat" could not be read and could not be kept aside as "kaiso.dat.bad": it is not
   // written this run, so nothing of it is lost.
   bool recollectionFileHeld = false;
+  // The flag editor was opened: the next synchronisation of the global data writes the scene,
+  // CG and recollection bits as memory holds them instead of merging in the stored file's, so
+  // bits the author cleared stay cleared. The stored file is never deleted for it.
+  bool nextSyncKeepsMemory = false;
   // The errors of the player files already in the developer error log: a file that cannot be
   // written is told once, not at every synchronisation.
   std::set<std::string> reportedFileErrors;

@@ -30,6 +30,7 @@ void TForm1::Timer1Timer() {
   // The movie countdown and the watch list arrive with their subsystems, before the mode's
   // step.
   if (!run.configScreenOpen) SymbolTick();
+  RefreshWatches();
   screens.Mode(run.idleMode).TimerStep();
 }
 

@@ -187,6 +187,8 @@ void TForm1::EngineInit() {
   LoadRecollectionList();
   LoadSpriteSets();
   screens.StartUp();
+  // The developer panel, in a developer configuration.
+  StartDeveloperPanel();
 }
 
 void TForm1::ReadSettingsAndPlaceWindow() {

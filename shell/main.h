@@ -15,6 +15,7 @@
 #include "data/player_settings.h"
 #include "data/unlock_lists.h"
 #include "devtools/developer_settings.h"
+#include "devtools/developer_state.h"
 #include "devtools/error_log.h"
 #include "devtools/script_tools_state.h"
 #include "gfx/anim_bg_state.h"
@@ -536,6 +537,19 @@ class TForm1 : public EngineEvents {
   bool IsDeveloperConfiguration() const { return platform_.developer != nullptr; }
   // The run's "developer.ini"; in a player's run it reads the defaults and writes nothing.
   DeveloperSettings DeveloperSettingsFile() const;
+  // The developer panel (devtools/debug_panel.cpp): shown at the end of start-up with the
+  // stored switch and watch list; its actions; the watch refresh of every timer tick.
+  DebugPanelState debugPanel;
+  void StartDeveloperPanel();
+  void DeveloperAction(const DeveloperInput& input) override;
+  void AddWatch(std::string_view typedCp932);
+  void DeleteWatch(int index);
+  void ToggleEditEnabled(bool enabled);
+  void RefreshWatches();
+  // The flag editor (devtools/flag_editor.cpp), not modal.
+  FlagEditorState flagEditor;
+  void OpenFlagEditor();
+  void FlagEditorAction(const DeveloperInput& input);
   // --- the authors' script tools (devtools/) ---
   ScriptToolsState scriptTools;
   // "Script Editor" of the developer panel: the running script's source in the editor, modal,

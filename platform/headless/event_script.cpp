@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "platform/cp932.h"
+#include "platform/headless/scripted_developer.h"
 
 namespace qe {
 
@@ -202,6 +203,11 @@ Status ParseCommand(std::vector<std::string> words, EventCommand* cmd) {
       cmd->text += p.words[i];
     }
     cmd->hasText = p.words.size() > 2;
+  } else if (name == "panel" || name == "flags") {
+    cmd->kind = K::kDeveloper;
+    Result<std::vector<DeveloperInput>> actions = ParseDeveloperCommand(p.words);
+    if (!actions) return Error{actions.error()};
+    cmd->developer = std::move(*actions);
   } else if (name == "selector" || name == "editor" || name == "editlog") {
     cmd->kind = name == "selector" ? K::kSelector : name == "editor" ? K::kEditor : K::kEditLog;
     const std::string usage = name == "selector" ? "mask TEXT, choose NAME or close"
@@ -257,6 +263,7 @@ bool EventCommand::IsInput() const {
     case Kind::kToolbar:
     case Kind::kMenu:
     case Kind::kPaint:
+    case Kind::kDeveloper:
       return true;
     default:
       return false;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/developer_input.h"
 #include "platform/input.h"
 #include "platform/result.h"
 #include "platform/window.h"
@@ -33,6 +34,7 @@ struct EventCommand {
     kDialog,     // dialog save N [COMMENT] | load N | delete N | close
     kPaint,      // paint (the window system asks the scene view to repaint)
     kSlotName,   // slotname ok [TEXT] | cancel (the recollection-slot naming window)
+    kDeveloper,  // panel ... | flags ... (the developer panel and the flag editor)
     kSelector,   // selector mask TEXT | choose NAME | close (the script selector)
     kEditor,     // editor line N TEXT | save | restart (the script editor)
     kEditLog,    // editlog note TEXT | save (the edit log)
@@ -56,8 +58,9 @@ struct EventCommand {
   std::string action;                                  // dialog: save, load, delete or close
   int slot = 0;                                        // dialog
   bool hasText = false;
-  std::string text;  // dialog save: the comment; slotname ok: the name (UTF-8)
-  int scriptLine = 0;  // editor line
+  std::string text;                       // dialog save: the comment; slotname ok: the name (UTF-8)
+  std::vector<DeveloperInput> developer;  // panel, flags: the window actions in order
+  int scriptLine = 0;                     // editor line
 
   // Input commands reach the engine's window events; the others drive the host.
   bool IsInput() const;

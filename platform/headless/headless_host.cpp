@@ -273,6 +273,7 @@ int HeadlessHost::RunCommands(const std::vector<EventCommand>& commands) {
   driver_->afterHandler = [this] { PrintNewErrors(); };
   window().onCloseRequest = [this] { driver_->RequestClose(); };
   input_ = std::make_unique<ScriptedInput>(window(), *driver_);
+  input_->SetDeveloperWindows(&rig_.debugPanel(), &rig_.flagEditor());
   input_->onRefused = [](const EventCommand& input, const std::string& why) {
     std::fprintf(stderr, "event script line %d: %s\n", input.line, why.c_str());
   };

@@ -6,6 +6,8 @@ namespace qe {
 
 HeadlessRig::HeadlessRig(std::string settings_dir) : settings_(std::move(settings_dir)) {
   developer_.settingsFolder = settings_.folder();
+  developer_.panel = &debugPanel_;
+  developer_.flagEditor = &flagEditor_;
 }
 
 HeadlessRig::~HeadlessRig() = default;

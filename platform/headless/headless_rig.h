@@ -18,6 +18,7 @@
 #include "platform/headless/headless_audio.h"
 #include "platform/headless/headless_window.h"
 #include "platform/headless/scripted_boxes.h"
+#include "platform/headless/scripted_developer.h"
 #include "platform/headless/scripted_save_dialog.h"
 #include "platform/headless/scripted_script_tools.h"
 #include "platform/headless/scripted_slot_name_dialog.h"
@@ -82,6 +83,9 @@ class HeadlessRig {
   ScriptedSaveDialog& saveDialog() { return saveDialog_; }
   // The recollection-slot naming window every engine on the rig uses.
   ScriptedSlotNameDialog& slotNameDialog() { return slotNameDialog_; }
+  // The developer panel and the flag editor of developer engines on the rig.
+  ScriptedDebugPanel& debugPanel() { return debugPanel_; }
+  ScriptedFlagEditor& flagEditor() { return flagEditor_; }
   // The developer's script selector, script editor and edit log.
   ScriptedScriptSelector& scriptSelector() { return scriptSelector_; }
   ScriptedScriptEditor& scriptEditor() { return scriptEditor_; }
@@ -104,6 +108,8 @@ class HeadlessRig {
   std::unique_ptr<FreeTypeFonts> fonts_;
   ScriptedSaveDialog saveDialog_;
   ScriptedSlotNameDialog slotNameDialog_;
+  ScriptedDebugPanel debugPanel_;
+  ScriptedFlagEditor flagEditor_;
   ScriptedScriptSelector scriptSelector_;
   ScriptedScriptEditor scriptEditor_;
   ScriptedEditLog editLog_;

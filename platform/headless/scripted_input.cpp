@@ -4,6 +4,21 @@
 
 namespace qe {
 
+void ScriptedInput::DeliverDeveloper(const EventCommand& input) {
+  if (!panel_ || !flagEditor_) {
+    Refuse(input, "this run has no developer windows");
+    return;
+  }
+  if (std::string why = DeveloperRefusal(input.developer, *panel_, *flagEditor_); !why.empty()) {
+    Refuse(input, why);
+    return;
+  }
+  for (const DeveloperInput& action : input.developer) {
+    if (action.kind == DeveloperInput::Kind::kFlagClosed) flagEditor_->Close();
+    driver_.Input([&](EngineEvents& e) { e.DeveloperAction(action); });
+  }
+}
+
 const char* ToolbarButtonName(ToolbarButton button) {
   switch (button) {
     case ToolbarButton::kQuit:
@@ -128,6 +143,9 @@ void ScriptedInput::Deliver(const EventCommand& input) {
     case K::kPaint:
       // An uncovered window repaints whatever menu is open over it.
       driver_.Input([](EngineEvents& e) { e.PBPaint(); });
+      break;
+    case K::kDeveloper:
+      DeliverDeveloper(input);
       break;
     default:
       break;

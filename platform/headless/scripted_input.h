@@ -10,6 +10,7 @@
 
 #include "platform/headless/event_script.h"
 #include "platform/headless/headless_window.h"
+#include "platform/headless/scripted_developer.h"
 #include "platform/run_driver.h"
 
 namespace qe {
@@ -30,6 +31,13 @@ class ScriptedInput {
   // key the open menu took): the command and why.
   std::function<void(const EventCommand&, const std::string&)> onRefused;
 
+  // The developer windows the `panel` and `flags` commands act on; without them those
+  // commands are refused.
+  void SetDeveloperWindows(ScriptedDebugPanel* panel, ScriptedFlagEditor* flagEditor) {
+    panel_ = panel;
+    flagEditor_ = flagEditor;
+  }
+
  private:
   struct Pending {
     int64_t at;
@@ -41,10 +49,13 @@ class ScriptedInput {
   // The player closed the open pop-up menu without a choice; the engine is told.
   void CloseOpenMenu();
   void Refuse(const EventCommand& input, const std::string& why);
+  void DeliverDeveloper(const EventCommand& input);
 
   HeadlessWindow& window_;
   RunDriver& driver_;
   std::deque<Pending> queue_;
+  ScriptedDebugPanel* panel_ = nullptr;
+  ScriptedFlagEditor* flagEditor_ = nullptr;
 };
 
 // The name of a toolbar button in the event script and the state dump.

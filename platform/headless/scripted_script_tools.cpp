@@ -18,6 +18,8 @@ void Say(const char* dialog, const std::string& what) {
 }  // namespace
 
 void ScriptedScriptSelector::ShowModal(ScriptSelectorActions& actions) {
+  // The timer runs while the author looks at the list: a kept mask filters it at once.
+  for (int i = 0; i < kTypingPauseTicks; ++i) actions.TimerTick();
   while (true) {
     if (answers_.empty()) {
       Say("script selector", "no answer left, closed as by its close button");
@@ -48,7 +50,7 @@ void ScriptedScriptEditor::ShowModal(ScriptEditorActions& actions) {
   if (!actions.View().problem.empty()) Say("script editor", actions.View().problem);
   while (true) {
     if (answers_.empty()) {
-      Say("script editor", "no answer left, closed as by \xe9\x96\x89\xe3\x81\x98\xe3\x82\x8b");
+      Say("script editor", Sjis("no answer left, closed as by 閉じる"));
       actions.Close(-1, -1);
       return;
     }

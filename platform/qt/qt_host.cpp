@@ -14,6 +14,7 @@
 #include "platform/ini_settings_store.h"
 #include "platform/os.h"
 #include "platform/qt/qt_save_dialog.h"
+#include "platform/qt/qt_script_tools.h"
 #include "platform/qt/qt_slot_name_dialog.h"
 #include "platform/qt/qt_window.h"
 #include "platform/run_driver.h"
@@ -90,8 +91,15 @@ class QtBoxes : public MessageBoxes {
 };
 
 // The record with a developer configuration's pieces, before the engine is made from it.
-Platform& WithDeveloper(Platform& platform, DeveloperTools* developer) {
+Platform& WithDeveloper(Platform& platform, DeveloperTools* developer,
+                        ScriptSelectorDialog* selector, ScriptEditorDialog* editor,
+                        EditLogDialog* editLog) {
   platform.developer = developer;
+  if (developer != nullptr) {
+    platform.scriptSelector = selector;
+    platform.scriptEditor = editor;
+    platform.editLog = editLog;
+  }
   return platform;
 }
 
@@ -107,7 +115,11 @@ struct QtHost::Parts {
             clock, window,         pump,   boxes,  settings, documents,          SystemGameFiles(),
             audio, game_dir,       &fonts, &fonts, &fonts,   SystemFileWriter(), &saveDialog,
             {},    &slotNameDialog},
-        engine(WithDeveloper(platform, developer ? &developerTools : nullptr)),
+        scriptSelector(&window),
+        scriptEditor(&window),
+        editLog(&window),
+        engine(WithDeveloper(platform, developer ? &developerTools : nullptr, &scriptSelector,
+                             &scriptEditor, &editLog)),
         driver(engine, boxes, clock) {}
 
   SteadyClock clock;
@@ -122,6 +134,9 @@ struct QtHost::Parts {
   TForm6 slotNameDialog;
   DeveloperTools developerTools;
   Platform platform;
+  TForm5 scriptSelector;
+  TForm3 scriptEditor;
+  TForm7 editLog;
   TForm1 engine;
   RunDriver driver;
   QTimer idle;

@@ -99,7 +99,7 @@ TEST(ScriptSourceText, LinesAndTheirReadPositions) {
   Result<std::vector<std::string>> lines = SplitCp932Source("ab\r\n\x82\xa0x\ncd");
   ASSERT_TRUE(lines);
   EXPECT_EQ(*lines, (std::vector<std::string>{"ab", "\x82\xa0x", "cd"}));
-  EXPECT_EQ(ScriptBytesOf(*lines), std::string("ab\0\x82\xa0x\0cd\0", 11));
+  EXPECT_EQ(ScriptBytesOf(*lines), std::string("ab\0\x82\xa0x\0cd\0", 10));
   EXPECT_EQ(JoinSourceLines(*lines), "ab\r\n\x82\xa0x\r\ncd\r\n");
   const std::vector<int32_t> map = LineMapOf(*lines);
   EXPECT_EQ(map, (std::vector<int32_t>{0, 3, 7}));
