@@ -192,11 +192,11 @@ void TForm3::ShowModal(ScriptEditorActions& actions) {
   const ScriptEditorView& v = actions.View();
   QDialog dialog(ShownParent(parent_));
   dialog.setWindowTitle(Text(v.title));
-  dialog.setFixedSize(1240, 760);
+  dialog.setFixedSize(1390, 760);
   if (v.left >= 0 && v.top >= 0) dialog.move(v.left, v.top);
 
   auto* Memo1 = new QPlainTextEdit(&dialog);
-  Memo1->setGeometry(10, 10, 600, 640);
+  Memo1->setGeometry(10, 10, 400, 640);
   Memo1->setStyleSheet(QStringLiteral("QPlainTextEdit { color: white; background: #000080; }"));
   QFont font(QStringLiteral("MS UI Gothic"));
   font.setPointSize(v.fontSize);
@@ -205,8 +205,14 @@ void TForm3::ShowModal(ScriptEditorActions& actions) {
   QString source;
   for (size_t i = 0; i < v.lines.size(); ++i) source += (i ? "\n" : "") + Text(v.lines[i]);
   Memo1->setPlainText(source);
+  // The line the script stands at, four lines from the top: from the end up to the top line, so
+  // that it comes to stand first.
   QTimer::singleShot(0, Memo1, [Memo1, top = v.topLine] {
-    Memo1->verticalScrollBar()->setValue(top);
+    Memo1->moveCursor(QTextCursor::End);
+    Memo1->ensureCursorVisible();
+    QTextCursor at(Memo1->document()->findBlockByNumber(top));
+    Memo1->setTextCursor(at);
+    Memo1->ensureCursorVisible();
   });
   auto linesOf = [Memo1] {
     std::vector<std::string> lines;
@@ -221,7 +227,7 @@ void TForm3::ShowModal(ScriptEditorActions& actions) {
   // The search.
   auto* words = new QGroupBox(QString::fromUtf8("一致ワード(頭に # をつけるとバストアップ・トリミング）"),
                               &dialog);
-  words->setGeometry(620, 10, 610, 90);
+  words->setGeometry(420, 10, 610, 90);
   QLineEdit* Edit[kEditorWords];
   QRadioButton* Radio[kEditorWords];
   for (int i = 0; i < kEditorWords; ++i) {
@@ -232,47 +238,47 @@ void TForm3::ShowModal(ScriptEditorActions& actions) {
   }
   if (v.checkedWord >= 0 && v.checkedWord < kEditorWords) Radio[v.checkedWord]->setChecked(true);
   auto* Edit18 = new QLineEdit(Text(v.secondWord), &dialog);
-  Edit18->setGeometry(620, 108, 120, 24);
+  Edit18->setGeometry(420, 108, 120, 24);
   auto* modes = new QButtonGroup(&dialog);
   const char* modeNames[] = {"AND", "OR", "NOT"};
   for (int i = 0; i < 3; ++i) {
     auto* r = new QRadioButton(QString::fromUtf8(modeNames[i]), &dialog);
-    r->setGeometry(750 + i * 60, 108, 60, 24);
+    r->setGeometry(550 + i * 60, 108, 60, 24);
     modes->addButton(r, i);
   }
   modes->button(v.mode)->setChecked(true);
   auto* trimLabel = new QLabel(QString::fromUtf8("トリム開始位置"), &dialog);
-  trimLabel->setGeometry(940, 108, 90, 24);
+  trimLabel->setGeometry(740, 108, 90, 24);
   auto* CSpinEdit1 = new QSpinBox(&dialog);
-  CSpinEdit1->setGeometry(1030, 108, 60, 24);
+  CSpinEdit1->setGeometry(830, 108, 60, 24);
   CSpinEdit1->setRange(0, 300);
   CSpinEdit1->setValue(v.trimStart);
   auto* sizeLabel = new QLabel(QString::fromUtf8("トリムサイズ"), &dialog);
-  sizeLabel->setGeometry(1095, 108, 75, 24);
+  sizeLabel->setGeometry(895, 108, 75, 24);
   auto* CSpinEdit2 = new QSpinBox(&dialog);
-  CSpinEdit2->setGeometry(1170, 108, 60, 24);
+  CSpinEdit2->setGeometry(970, 108, 60, 24);
   CSpinEdit2->setRange(100, 600);
   CSpinEdit2->setValue(v.trimSize);
   auto* Button6 = new QPushButton(QString::fromUtf8("検索"), &dialog);
-  Button6->setGeometry(620, 138, 80, 26);
+  Button6->setGeometry(420, 138, 80, 26);
   auto* Edit9 = new QLineEdit(Text(v.filterName), &dialog);
-  Edit9->setGeometry(710, 138, 120, 26);
+  Edit9->setGeometry(510, 138, 120, 26);
   auto* Button1 = new QPushButton(QString::fromUtf8("→"), &dialog);
-  Button1->setGeometry(835, 138, 40, 26);
+  Button1->setGeometry(635, 138, 40, 26);
   auto* Button7 = new QPushButton(QStringLiteral("Del"), &dialog);
-  Button7->setGeometry(880, 138, 50, 26);
+  Button7->setGeometry(680, 138, 50, 26);
   auto* ListBox1 = new QListWidget(&dialog);
-  ListBox1->setGeometry(940, 138, 290, 60);
+  ListBox1->setGeometry(740, 138, 290, 60);
 
   auto* Image1 = new PictureLabel(&dialog);
   Image1->setMouseTracking(true);
-  Image1->setGeometry(270, 205, kEditorBrowserWidth, kEditorBrowserHeight);
+  Image1->setGeometry(420, 205, kEditorBrowserWidth, kEditorBrowserHeight);
   auto* Image2 = new PictureLabel(&dialog);
-  Image2->setGeometry(620, 515, kEditorPreviewWidth, kEditorPreviewHeight);
+  Image2->setGeometry(420, 515, kEditorPreviewWidth, kEditorPreviewHeight);
 
   // The composer.
   auto* place = new QGroupBox(QString::fromUtf8("立ち指定(BGを指定するときは注意）"), &dialog);
-  place->setGeometry(915, 510, 315, 170);
+  place->setGeometry(715, 510, 315, 170);
   const char* placeNames[kEditorPositions] = {"BG", "１体", "左", "右", "", "", ""};
   QRadioButton* Place[kEditorPositions];
   QLineEdit* Field[kEditorPositions];
@@ -292,7 +298,7 @@ void TForm3::ShowModal(ScriptEditorActions& actions) {
   Button5->setGeometry(163, 134, 145, 26);
 
   auto* Edit10 = new QLineEdit(Text(v.folder), &dialog);
-  Edit10->setGeometry(10, 660, 600, 24);
+  Edit10->setGeometry(10, 660, 400, 24);
   auto* fontLabel = new QLabel(QStringLiteral("FontSize"), &dialog);
   fontLabel->setGeometry(10, 695, 60, 26);
   auto* CSpinEdit3 = new QSpinBox(&dialog);
@@ -300,13 +306,13 @@ void TForm3::ShowModal(ScriptEditorActions& actions) {
   CSpinEdit3->setRange(8, 36);
   CSpinEdit3->setValue(v.fontSize);
   auto* Button2 = new QPushButton(QString::fromUtf8("保存"), &dialog);
-  Button2->setGeometry(620, 720, 120, 30);
+  Button2->setGeometry(1040, 680, 160, 30);
   auto* Button3 = new QPushButton(QString::fromUtf8("10行前からスタート"), &dialog);
-  Button3->setGeometry(750, 720, 160, 30);
+  Button3->setGeometry(1040, 720, 160, 30);
   auto* Button4 = new QPushButton(QString::fromUtf8("閉じる"), &dialog);
-  Button4->setGeometry(1110, 720, 120, 30);
+  Button4->setGeometry(1260, 720, 120, 30);
   auto* problem = new QLabel(Text(v.problem), &dialog);
-  problem->setGeometry(140, 695, 470, 26);
+  problem->setGeometry(140, 695, 270, 26);
   problem->setStyleSheet(QStringLiteral("color: #c00000;"));
 
   auto showPictures = [&] {
