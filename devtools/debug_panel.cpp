@@ -95,12 +95,11 @@ void TForm1::DeveloperAction(const DeveloperInput& input) {
     case K::kPress:
       if (input.button == DeveloperInput::Button::kFlags) {
         OpenFlagEditor();
-      } else if (input.button == DeveloperInput::Button::kEditor && !debugPanel.editEnabled) {
-        // A disabled button takes no press.
-      } else if (input.button == DeveloperInput::Button::kEditor) {
-        OpenScriptEditor();
-      } else {
+      } else if (input.button == DeveloperInput::Button::kSelector) {
         OpenScriptSelector();
+      } else if (debugPanel.editEnabled) {
+        // A disabled "Script Editor" takes no press.
+        OpenScriptEditor();
       }
       break;
     default:

@@ -13,8 +13,8 @@ namespace {
 constexpr size_t kUserNameMaxBytes = 256;
 constexpr size_t kLogNameWidth = 12;
 
-const std::array<const char*, kEditCategoryCount> kCategoryNames = {
-    "絵", "コマンド", "変数", "文章", "分岐等", "その他"};
+const std::array<const char*, kEditCategoryCount> kCategoryNames = {"絵",   "コマンド", "変数",
+                                                                    "文章", "分岐等",   "その他"};
 
 }  // namespace
 
@@ -45,7 +45,9 @@ int EditCategoryOfLine(std::string_view line) {
   }
 }
 
-std::string DefaultHandOverNote() { return Sjis("申し送り事項"); }
+std::string DefaultHandOverNote() {
+  return Sjis("申し送り事項");
+}
 
 std::string HistoryEntry(const CalendarTime& time, const std::string& user, int lastLine,
                          int categories, const std::string& note) {
@@ -62,8 +64,12 @@ std::string HistoryEntry(const CalendarTime& time, const std::string& user, int 
   return entry;
 }
 
-std::string HistoryStartMarker() { return Sjis(";◇◆編集履歴ここから◆◇"); }
-std::string HistoryEndMarker() { return Sjis(";◇◆編集履歴ここまで◆◇"); }
+std::string HistoryStartMarker() {
+  return Sjis(";◇◆編集履歴ここから◆◇");
+}
+std::string HistoryEndMarker() {
+  return Sjis(";◇◆編集履歴ここまで◆◇");
+}
 
 std::vector<std::string> HistoryEntriesIn(const std::vector<std::string>& lines, size_t max) {
   const std::string start = HistoryStartMarker();

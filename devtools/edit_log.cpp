@@ -87,8 +87,7 @@ bool EditLog::Save() {
   saved_ = true;
   written_ = std::move(lines);
   // The shared log: newest first.
-  const std::string logPath =
-      (std::filesystem::path(input_.folder) / kEditLogFileName).string();
+  const std::string logPath = (std::filesystem::path(input_.folder) / kEditLogFileName).string();
   std::string log;
   if (Exists(logPath)) {
     Result<std::string> old = ReadWholeFile(logPath, kMaxSourceBytes);

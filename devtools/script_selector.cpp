@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 namespace qe {
 
 namespace {
@@ -59,6 +58,8 @@ bool ScriptSelector::Choose(const std::string& name) {
   return true;
 }
 
-void ScriptSelector::CloseButton() { chosen_.clear(); }
+void ScriptSelector::CloseButton() {
+  chosen_.clear();
+}
 
 }  // namespace qe

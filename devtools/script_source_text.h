@@ -35,6 +35,8 @@ int32_t PositionTenLinesBefore(const std::vector<int32_t>& map, int32_t position
 
 // The first line shown when the editor opens at line `line`: four lines above it, 0 for the
 // first four lines.
-inline size_t TopLineFor(size_t line) { return line > 4 ? line - 4 : 0; }
+inline size_t TopLineFor(size_t line) {
+  return line > 4 ? line - 4 : 0;
+}
 
 }  // namespace qe

@@ -13,6 +13,8 @@
 #include "platform/freetype_fonts.h"
 #include "platform/ini_settings_store.h"
 #include "platform/os.h"
+#include "platform/qt/qt_debug_panel.h"
+#include "platform/qt/qt_flag_editor.h"
 #include "platform/qt/qt_save_dialog.h"
 #include "platform/qt/qt_script_tools.h"
 #include "platform/qt/qt_slot_name_dialog.h"
@@ -110,7 +112,7 @@ struct QtHost::Parts {
       : boxes(&window),
         saveDialog(&window),
         slotNameDialog(&window),
-        developerTools{settings.folder()},
+        developerTools{settings.folder(), &debugPanel, &flagEditor},
         platform{
             clock, window,         pump,   boxes,  settings, documents,          SystemGameFiles(),
             audio, game_dir,       &fonts, &fonts, &fonts,   SystemFileWriter(), &saveDialog,
@@ -132,6 +134,9 @@ struct QtHost::Parts {
   FreeTypeFonts fonts;
   TForm9 saveDialog;
   TForm6 slotNameDialog;
+  // Made in every run, shown only in a developer configuration.
+  QtDebugPanel debugPanel;
+  TForm4 flagEditor;
   DeveloperTools developerTools;
   Platform platform;
   TForm5 scriptSelector;
@@ -156,12 +161,22 @@ TForm1& QtHost::engine() {
   return parts_->engine;
 }
 
+QtDebugPanel& QtHost::debugPanel() {
+  return parts_->debugPanel;
+}
+
+TForm4& QtHost::flagEditor() {
+  return parts_->flagEditor;
+}
+
 int QtHost::Exec() {
   Parts& p = *parts_;
   RunDriver& driver = p.driver;
   p.window.toEngine = [&](const std::function<void(EngineEvents&)>& call) { driver.Input(call); };
   p.window.closeQuery = [&] { return driver.PlayerClose(); };
   p.window.onCloseRequest = [&] { driver.RequestClose(); };
+  p.debugPanel.toEngine = p.window.toEngine;
+  p.flagEditor.toEngine = p.window.toEngine;
 
   // The idle handler runs whenever the event loop has nothing else to do; it paces itself
   // with a short sleep, so the loop never spins.
@@ -184,6 +199,8 @@ int QtHost::Exec() {
     p.idle.stop();
     p.timer.stop();
     p.window.hide();
+    p.debugPanel.hide();
+    p.flagEditor.hide();
     QCoreApplication::quit();
   };
 
@@ -194,6 +211,10 @@ int QtHost::Exec() {
 
   if (!driver.closing()) {
     p.window.show();
+    if (p.engine.IsDeveloperConfiguration()) {
+      p.debugPanel.PlaceBeside(p.window);
+      p.debugPanel.show();
+    }
     p.idle.start();
     arm_timer();
     QCoreApplication::exec();

@@ -5,8 +5,10 @@
 
 namespace qe {
 
+class QtDebugPanel;
 class QtWindow;
 class TForm1;
+class TForm4;
 
 // One run of the engine in a Qt window, in a process that has its QApplication already.
 class QtHost {
@@ -23,6 +25,9 @@ class QtHost {
 
   QtWindow& window();
   TForm1& engine();
+  // The developer windows (shown only in a developer configuration).
+  QtDebugPanel& debugPanel();
+  TForm4& flagEditor();
 
  private:
   struct Parts;
