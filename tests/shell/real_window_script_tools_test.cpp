@@ -1,6 +1,6 @@
 // The Qt host's script selector (TForm5), script editor (TForm3) and edit log (TForm7) on a
 // real X display (Xvfb), each shown modally over a main window and driven from inside its modal
-// loop: its caption, one action, and what the engine's side heard. With QE_DOC_SHOTS naming a
+// loop: its caption, one action, and what the engine's side heard. With QE_DEVTOOLS_SHOTS naming a
 // folder each window is also saved there as a picture (the authors' guide shows them). Without
 // Xvfb the windows close at once and the tests are skipped.
 #include <gtest/gtest.h>
@@ -63,7 +63,7 @@ class RealWindowScriptTools : public ::testing::Test {
           5000);
       if (shown) {
         driven = true;
-        if (const char* dir = std::getenv("QE_DOC_SHOTS")) {
+        if (const char* dir = std::getenv("QE_DEVTOOLS_SHOTS")) {
           dialog->grab().save(QString::fromUtf8(dir) + "/" + shot);
         }
         drive(*dialog);
@@ -103,7 +103,7 @@ TEST_F(RealWindowScriptTools, SelectorFiltersByTheTypedMaskAndExecutesTheChoice)
         ASSERT_TRUE(Button(d, "Executre"));
         QTest::mouseClick(Button(d, "Executre"), Qt::LeftButton);
       },
-      [&] { TForm5(&main_).ShowModal(selector); }, "script-selector.png");
+      [&] { TForm5(&main_).ShowModal(selector); }, "devtools-script-selector.png");
   EXPECT_EQ(selector.chosen(), "EV_B");
 }
 
@@ -122,7 +122,7 @@ TEST_F(RealWindowScriptTools, EditLogSavesTheSourceWithTheNote) {
         QTest::keyClicks(note, "memo");
         QTest::mouseClick(Button(d, "保存"), Qt::LeftButton);
       },
-      [&] { TForm7(&main_).ShowModal(log); }, "edit-log.png");
+      [&] { TForm7(&main_).ShowModal(log); }, "devtools-edit-log.png");
   EXPECT_TRUE(log.saved());
   EXPECT_NE(ReadFile(dir.path() / "ev.s").find(Sjis("[行:2][変数] memo")), std::string::npos);
 }
@@ -200,7 +200,7 @@ TEST_F(RealWindowScriptTools, EditorHandsOnTypedLinesAndRestartsTenLinesEarlier)
         ASSERT_TRUE(Button(d, "閉じる"));
         QTest::mouseClick(Button(d, "10行前からスタート"), Qt::LeftButton);
       },
-      [&] { TForm3(&main_).ShowModal(editor); }, "script-editor.png");
+      [&] { TForm3(&main_).ShowModal(editor); }, "devtools-script-editor.png");
   ASSERT_EQ(editor.typed.size(), 30u);
   EXPECT_EQ(editor.typed[2], "line 3!");
   EXPECT_EQ(editor.caretLine, 3);
