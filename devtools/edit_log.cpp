@@ -75,7 +75,8 @@ bool EditLog::Save() {
   // The source must be a file we may replace before any backup moves.
   std::error_code ec;
   if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(input_.sourcePath, ec))) {
-    view_.problem = Utf8ToPrintableCp932(input_.sourcePath) + Sjis(" は置き換えられるファイルではありません");
+    view_.problem =
+        Utf8ToPrintableCp932(input_.sourcePath) + Sjis(" は置き換えられるファイルではありません");
     return false;
   }
   Status rotated = RotateBackups(writer_, input_.sourcePath);

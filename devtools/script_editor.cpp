@@ -20,7 +20,9 @@ namespace {
 constexpr uint64_t kMaxSourceBytes = UINT64_C(64) << 20;
 constexpr int kFilterFields = 13;
 
-std::string ToUtf8(const std::string& cp932) { return Cp932ToUtf8(cp932); }
+std::string ToUtf8(const std::string& cp932) {
+  return Cp932ToUtf8(cp932);
+}
 std::string FromUtf8(const std::string& utf8) {
   std::string out;
   return Utf8ToCp932(utf8, &out) ? out : Utf8ToPrintableCp932(utf8);
@@ -45,8 +47,7 @@ bool ParseInt(const std::string& text, int* out) {
 }
 
 // Nearest-neighbour stretch of the rectangle `src` of `picture` into (x, y, w, h) of `out`.
-void StretchInto(const Bitmap& picture, TrimRect src, RgbPicture& out, int x, int y, int w,
-                 int h) {
+void StretchInto(const Bitmap& picture, TrimRect src, RgbPicture& out, int x, int y, int w, int h) {
   if (src.width <= 0 || src.height <= 0 || w <= 0 || h <= 0) return;
   for (int dy = 0; dy < h; ++dy) {
     const int oy = y + dy;
@@ -138,7 +139,8 @@ ScriptEditor::ScriptEditor(TForm1& engine, int32_t given)
       sources = *scanned;
     } else {
       sources = ScriptSourceList{};
-      view_.problem = Sjis("スクリプトフォルダを読めません: ") + Utf8ToPrintableCp932(scanned.error());
+      view_.problem =
+          Sjis("スクリプトフォルダを読めません: ") + Utf8ToPrintableCp932(scanned.error());
     }
   }
   if (view_.problem.empty()) {
@@ -241,7 +243,9 @@ void ScriptEditor::Search(int word) {
   KeepFields();
 }
 
-void ScriptEditor::SetFilterName(const std::string& name) { view_.filterName = name; }
+void ScriptEditor::SetFilterName(const std::string& name) {
+  view_.filterName = name;
+}
 
 void ScriptEditor::StoreFilter() {
   if (view_.filterName.empty()) return;
@@ -278,7 +282,9 @@ void ScriptEditor::LoadFilter(int index) {
   KeepFields();
 }
 
-void ScriptEditor::BrowserMove(int x, int y) { cell_ = BrowserCellAt(layout_, x, y); }
+void ScriptEditor::BrowserMove(int x, int y) {
+  cell_ = BrowserCellAt(layout_, x, y);
+}
 
 void ScriptEditor::BrowserDown(bool left, int x, int y) {
   cell_ = BrowserCellAt(layout_, x, y);
@@ -327,7 +333,9 @@ void ScriptEditor::BrowserDown(bool left, int x, int y) {
   DrawPreview();
 }
 
-void ScriptEditor::BrowserUp() { DrawPreview(); }
+void ScriptEditor::BrowserUp() {
+  DrawPreview();
+}
 
 void ScriptEditor::SetField(EditorPosition field, const std::string& text) {
   const int i = static_cast<int>(field);
@@ -377,9 +385,13 @@ void ScriptEditor::Embed(int caretLine) {
   view_.modified = true;
 }
 
-void ScriptEditor::SetFontSize(int size) { view_.fontSize = std::clamp(size, 8, 36); }
+void ScriptEditor::SetFontSize(int size) {
+  view_.fontSize = std::clamp(size, 8, 36);
+}
 
-void ScriptEditor::SetFolder(const std::string& folder) { view_.folder = folder; }
+void ScriptEditor::SetFolder(const std::string& folder) {
+  view_.folder = folder;
+}
 
 bool ScriptEditor::Save() {
   if (!view_.modified || !readable_) return false;
@@ -441,8 +453,9 @@ void ScriptEditor::KeepFields() {
 void ScriptEditor::WriteSettings(int left, int top) {
   DeveloperSettings settings = engine_.DeveloperSettingsFile();
   for (int n = 0; n < kDeveloperFilterCount; ++n) {
-    const std::string text =
-        static_cast<size_t>(n) < filterTexts_.size() ? ToUtf8(filterTexts_[static_cast<size_t>(n)]) : "";
+    const std::string text = static_cast<size_t>(n) < filterTexts_.size()
+                                 ? ToUtf8(filterTexts_[static_cast<size_t>(n)])
+                                 : "";
     if (text.empty() && settings.Filter(n).empty()) continue;
     settings.SetFilter(n, text);
   }

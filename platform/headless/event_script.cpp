@@ -216,16 +216,14 @@ Status ParseCommand(std::vector<std::string> words, EventCommand* cmd) {
     if (p.words.size() < 2) return Error{"'" + name + "' takes " + usage};
     cmd->action = p.words[1];
     size_t textFrom = 2;
-    const bool known =
-        name == "selector"
-            ? cmd->action == "mask" || cmd->action == "choose" || cmd->action == "close"
-        : name == "editor"
-            ? cmd->action == "line" || cmd->action == "save" || cmd->action == "restart"
-            : cmd->action == "note" || cmd->action == "save";
+    const bool known = name == "selector" ? cmd->action == "mask" || cmd->action == "choose" ||
+                                                cmd->action == "close"
+                       : name == "editor" ? cmd->action == "line" || cmd->action == "save" ||
+                                                cmd->action == "restart"
+                                          : cmd->action == "note" || cmd->action == "save";
     if (!known) return Error{"'" + name + "' takes " + usage};
-    const bool takesText =
-        cmd->action == "mask" || cmd->action == "choose" || cmd->action == "line" ||
-        cmd->action == "note";
+    const bool takesText = cmd->action == "mask" || cmd->action == "choose" ||
+                           cmd->action == "line" || cmd->action == "note";
     if (!takesText && !p.Count(1, 1)) return Error{p.error};
     if (cmd->action == "choose" && !p.Count(2, 2)) return Error{p.error};
     if (cmd->action == "line") {

@@ -31,13 +31,16 @@ namespace qe {
 
 namespace {
 
-QString Text(const std::string& cp932) { return QString::fromStdString(Cp932ToUtf8(cp932)); }
+QString Text(const std::string& cp932) {
+  return QString::fromStdString(Cp932ToUtf8(cp932));
+}
 // The text in CP932; characters without a CP932 code are left out.
 std::string Cp932Of(const QString& text) {
   std::string kept;
   for (const uint32_t c : text.toUcs4()) {
     std::string one;
-    if (Utf8ToCp932(QString::fromUcs4(reinterpret_cast<const char32_t*>(&c), 1).toStdString(), &one))
+    if (Utf8ToCp932(QString::fromUcs4(reinterpret_cast<const char32_t*>(&c), 1).toStdString(),
+                    &one))
       kept += one;
   }
   return kept;
@@ -220,13 +223,12 @@ void TForm3::ShowModal(ScriptEditorActions& actions) {
       lines.push_back(Cp932Of(b.text()));
     return lines;
   };
-  QObject::connect(Memo1, &QPlainTextEdit::textChanged, [&] {
-    actions.Typed(linesOf(), Memo1->textCursor().blockNumber() + 1);
-  });
+  QObject::connect(Memo1, &QPlainTextEdit::textChanged,
+                   [&] { actions.Typed(linesOf(), Memo1->textCursor().blockNumber() + 1); });
 
   // The search.
-  auto* words = new QGroupBox(QString::fromUtf8("一致ワード(頭に # をつけるとバストアップ・トリミング）"),
-                              &dialog);
+  auto* words = new QGroupBox(
+      QString::fromUtf8("一致ワード(頭に # をつけるとバストアップ・トリミング）"), &dialog);
   words->setGeometry(420, 10, 610, 90);
   QLineEdit* Edit[kEditorWords];
   QRadioButton* Radio[kEditorWords];
@@ -336,7 +338,8 @@ void TForm3::ShowModal(ScriptEditorActions& actions) {
   };
   auto pullSearch = [&] {
     const ScriptEditorView& now = actions.View();
-    for (int i = 0; i < kEditorWords; ++i) Edit[i]->setText(Text(now.words[static_cast<size_t>(i)]));
+    for (int i = 0; i < kEditorWords; ++i)
+      Edit[i]->setText(Text(now.words[static_cast<size_t>(i)]));
     Edit18->setText(Text(now.secondWord));
     modes->button(now.mode)->setChecked(true);
     CSpinEdit1->setValue(now.trimStart);
@@ -408,8 +411,7 @@ void TForm3::ShowModal(ScriptEditorActions& actions) {
     f.setPointSize(size);
     Memo1->setFont(f);
   });
-  QObject::connect(Edit10, &QLineEdit::textEdited,
-                   [&] { actions.SetFolder(TypedCp932(*Edit10)); });
+  QObject::connect(Edit10, &QLineEdit::textEdited, [&] { actions.SetFolder(TypedCp932(*Edit10)); });
   QObject::connect(Button2, &QPushButton::clicked, [&] {
     if (actions.Save()) dialog.accept();
     showPictures();

@@ -22,8 +22,7 @@ TEST(EditHistory, EntryListsCheckedCategoriesAndAChangedNote) {
       {kEditText, "交代", ";2026/03/04 05:06:07 ann [行:12][文章] 交代"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(Cp932ToUtf8(HistoryEntry(kTime, "ann", 12, c.categories, Sjis(c.note))),
-              c.expected)
+    EXPECT_EQ(Cp932ToUtf8(HistoryEntry(kTime, "ann", 12, c.categories, Sjis(c.note))), c.expected)
         << c.categories;
   }
 }
@@ -40,10 +39,18 @@ TEST(EditHistory, TypedLineCategory) {
     int category;
   };
   const Case cases[] = {
-      {"", 0},           {"!v001=1", kEditVariables}, {"@spr a", kEditPictures},
-      {"*gra x", kEditPictures}, {"@Bg x", kEditPictures}, {"@if v1", kEditBranches},
-      {"@music 3", kEditCommands}, {"; note", kEditOther}, {"{", kEditBranches},
-      {"}:x", kEditBranches}, {"こんにちは", kEditText}, {"spr", kEditText},
+      {"", 0},
+      {"!v001=1", kEditVariables},
+      {"@spr a", kEditPictures},
+      {"*gra x", kEditPictures},
+      {"@Bg x", kEditPictures},
+      {"@if v1", kEditBranches},
+      {"@music 3", kEditCommands},
+      {"; note", kEditOther},
+      {"{", kEditBranches},
+      {"}:x", kEditBranches},
+      {"こんにちは", kEditText},
+      {"spr", kEditText},
   };
   for (const Case& c : cases) EXPECT_EQ(EditCategoryOfLine(Sjis(c.line)), c.category) << c.line;
 }

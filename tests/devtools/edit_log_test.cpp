@@ -27,7 +27,9 @@ EditLogInput InputFor(const testing::TempDir& dir, std::vector<std::string> line
   return in;
 }
 
-CalendarTime Noon() { return {2026, 1, 2, 12, 0, 0}; }
+CalendarTime Noon() {
+  return {2026, 1, 2, 12, 0, 0};
+}
 
 size_t Count(const std::string& text, const std::string& what) {
   size_t n = 0;
@@ -52,7 +54,8 @@ TEST(EditLogSave, TwelveSavesKeepTenEntriesFiveBackupsAndTwelveLogLines) {
   EXPECT_EQ(Count(source, Sjis("[行:2]")), 10u);
   EXPECT_NE(source.find("n12\r\n"), std::string::npos);
   EXPECT_EQ(source.find("n2\r\n"), std::string::npos);  // the eleventh-newest is gone
-  for (int n = 1; n <= 5; ++n) EXPECT_TRUE(fs::exists(dir.path() / "src" / ("ev.BK" + std::to_string(n))));
+  for (int n = 1; n <= 5; ++n)
+    EXPECT_TRUE(fs::exists(dir.path() / "src" / ("ev.BK" + std::to_string(n))));
   EXPECT_FALSE(fs::exists(dir.path() / "src" / "ev.BK6"));
   // BK1 holds the file as it was before the last save.
   EXPECT_NE(testing::ReadFile(dir.path() / "src" / "ev.BK1").find("n11\r\n"), std::string::npos);

@@ -45,11 +45,11 @@ TEST(PictureSearch, HitsByMode) {
     bool hit;
   };
   const Case cases[] = {
-      {"EV_A", "", SearchMode::kAnd, true},      {"XX", "", SearchMode::kOr, false},
-      {"EV_AB", "B", SearchMode::kAnd, true},    {"EV_A", "B", SearchMode::kAnd, false},
-      {"EV_A", "B", SearchMode::kOr, true},      {"XB", "B", SearchMode::kOr, true},
-      {"XB", "B", SearchMode::kAnd, false},      {"EV_AB", "B", SearchMode::kNot, false},
-      {"EV_A", "B", SearchMode::kNot, true},     {"XB", "B", SearchMode::kNot, false},
+      {"EV_A", "", SearchMode::kAnd, true},   {"XX", "", SearchMode::kOr, false},
+      {"EV_AB", "B", SearchMode::kAnd, true}, {"EV_A", "B", SearchMode::kAnd, false},
+      {"EV_A", "B", SearchMode::kOr, true},   {"XB", "B", SearchMode::kOr, true},
+      {"XB", "B", SearchMode::kAnd, false},   {"EV_AB", "B", SearchMode::kNot, false},
+      {"EV_A", "B", SearchMode::kNot, true},  {"XB", "B", SearchMode::kNot, false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(IsSearchHit(c.name, "EV", c.second, c.mode), c.hit) << c.name << " " << c.second;
@@ -70,8 +70,8 @@ TEST(PictureSearch, LayoutByHitCount) {
     int columns, width, height;
     size_t shown;
   };
-  const Case cases[] = {{0, 5, 192, 150, 0},   {8, 5, 192, 150, 8},   {9, 8, 120, 100, 9},
-                        {24, 8, 120, 100, 24}, {30, 10, 96, 75, 30},  {41, 12, 80, 60, 41},
+  const Case cases[] = {{0, 5, 192, 150, 0},   {8, 5, 192, 150, 8},  {9, 8, 120, 100, 9},
+                        {24, 8, 120, 100, 24}, {30, 10, 96, 75, 30}, {41, 12, 80, 60, 41},
                         {61, 12, 80, 60, 60}};
   for (const Case& c : cases) {
     const BrowserLayout l = BrowserLayoutFor(c.hits);
@@ -124,8 +124,8 @@ TEST(ScriptSourceText, TenLinesBefore) {
   struct Case {
     int32_t position, expected;
   };
-  const Case cases[] = {{0, 0}, {2 * 5, 0}, {2 * 10, 0}, {2 * 15, 2 * 5}, {2 * 15 - 1, 2 * 5},
-                        {1000, 2 * 20}};
+  const Case cases[] = {{0, 0},          {2 * 5, 0},          {2 * 10, 0},
+                        {2 * 15, 2 * 5}, {2 * 15 - 1, 2 * 5}, {1000, 2 * 20}};
   for (const Case& c : cases) EXPECT_EQ(PositionTenLinesBefore(map, c.position), c.expected);
   EXPECT_EQ(PositionTenLinesBefore({}, 7), 7);
 }

@@ -83,11 +83,12 @@ TEST(ScriptToolsRunTest, ASourceThatIsNotCp932IsToldAndKept) {
   DevGame g(std::map<std::string, std::string>{{"main", kMain}});
   const std::string bad = "!V001=1\n\xff\xfe\n";
   TempDir::WriteTo(g.sources / "sub" / "main.s", bad);
-  const HeadlessRun run = RunHeadless(g.game,
-                                      "run 1000\npanel check edit on\n"
-                                      "editor line 1 x\neditor save\n"
-                                      "panel press editor\nrun 500\nclick 400 300\nrun 500\nstate\n",
-                                      g.settings.str());
+  const HeadlessRun run =
+      RunHeadless(g.game,
+                  "run 1000\npanel check edit on\n"
+                  "editor line 1 x\neditor save\n"
+                  "panel press editor\nrun 500\nclick 400 300\nrun 500\nstate\n",
+                  g.settings.str());
   ASSERT_EQ(run.exitCode, 0);
   ASSERT_EQ(run.states.size(), 1u);
   EXPECT_EQ(ReadFile(g.sources / "sub" / "main.s"), bad);
