@@ -150,7 +150,8 @@ ScriptEditor::ScriptEditor(TForm1& engine, int32_t given)
     } else {
       Result<std::string> bytes = ReadWholeFile(sourcePath_, kMaxSourceBytes);
       Result<std::vector<std::string>> lines =
-          bytes ? SplitCp932Source(*bytes) : Result<std::vector<std::string>>(Error{bytes.error()});
+          bytes ? ReadSourceLines(*bytes, SourcesAreUtf8(sources.folder))
+                : Result<std::vector<std::string>>(Error{bytes.error()});
       if (lines) {
         view_.lines = *lines;
         readable_ = true;
@@ -403,6 +404,7 @@ bool ScriptEditor::Save() {
   input.sourcePath = sourcePath_;
   input.folder = engine_.scriptTools.sources.folder;
   input.user = FromUtf8(OperatingSystemUserName());
+  input.utf8 = SourcesAreUtf8(input.folder);
   Clock& clock = engine_.platform().clock;
   EditLog log(std::move(input), engine_.platform().writer,
               [&clock] { return LocalCalendarTime(clock.WallSeconds()); });

@@ -3,6 +3,7 @@
 // where the script goes on.
 #include "devtools/script_editor.h"
 #include "devtools/script_selector.h"
+#include "devtools/script_source_scan.h"
 #include "devtools/script_source_text.h"
 #include "platform/cp932.h"
 #include "platform/file_io.h"
@@ -71,7 +72,8 @@ std::optional<std::string> TForm1::ReadSavedScriptSource(const std::string& uppe
   if (saved == scriptTools.savedSources.end()) return std::nullopt;
   Result<std::string> bytes = ReadWholeFile(saved->second, kScriptBufferBytes * 2);
   Result<std::vector<std::string>> lines =
-      bytes ? SplitCp932Source(*bytes) : Result<std::vector<std::string>>(Error{bytes.error()});
+      bytes ? ReadSourceLines(*bytes, SourcesAreUtf8(scriptTools.sources.folder))
+            : Result<std::vector<std::string>>(Error{bytes.error()});
   if (!lines) {
     errorLog.Add(Utf8ToPrintableCp932(saved->second + ": " + lines.error()));
     return std::nullopt;

@@ -118,6 +118,26 @@ TEST(ScriptSourceText, NotCp932IsRefusedWithItsLine) {
   EXPECT_FALSE(SplitCp932Source(std::string("a\0", 2)));
 }
 
+TEST(ScriptSourceText, Utf8SourcesAreHeldAsCp932AndWrittenBack) {
+  struct Case {
+    const char* ini;
+    bool utf8;
+  };
+  const Case cases[] = {{"", true},
+                        {"encoding = cp932\n", false},
+                        {"# sources\r\nEncoding=Shift_JIS\r\n", false},
+                        {"encoding = utf-8\n", true}};
+  for (const Case& c : cases) EXPECT_EQ(SourceSettingsSayUtf8(c.ini), c.utf8) << c.ini;
+  Result<std::vector<std::string>> lines = ReadSourceLines("\xEF\xBB\xBF" "a\n\xE3\x81\x82\n", true);
+  ASSERT_TRUE(lines);
+  EXPECT_EQ(*lines, (std::vector<std::string>{"a", "\x82\xa0"}));
+  EXPECT_EQ(SourceFileBytes(*lines, true), "a\r\n\xE3\x81\x82\r\n");
+  EXPECT_EQ(SourceFileBytes(*lines, false), "a\r\n\x82\xa0\r\n");
+  Result<std::vector<std::string>> bad = ReadSourceLines("a\nb\n\xff\n", true);
+  ASSERT_FALSE(bad);
+  EXPECT_NE(bad.error().find("line 3"), std::string::npos);
+}
+
 TEST(ScriptSourceText, TenLinesBefore) {
   std::vector<std::string> lines(30, "x");  // each line 2 bytes
   const std::vector<int32_t> map = LineMapOf(lines);

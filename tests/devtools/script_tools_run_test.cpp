@@ -16,22 +16,24 @@ namespace fs = std::filesystem;
 
 const char kMain[] = "!V001=1\n@sleep 0\n!V002=5\n@sleep 0\n";
 
-// A game packed from `scripts`, with the same sources (CP932 here, all ASCII) in a script
-// folder that developer.ini names.
+// A game packed from `scripts`, with the same sources in a script folder that developer.ini
+// names, their encoding in the "qe-source.ini" above it.
 struct DevGame {
   TempDir dir, settings;
   std::string game;
   fs::path sources;
-  explicit DevGame(const std::map<std::string, std::string>& scripts) {
+  explicit DevGame(const std::map<std::string, std::string>& scripts,
+                   const std::string& encoding = "cp932") {
     game = BuildGame(dir, scripts);
     sources = dir.path() / "src";
     for (const auto& [name, text] : scripts) dir.Write("src/sub/" + name + ".s", text);
+    dir.Write("qe-source.ini", "encoding = " + encoding + "\n");
     settings.Write("developer.ini", "[DBG]\nDBG_SCRIPT_PATH=" + sources.string() + "\n");
   }
 };
 
 TEST(ScriptToolsRunTest, AnEditSavedThroughTheEditLogGoesOnInTheChangedText) {
-  DevGame g({{"main", kMain}, {"_config", "GAME_ID:DEV\n"}});
+  DevGame g(std::map<std::string, std::string>{{"main", kMain}, {"_config", "GAME_ID:DEV\n"}});
   const HeadlessRun run = RunHeadless(g.game,
                                       "run 1000\n"
                                       "panel check edit on\n"
@@ -62,6 +64,22 @@ TEST(ScriptToolsRunTest, AnEditSavedThroughTheEditLogGoesOnInTheChangedText) {
   const std::string log = ReadFile(g.sources / "_EDITLOG.TXT");
   EXPECT_EQ(log.rfind("MAIN        : ;", 0), 0u);
   EXPECT_NE(log.find("handed over"), std::string::npos);
+}
+
+TEST(ScriptToolsRunTest, AUtf8SourceStaysUtf8) {
+  const std::string main = ";あ\n@sleep 0\n!V002=5\n@sleep 0\n";
+  DevGame g(std::map<std::string, std::string>{{"main", main}}, "utf-8");
+  const HeadlessRun run =
+      RunHeadless(g.game,
+                  "run 1000\npanel check edit on\neditor line 3 !V002=8\n"
+                  "editor save\neditlog note 申\neditlog save\n"
+                  "panel press editor\nrun 500\nclick 400 300\nrun 500\nstate\n",
+                  g.settings.str());
+  ASSERT_EQ(run.states.size(), 1u);
+  EXPECT_EQ(run.states[0]["V"][2], 8);
+  const std::string source = ReadFile(g.sources / "sub" / "main.s");
+  EXPECT_EQ(source.rfind(";あ\r\n@sleep 0\r\n!V002=8\r\n@sleep 0\r\n;◇◆", 0), 0u);
+  EXPECT_NE(source.find("[行:3][変数] 申\r\n"), std::string::npos);
 }
 
 TEST(ScriptToolsRunTest, ACancelledEditLogWritesNothing) {
@@ -95,8 +113,26 @@ TEST(ScriptToolsRunTest, ASourceThatIsNotCp932IsToldAndKept) {
   EXPECT_EQ(run.states[0]["V"][2], 5);
 }
 
+TEST(ScriptToolsRunTest, RestartGoesOnTenLinesBeforeTheLineTheScriptStoodAt) {
+  std::string main;
+  for (int i = 0; i < 12; ++i) main += "!V001=V001+1\n";
+  main += "@sleep 0\n!V002=1\n";
+  DevGame g(std::map<std::string, std::string>{{"main", main}});
+  const HeadlessRun run = RunHeadless(g.game,
+                                      "run 1000\nstate\npanel check edit on\neditor restart\n"
+                                      "panel press editor\nrun 1000\nstate\n",
+                                      g.settings.str());
+  ASSERT_EQ(run.states.size(), 2u);
+  EXPECT_EQ(run.states[0]["V"][1], 12);
+  // Stopped before line 14, the script runs again from line 4: nine more additions, and it
+  // waits at the same sleep.
+  EXPECT_EQ(run.states[1]["V"][1], 21);
+  EXPECT_EQ(run.states[1]["V"][2], 0);
+}
+
 TEST(ScriptToolsRunTest, TheSelectorFiltersByMaskAndRestartsInTheChosenScript) {
-  DevGame g({{"main", kMain}, {"ev_a", "!V003=3\n@sleep 0\n"}, {"ev_b", "!V003=4\n@sleep 0\n"}});
+  DevGame g(std::map<std::string, std::string>{
+      {"main", kMain}, {"ev_a", "!V003=3\n@sleep 0\n"}, {"ev_b", "!V003=4\n@sleep 0\n"}});
   const HeadlessRun run = RunHeadless(g.game,
                                       "run 500\nstate\n"
                                       "selector mask ev\nselector choose MAIN\n"

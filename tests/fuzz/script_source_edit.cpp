@@ -1,6 +1,7 @@
-// Fuzz target: a script source as the developer's editor reads it from the author's disk, and
-// the history block the edit log reads back from it. Accepted lines hold no NUL and no line
-// break; the lines join and split back unchanged; the block is kept at the end after a save.
+// Fuzz target: a script source (CP932 or UTF-8) as the developer's editor reads it from the
+// author's disk, the source settings that say which, and the history block the edit log reads
+// back from it. Accepted lines hold no NUL and no line break; the lines join and split back
+// unchanged; the block is kept at the end after a save.
 #include <cstdint>
 #include <string>
 
@@ -10,13 +11,17 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
-  qe::Result<std::vector<std::string>> lines = qe::SplitCp932Source(bytes);
+  // The first byte picks the source's encoding, as "qe-source.ini" would.
+  const bool utf8 = size > 0 && (data[0] & 1) != 0;
+  (void)qe::SourceSettingsSayUtf8(bytes);
+  qe::Result<std::vector<std::string>> lines = qe::ReadSourceLines(bytes, utf8);
   if (!lines) return 0;
   for (const std::string& line : *lines) {
     QE_FUZZ_CHECK(line.find('\0') == std::string::npos);
     QE_FUZZ_CHECK(line.find('\n') == std::string::npos);
   }
-  qe::Result<std::vector<std::string>> again = qe::SplitCp932Source(qe::JoinSourceLines(*lines));
+  qe::Result<std::vector<std::string>> again =
+      qe::ReadSourceLines(qe::SourceFileBytes(*lines, utf8), utf8);
   QE_FUZZ_CHECK(again && *again == *lines);
 
   const std::vector<int32_t> map = qe::LineMapOf(*lines);
