@@ -128,7 +128,10 @@ TEST(ScriptSourceText, Utf8SourcesAreHeldAsCp932AndWrittenBack) {
                         {"# sources\r\nEncoding=Shift_JIS\r\n", false},
                         {"encoding = utf-8\n", true}};
   for (const Case& c : cases) EXPECT_EQ(SourceSettingsSayUtf8(c.ini), c.utf8) << c.ini;
-  Result<std::vector<std::string>> lines = ReadSourceLines("\xEF\xBB\xBF" "a\n\xE3\x81\x82\n", true);
+  Result<std::vector<std::string>> lines = ReadSourceLines(
+      "\xEF\xBB\xBF"
+      "a\n\xE3\x81\x82\n",
+      true);
   ASSERT_TRUE(lines);
   EXPECT_EQ(*lines, (std::vector<std::string>{"a", "\x82\xa0"}));
   EXPECT_EQ(SourceFileBytes(*lines, true), "a\r\n\xE3\x81\x82\r\n");
