@@ -472,11 +472,14 @@ void ScriptEditor::WriteSettings(int left, int top) {
 
 void ScriptEditor::DrawPreview() {
   view_.preview = GrayPicture(kEditorPreviewWidth, kEditorPreviewHeight);
-  const EditorLayerRecord& scene = engine_.gfx.layers.editor;
-  // The scene is composed on copies, so the game's own frames and layers stay as they are.
+  const EditorLayerRecord scene = engine_.gfx.layers.editor;
+  // The scene is composed in the game's frames and given back afterwards: its background,
+  // scene, layers and sprite cache stay as they were.
   const Bitmap background = engine_.frames.background;
   const Bitmap composed = engine_.frames.scene;
-  const LayerState layers = engine_.gfx.layers;
+  const GfxState gfx = engine_.gfx;
+  const std::array<Bitmap, kSpriteSlots> sprites = engine_.frames.spriteImage;
+  const std::array<Bitmap, kSpriteSlots> masks = engine_.frames.spriteMask;
   Bitmap picture;
   if (!scene.background.empty() && engine_.LoadImage(scene.background, picture)) {
     // At the top-left of the black background, as the bg command places it.
@@ -493,7 +496,9 @@ void ScriptEditor::DrawPreview() {
               kEditorPreviewWidth, kEditorPreviewHeight);
   engine_.frames.background = background;
   engine_.frames.scene = composed;
-  engine_.gfx.layers = layers;
+  engine_.gfx = gfx;
+  engine_.frames.spriteImage = sprites;
+  engine_.frames.spriteMask = masks;
 }
 
 }  // namespace qe
