@@ -38,6 +38,7 @@ void TForm1::RegisterDevtoolsModule() {
                                             {"page", flagEditor.page},
                                             {"message", Cp932ToUtf8(flagEditor.message)}};
                      }});
+  RegisterScriptToolsModule();
 }
 
 }  // namespace qe

@@ -71,10 +71,12 @@ void EditLog::SetNote(const std::string& note) {
 bool EditLog::Save() {
   view_.problem.clear();
   std::vector<std::string> lines = WithHistoryBlock(input_.lines, view_.preview);
-  const std::string bytes = JoinSourceLines(lines);
+  const std::string bytes = SourceFileBytes(lines, input_.utf8);
   // The source must be a file we may replace before any backup moves.
-  if (!Exists(input_.sourcePath)) {
-    view_.problem = Utf8ToPrintableCp932(input_.sourcePath) + Sjis(" がありません");
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(input_.sourcePath, ec))) {
+    view_.problem =
+        Utf8ToPrintableCp932(input_.sourcePath) + Sjis(" は置き換えられるファイルではありません");
     return false;
   }
   Status rotated = RotateBackups(writer_, input_.sourcePath);

@@ -22,6 +22,7 @@ struct EditLogInput {
   std::string sourcePath;
   std::string folder;  // the script folder, where "_EDITLOG.TXT" lives
   std::string user;    // the operating system's user name
+  bool utf8 = false;   // the source file is UTF-8 text (the lines are CP932 all the same)
 };
 
 // The file of the shared log.

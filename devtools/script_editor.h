@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "devtools/picture_search.h"
+#include "platform/result.h"
 #include "platform/script_editor_dialog.h"
 
 namespace qe {

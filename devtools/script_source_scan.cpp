@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "devtools/script_source_text.h"
 #include "platform/cp932_text.h"
+#include "platform/file_io.h"
 
 namespace fs = std::filesystem;
 
@@ -33,6 +35,18 @@ Result<ScriptSourceList> ScanScriptSources(const std::string& folder) {
     list.names.push_back(UpperSjis(path.stem().string()));
   }
   return list;
+}
+
+bool SourcesAreUtf8(const std::string& folder) {
+  const fs::path here(folder);
+  for (const fs::path& dir : {here, here.parent_path()}) {
+    std::error_code ec;
+    const fs::path ini = dir / "qe-source.ini";
+    if (!fs::is_regular_file(fs::status(ini, ec))) continue;
+    Result<std::string> text = ReadWholeFile(ini.string(), 1 << 20);
+    return text ? SourceSettingsSayUtf8(*text) : true;
+  }
+  return true;
 }
 
 std::string SourcePathOf(const ScriptSourceList& list, const std::string& name) {

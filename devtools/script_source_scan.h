@@ -12,6 +12,10 @@ namespace qe {
 // upper-cased. An Error when the folder is missing, is not a folder or cannot be read.
 Result<ScriptSourceList> ScanScriptSources(const std::string& folder);
 
+// Whether the sources below `folder` are UTF-8: the "qe-source.ini" of the folder or of the
+// folder above it says so, as `qe pack` reads it (UTF-8 when neither holds one).
+bool SourcesAreUtf8(const std::string& folder);
+
 // The path of the source named `name` (any letter case), or empty.
 std::string SourcePathOf(const ScriptSourceList& list, const std::string& name);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/cp932.h"
 #include "platform/cp932_text.h"
 
 namespace qe {
@@ -42,6 +43,41 @@ Result<std::vector<std::string>> SplitCp932Source(std::string_view bytes) {
     lines.emplace_back(line);
   }
   return lines;
+}
+
+bool SourceSettingsSayUtf8(std::string_view iniText) {
+  bool utf8 = true;
+  while (!iniText.empty()) {
+    const size_t end = iniText.find('\n');
+    std::string line(iniText.substr(0, end));
+    iniText.remove_prefix(end == std::string_view::npos ? iniText.size() : end + 1);
+    std::string compact;
+    for (char c : line) {
+      if (c == ' ' || c == '\t' || c == '\r') continue;
+      compact += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    if (compact == "encoding=cp932" || compact == "encoding=shift_jis") utf8 = false;
+    if (compact == "encoding=utf-8" || compact == "encoding=utf8") utf8 = true;
+  }
+  return utf8;
+}
+
+Result<std::vector<std::string>> ReadSourceLines(std::string_view bytes, bool utf8) {
+  if (!utf8) return SplitCp932Source(bytes);
+  if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
+  std::string cp932;
+  size_t bad = 0;
+  if (!Utf8ToCp932(bytes, &cp932, &bad)) {
+    size_t line = 1;
+    for (size_t i = 0; i < bad && i < bytes.size(); ++i) line += bytes[i] == '\n';
+    return Error{"line " + std::to_string(line) + " is not UTF-8 text that CP932 can hold"};
+  }
+  return SplitCp932Source(cp932);
+}
+
+std::string SourceFileBytes(const std::vector<std::string>& lines, bool utf8) {
+  const std::string cp932 = JoinSourceLines(lines);
+  return utf8 ? Cp932ToUtf8(cp932) : cp932;
 }
 
 std::string JoinSourceLines(const std::vector<std::string>& lines) {

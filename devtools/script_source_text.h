@@ -14,6 +14,16 @@ namespace qe {
 // Error naming the line (from 1) when a byte sequence is not CP932 or a line holds a NUL.
 Result<std::vector<std::string>> SplitCp932Source(std::string_view bytes);
 
+// Whether the "qe-source.ini" text names UTF-8 sources ("encoding = utf-8", also when it names
+// none); false for "encoding = cp932" or "shift_jis", as `qe pack` reads it.
+bool SourceSettingsSayUtf8(std::string_view iniText);
+
+// A source file's bytes as CP932 lines: UTF-8 sources (a byte-order mark allowed) are converted
+// first; an Error names the line that cannot be held.
+Result<std::vector<std::string>> ReadSourceLines(std::string_view bytes, bool utf8);
+// The bytes of a source file: the lines with CR LF, converted to UTF-8 for UTF-8 sources.
+std::string SourceFileBytes(const std::vector<std::string>& lines, bool utf8);
+
 // The lines joined with CR LF after each.
 std::string JoinSourceLines(const std::vector<std::string>& lines);
 

@@ -1,6 +1,7 @@
 #include "platform/os.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -60,6 +61,18 @@ std::string ReplaceProcess(const std::string& program, const std::vector<std::st
   argv.push_back(nullptr);
   execv(program.c_str(), argv.data());
   return program + ": " + std::strerror(errno);
+}
+
+std::string OperatingSystemUserName() {
+  std::vector<char> buffer(16384);
+  passwd entry{};
+  passwd* found = nullptr;
+  if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr &&
+      found->pw_name != nullptr) {
+    return found->pw_name;
+  }
+  const char* user = std::getenv("USER");
+  return user != nullptr ? user : "";
 }
 
 }  // namespace qe

@@ -25,6 +25,8 @@ std::string ProgramDirectory();
 // Replaces this process with `program` run with `args` (its own name first). Returns only when
 // that fails, with the reason.
 std::string ReplaceProcess(const std::string& program, const std::vector<std::string>& args);
+// The operating system's name of the user running the process; empty when there is none.
+std::string OperatingSystemUserName();
 // Joins a directory and a file name taken from the game's own tables.
 std::string JoinPath(const std::string& dir, const std::string& name);
 

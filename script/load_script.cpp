@@ -23,6 +23,8 @@ class EngineScriptHooks : public ScriptLoadHooks {
   void CancelTextExpansion() override { engine_.interp.expansion.Cancel(); }
 
   std::optional<std::string> ReadScriptEntry(const std::string& upperName) override {
+    // A script the developer's editor saved this run is read from its source.
+    if (std::optional<std::string> saved = engine_.ReadSavedScriptSource(upperName)) return saved;
     EntryRef ref = FindEntry(engine_.archives, ArchiveFamily::kScript, upperName);
     if (!ref) return std::nullopt;
     Result<std::vector<uint8_t>> bytes = ReadEntry(files_, *ref.archive, ref.index);

@@ -593,6 +593,10 @@ class TForm1 : public EngineEvents {
   // "Script Selector" of the developer panel: the selector, modal; a script it returns becomes
   // the current script at call depth 0 and runs from its top.
   void OpenScriptSelector();
+  // The stored (negated) bytes of a script the editor saved this run, read from its source;
+  // nullopt for any other script, or when the source can no longer be read (then the packed
+  // entry is used, and the developer error log says why).
+  std::optional<std::string> ReadSavedScriptSource(const std::string& upperName);
 
   // --- quick buttons, auto and skip (settings/) ---
   QuickButtonState quick;
@@ -646,6 +650,8 @@ class TForm1 : public EngineEvents {
   void RegisterModules();
   void RegisterShellModule();
   void RegisterDevtoolsModule();
+  // The script tools' key of the state dump (devtools/script_tools.cpp).
+  void RegisterScriptToolsModule();
   void RegisterScriptModule();
   void RegisterGfxModule();
   void RegisterEffectsModule();

@@ -243,6 +243,38 @@ Status ParseCommand(std::vector<std::string> words, EventCommand* cmd) {
     } else {
       return Error{usage};
     }
+  } else if (name == "selector" || name == "editor" || name == "editlog") {
+    cmd->kind = name == "selector" ? K::kSelector : name == "editor" ? K::kEditor : K::kEditLog;
+    const std::string usage = name == "selector" ? "mask TEXT, choose NAME or close"
+                              : name == "editor" ? "line N TEXT, save or restart"
+                                                 : "note TEXT or save";
+    if (p.words.size() < 2) return Error{"'" + name + "' takes " + usage};
+    cmd->action = p.words[1];
+    size_t textFrom = 2;
+    const bool known = name == "selector" ? cmd->action == "mask" || cmd->action == "choose" ||
+                                                cmd->action == "close"
+                       : name == "editor" ? cmd->action == "line" || cmd->action == "save" ||
+                                                cmd->action == "restart"
+                                          : cmd->action == "note" || cmd->action == "save";
+    if (!known) return Error{"'" + name + "' takes " + usage};
+    const bool takesText = cmd->action == "mask" || cmd->action == "choose" ||
+                           cmd->action == "line" || cmd->action == "note";
+    if (!takesText && !p.Count(1, 1)) return Error{p.error};
+    if (cmd->action == "choose" && !p.Count(2, 2)) return Error{p.error};
+    if (cmd->action == "line") {
+      if (p.words.size() < 3) return Error{"'editor line' takes a line number"};
+      if (!p.Int(2, &a, 1, INT32_MAX)) return Error{p.error};
+      cmd->scriptLine = static_cast<int>(a);
+      textFrom = 3;
+    }
+    for (size_t i = textFrom; i < p.words.size(); ++i) {
+      if (i > textFrom) cmd->text += ' ';
+      cmd->text += p.words[i];
+    }
+    std::string cp932;
+    if (!Utf8ToCp932(cmd->text, &cp932)) {
+      return Error{"'" + cmd->text + "' has a character without a CP932 code"};
+    }
   } else {
     return Error{"unknown command '" + name + "'"};
   }

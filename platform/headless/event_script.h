@@ -37,6 +37,9 @@ struct EventCommand {
     kDeveloper,  // panel ... | flags ... (the developer panel and the flag editor)
     kSettings,   // settings NAME VALUE | Default | voice | close (the settings dialog)
     kNameEntry,  // nameentry given|surname [TEXT] | default | ok (the name dialog)
+    kSelector,   // selector mask TEXT | choose NAME | close (the script selector)
+    kEditor,     // editor line N TEXT | save | restart (the script editor)
+    kEditLog,    // editlog note TEXT | save (the edit log)
   };
   Kind kind = Kind::kRun;
   int line = 0;
@@ -59,6 +62,7 @@ struct EventCommand {
   bool hasText = false;
   std::string text;                       // dialog save: the comment; slotname ok: the name (UTF-8)
   std::vector<DeveloperInput> developer;  // panel, flags: the window actions in order
+  int scriptLine = 0;                     // editor line
 
   // Input commands reach the engine's window events; the others drive the host.
   bool IsInput() const;

@@ -230,6 +230,20 @@ bool HeadlessHost::Execute(const EventCommand& command) {
     case K::kNameEntry:
       if (QueueNameEntryAnswer(rig_.nameEntryDialog(), command, &error)) return true;
       break;
+    case K::kSelector:
+    case K::kEditor:
+    case K::kEditLog: {
+      ScriptToolAnswer answer{command.action, command.scriptLine, {}};
+      Utf8ToCp932(command.text, &answer.text);  // checked when the script was read
+      if (command.kind == K::kSelector) {
+        rig_.scriptSelector().QueueAnswer(std::move(answer));
+      } else if (command.kind == K::kEditor) {
+        rig_.scriptEditor().QueueAnswer(std::move(answer));
+      } else {
+        rig_.editLog().QueueAnswer(std::move(answer));
+      }
+      return true;
+    }
     case K::kSet:
       if (SetRunStateField(*engine_, command.field, command.value)) return true;
       error = "unknown field '" + command.field + "'";

@@ -42,6 +42,9 @@ Platform HeadlessRig::PlatformFor(const HeadlessRigOptions& options) {
       .developer = options.developer ? &developer_ : nullptr,
       .settingsDialog = options.settingsDialog ? options.settingsDialog : &settingsDialog_,
       .nameEntryDialog = &nameEntryDialog_,
+      .scriptSelector = options.developer ? &scriptSelector_ : nullptr,
+      .scriptEditor = options.developer ? &scriptEditor_ : nullptr,
+      .editLog = options.developer ? &editLog_ : nullptr,
   };
 }
 

@@ -22,6 +22,7 @@
 #include "platform/headless/scripted_developer.h"
 #include "platform/headless/scripted_name_entry_dialog.h"
 #include "platform/headless/scripted_save_dialog.h"
+#include "platform/headless/scripted_script_tools.h"
 #include "platform/headless/scripted_settings_dialog.h"
 #include "platform/headless/scripted_slot_name_dialog.h"
 #include "platform/headless/virtual_clock.h"
@@ -96,6 +97,10 @@ class HeadlessRig {
   ScriptedSettingsDialog& settingsDialog() { return settingsDialog_; }
   // The name dialog of "setname" every engine on the rig uses.
   ScriptedNameEntryDialog& nameEntryDialog() { return nameEntryDialog_; }
+  // The developer's script selector, script editor and edit log.
+  ScriptedScriptSelector& scriptSelector() { return scriptSelector_; }
+  ScriptedScriptEditor& scriptEditor() { return scriptEditor_; }
+  ScriptedEditLog& editLog() { return editLog_; }
 
  private:
   class IdlePump : public EventPump {
@@ -117,6 +122,9 @@ class HeadlessRig {
   HeadlessMoviePlayer moviePlayer_{clock_};
   ScriptedDebugPanel debugPanel_;
   ScriptedFlagEditor flagEditor_;
+  ScriptedScriptSelector scriptSelector_;
+  ScriptedScriptEditor scriptEditor_;
+  ScriptedEditLog editLog_;
   DeveloperTools developer_;
   ScriptedSettingsDialog settingsDialog_;
   ScriptedNameEntryDialog nameEntryDialog_;

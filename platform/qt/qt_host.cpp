@@ -18,6 +18,7 @@
 #include "platform/qt/qt_movie_player.h"
 #include "platform/qt/qt_name_entry_dialog.h"
 #include "platform/qt/qt_save_dialog.h"
+#include "platform/qt/qt_script_tools.h"
 #include "platform/qt/qt_settings_dialog.h"
 #include "platform/qt/qt_slot_name_dialog.h"
 #include "platform/qt/qt_window.h"
@@ -104,8 +105,15 @@ Platform WithHostWindows(Platform platform, QtMoviePlayer& player, TForm11& sett
 }
 
 // The record with a developer configuration's pieces, before the engine is made from it.
-Platform& WithDeveloper(Platform& platform, DeveloperTools* developer) {
+Platform& WithDeveloper(Platform& platform, DeveloperTools* developer,
+                        ScriptSelectorDialog* selector, ScriptEditorDialog* editor,
+                        EditLogDialog* editLog) {
   platform.developer = developer;
+  if (developer != nullptr) {
+    platform.scriptSelector = selector;
+    platform.scriptEditor = editor;
+    platform.editLog = editLog;
+  }
   return platform;
 }
 
@@ -124,7 +132,11 @@ struct QtHost::Parts {
             clock, window,         pump,   boxes,  settings, documents,          SystemGameFiles(),
             audio, game_dir,       &fonts, &fonts, &fonts,   SystemFileWriter(), &saveDialog,
             {},    &slotNameDialog},
-        engine(WithHostWindows(WithDeveloper(platform, developer ? &developerTools : nullptr),
+        scriptSelector(&window),
+        scriptEditor(&window),
+        editLog(&window),
+        engine(WithHostWindows(WithDeveloper(platform, developer ? &developerTools : nullptr,
+                                             &scriptSelector, &scriptEditor, &editLog),
                                moviePlayer, settingsDialog, nameEntryDialog)),
         driver(engine, boxes, clock) {}
 
@@ -146,6 +158,9 @@ struct QtHost::Parts {
   DeveloperTools developerTools;
   TForm2 nameEntryDialog;
   Platform platform;
+  TForm5 scriptSelector;
+  TForm3 scriptEditor;
+  TForm7 editLog;
   TForm1 engine;
   RunDriver driver;
   QTimer idle;
