@@ -1,6 +1,7 @@
 // The glyph renderer's state, held by the engine object: the game font's face and weight, the
 // two working cells, the cache, the image glyph's picture and the text colours.
 #pragma once
+#include <memory>
 #include <string>
 
 #include "gfx/bitmap.h"
@@ -20,9 +21,8 @@ struct GlyphState {
   // FONTSIZE setting on every render.
   std::string faceName;
   bool bold = false;
-  // The character last rendered and its shadow.
-  GlyphCell coverage{};
-  GlyphCell shadow{};
+  // The character last rendered (with its shadow and masks); none for a blank one.
+  std::shared_ptr<const CachedGlyph> current;
   GlyphCache cache;
   // The system image "sys_gaiji" (empty when the game has none).
   Bitmap imageGlyph;
@@ -31,6 +31,13 @@ struct GlyphState {
   // The colour of the colour cell and the cell's row.
   TextRgb colour{0, 0, 0};
   GlyphColourRow colourRow{};
+
+  const CachedGlyph& Current() const {
+    static const CachedGlyph kBlank{};
+    return current ? *current : kBlank;
+  }
+  const GlyphCell& coverage() const { return Current().coverage; }
+  const GlyphCell& shadow() const { return Current().shadow; }
 };
 
 // The game font's em in pixels for a size in points (96 pixels to the inch, rounded).
