@@ -9,9 +9,16 @@ namespace qe {
 
 namespace {
 
+// The rows of a message glyph's cell (32 pixels): shown after every character drawn.
+constexpr size_t kCellRowBytes = 32 * 3;
+
 // A row copy without a call into the library for the short rows of a glyph cell or a button:
-// 16 bytes a step, the last step overlapping the one before it.
+// 16 bytes a step, the last step overlapping the one before it; a cell's row in one fixed copy.
 void CopyRow(uint8_t* to, const uint8_t* from, size_t bytes) {
+  if (bytes == kCellRowBytes) {
+    std::memcpy(to, from, kCellRowBytes);
+    return;
+  }
   if (bytes < 16 || bytes > 256) {
     std::memcpy(to, from, bytes);
     return;
