@@ -66,14 +66,14 @@ const GlyphColourRow kShadowRow = ColourRow(TextRgb{0, 0, 0});
 void TForm1::InitGlyphRenderer() {
   glyphs.faceName = settings.FontName;
   glyphs.bold = settings.FONTBold != 0;
-  glyphs.current = nullptr;
+  glyphs.current = GlyphRef();
   RebuildGlyphCache();
   SetTextColour(1);
   SetTextColour(0);
 }
 
 void TForm1::RebuildGlyphCache() {
-  glyphs.current = nullptr;
+  glyphs.current = GlyphRef();
   glyphs.cache.Clear();
   GlyphCell image{};
   PlaceImageGlyph(glyphs.imageGlyph, image);
@@ -87,11 +87,11 @@ void TForm1::RebuildGlyphCache() {
 }
 
 void TForm1::RenderGlyph(uint16_t code) {
-  if (std::shared_ptr<const CachedGlyph> cached = glyphs.cache.FindGlyph(code)) {
+  if (GlyphRef cached = glyphs.cache.FindGlyph(code)) {
     glyphs.current = std::move(cached);
     return;
   }
-  glyphs.current = nullptr;
+  glyphs.current = GlyphRef();
   GlyphRasteriser* font = platform_.glyphs;
   if (!font) return;
   // The size follows the setting at once; face and weight only when the renderer applies them.
@@ -107,7 +107,7 @@ void TForm1::RenderGlyph(uint16_t code) {
   if (glyphs.cache.Add(code, coverage)) {
     glyphs.current = glyphs.cache.FindGlyph(code);
   } else {
-    glyphs.current = std::make_shared<const CachedGlyph>(MakeCachedGlyph(coverage));
+    glyphs.current = GlyphRef::Make(MakeCachedGlyph(coverage));
   }
 }
 

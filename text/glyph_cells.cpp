@@ -177,14 +177,14 @@ const GlyphCell* GlyphCache::Find(uint16_t code) const {
   return e ? &e->glyph->coverage : nullptr;
 }
 
-std::shared_ptr<const CachedGlyph> GlyphCache::FindGlyph(uint16_t code) const {
+GlyphRef GlyphCache::FindGlyph(uint16_t code) const {
   const Entry* e = FindEntry(code);
-  return e ? e->glyph : nullptr;
+  return e ? e->glyph : GlyphRef();
 }
 
 bool GlyphCache::Add(uint16_t code, const GlyphCell& cell) {
   if (entries_.size() >= kGlyphCacheCapacity) return false;
-  entries_.push_back({code, std::make_shared<const CachedGlyph>(MakeCachedGlyph(cell))});
+  entries_.push_back({code, GlyphRef::Make(MakeCachedGlyph(cell))});
   // A second entry of a code is kept in the order but never found: the first one is.
   size_t s = SlotOf(code);
   for (; slots_[s] != 0; s = (s + 1) & (kSlots - 1)) {

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
+#include <utility>
 #include <vector>
 
 #include "gfx/bitmap.h"
@@ -71,6 +71,38 @@ struct CachedGlyph {
 };
 CachedGlyph MakeCachedGlyph(const GlyphCell& coverage);
 
+// A counted reference to a cached character, shared by the cache and the renderer's current
+// character, so that a character drawn stays whole after the cache is emptied. The count is a
+// plain integer: the glyphs are the engine thread's alone, and an atomic count cost a few
+// percent of every character drawn.
+class GlyphRef {
+ public:
+  GlyphRef() = default;
+  static GlyphRef Make(CachedGlyph glyph) { return GlyphRef(new Counted{std::move(glyph), 0}); }
+  GlyphRef(const GlyphRef& other) : GlyphRef(other.counted_) {}
+  GlyphRef(GlyphRef&& other) noexcept : counted_(std::exchange(other.counted_, nullptr)) {}
+  GlyphRef& operator=(GlyphRef other) noexcept {
+    std::swap(counted_, other.counted_);
+    return *this;
+  }
+  ~GlyphRef() {
+    if (counted_ && --counted_->refs == 0) delete counted_;
+  }
+  explicit operator bool() const { return counted_ != nullptr; }
+  const CachedGlyph& operator*() const { return counted_->glyph; }
+  const CachedGlyph* operator->() const { return &counted_->glyph; }
+
+ private:
+  struct Counted {
+    CachedGlyph glyph;
+    int refs;
+  };
+  explicit GlyphRef(Counted* counted) : counted_(counted) {
+    if (counted_) ++counted_->refs;
+  }
+  Counted* counted_ = nullptr;
+};
+
 // Blends `colour` into `frame` with the cell's top-left at (x, y), weight = the cell's
 // coverage of each pixel: per byte (frame x (255 - w) + colour x w) >> 8, a group of eight
 // bytes whose weights are all 0 left as it is. Rows and columns outside the frame are not
@@ -87,8 +119,8 @@ class GlyphCache {
  public:
   GlyphCache() { slots_.fill(0); }
   const GlyphCell* Find(uint16_t code) const;
-  // The character stored first under `code`, or nullptr.
-  std::shared_ptr<const CachedGlyph> FindGlyph(uint16_t code) const;
+  // The character stored first under `code`, or an empty reference.
+  GlyphRef FindGlyph(uint16_t code) const;
   // Stores the cell (with its shadow and masks) unless the cache is full; false when it was
   // not stored.
   bool Add(uint16_t code, const GlyphCell& cell);
@@ -100,7 +132,7 @@ class GlyphCache {
  private:
   struct Entry {
     uint16_t code;
-    std::shared_ptr<const CachedGlyph> glyph;
+    GlyphRef glyph;
   };
   // Open addressing with linear probing; a slot holds an entry's index + 1, 0 when empty. Twice
   // the capacity, so a probe stays short.

@@ -1,7 +1,6 @@
 // The glyph renderer's state, held by the engine object: the game font's face and weight, the
 // two working cells, the cache, the image glyph's picture and the text colours.
 #pragma once
-#include <memory>
 #include <string>
 
 #include "gfx/bitmap.h"
@@ -22,7 +21,7 @@ struct GlyphState {
   std::string faceName;
   bool bold = false;
   // The character last rendered (with its shadow and masks); none for a blank one.
-  std::shared_ptr<const CachedGlyph> current;
+  GlyphRef current;
   GlyphCache cache;
   // The system image "sys_gaiji" (empty when the game has none).
   Bitmap imageGlyph;
