@@ -15,6 +15,7 @@
 #include <jpeglib.h>
 
 #include "bench/best_time.h"
+#include "bench/goal.h"
 #include "gfx/anim_container.h"
 #include "platform/file_io.h"
 #include "platform/file_writer.h"
@@ -153,6 +154,9 @@ int main(int argc, char** argv) {
   std::printf("ours: one step onto the window                 %10.1f us\n", stepUs);
   std::printf("ratio ours / reference                         %10.3f  (goal <= 1.2)\n",
               stepUs / copyUs);
+  qe::bench::PrintGoal("a movie frame at most 1.1x the bare decode",
+                       perFrameMovie / perFrameBare <= 1.1);
+  qe::bench::PrintGoal("a loop animation step at most 1.2x the frame copy", stepUs / copyUs <= 1.2);
   std::filesystem::remove_all(*root);
   return 0;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bench/best_time.h"
+#include "bench/goal.h"
 #include "sound/byte_delta_decode.h"
 #include "sound/ogg_decode.h"
 #include "sound/wady_header.h"
@@ -104,5 +105,6 @@ int main() {
               tokenUs, mb / tokenUs * 1e6, tokenUs / memcpyUs);
   std::printf("libvorbisfile: Ogg Vorbis, whole sound      %9.0f us  %7.0f MB/s  %5.1fx memcpy\n",
               oggUs, mb / oggUs * 1e6, oggUs / memcpyUs);
+  qe::bench::PrintNoGoal("the sound decoders");
   return 0;
 }

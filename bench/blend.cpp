@@ -12,6 +12,7 @@
 #include <random>
 
 #include "bench/best_time.h"
+#include "bench/goal.h"
 #include "bench/plain_loops.h"
 #include "gfx/bitmap.h"
 #include "gfx/blend_dispatch.h"
@@ -120,6 +121,7 @@ int main() {
       "slows both sides of a ratio alike.\n\n");
   std::printf("%-7s %-17s %9s %9s %12s %12s\n", "path", "primitive", "us", "plain us", "vs plain",
               "SDL / ours");
+  bool withinPlain = true, beyondSdl = true, spriteBeyondSdl = true;
   for (qe::BlendPath path : {qe::BlendPath::kScalar, qe::BlendPath::kSse2, qe::BlendPath::kAvx2}) {
     if (!qe::SelectBlendPath(path)) {
       std::printf("%-7s not available on this processor\n", qe::BlendPathName(path));
@@ -148,10 +150,16 @@ int main() {
                 plain3Us, maskUs / plain3Us, sdlFadeUs / maskUs);
     std::printf("%-7s %-17s %9.1f %9s %12s %11.1fx\n", name, "DrawMaskedSprite", spriteUs, "", "",
                 sdlSpriteUs / spriteUs);
+    withinPlain = withinPlain && fadeUs / plainUs <= 1.3 && maskUs / plain3Us <= 1.3;
+    beyondSdl = beyondSdl && sdlFadeUs / fadeUs >= 10 && sdlFadeUs / maskUs >= 10;
+    spriteBeyondSdl = spriteBeyondSdl && sdlSpriteUs / spriteUs >= 4;
   }
   std::printf(
       "\nThe mask blend reads three frames, so its plain loop reads three too.\n"
       "Goals: frame blends at most 1.3x the plain loop and at least 10x faster than SDL's\n"
       "alpha-mod blit; the sprite at least 4x faster than SDL's per-pixel-alpha blit.\n");
+  qe::bench::PrintGoal("frame blends at most 1.3x the plain loop on every path", withinPlain);
+  qe::bench::PrintGoal("frame blends at least 10x faster than SDL on every path", beyondSdl);
+  qe::bench::PrintGoal("the sprite at least 4x faster than SDL on every path", spriteBeyondSdl);
   return 0;
 }

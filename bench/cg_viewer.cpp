@@ -4,6 +4,7 @@
 // thumbnails and the buttons at once. The reference in the same run is a memcpy of the bytes
 // of the four 800x600 frames a page draw fills.
 //   bench_cg_viewer [FOLDER]   the game is packed into a new folder below FOLDER (default /tmp)
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "bench/best_time.h"
+#include "bench/goal.h"
 #include "platform/file_io.h"
 #include "platform/file_writer.h"
 #include "platform/headless/headless_rig.h"
@@ -110,6 +112,8 @@ int main(int argc, char** argv) {
   Line("draw a gallery page", drawUs, referenceUs);
   Line("hover redraw of one thumbnail", hoverUs, referenceUs);
   Line("fade step of 49 thumbnails and the buttons", fadeUs, referenceUs);
+  qe::bench::PrintGoal("each at most 25% of the tick",
+                       std::max({drawUs, hoverUs, fadeUs}) <= kGoal * kFrameBudgetUs);
   std::error_code ignored;
   std::filesystem::remove_all(*root, ignored);
   return 0;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bench/best_time.h"
+#include "bench/goal.h"
 #include "platform/file_io.h"
 #include "tools/lib/game_check.h"
 #include "tools/lib/game_contents.h"
@@ -97,6 +98,7 @@ int main(int argc, char** argv) {
   std::printf("qe pack: the whole pack                        %10.1f us\n", packUs);
   std::printf("ours: qe check                                 %10.1f us\n", checkUs);
   std::printf("ratio check / read                             %10.2f\n", checkUs / readUs);
+  qe::bench::PrintGoal("qe check at most 2x the pack's read", checkUs / readUs <= 2);
   fs::remove_all(root);
   return 0;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bench/best_time.h"
+#include "bench/goal.h"
 #include "gfx/blend_dispatch.h"
 #include "gfx/scene.h"
 
@@ -75,5 +76,6 @@ int main() {
   std::printf("ComposeScene (background, 4 sprites 400x600, overlay): %.1f us\n", compose);
   std::printf("plain copy of the same %zu bytes: %.1f us\n", bytes, copy);
   std::printf("ratio compose / copy: %.2f\n", compose / copy);
+  qe::bench::PrintNoGoal("the composition");
   return 0;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bench/best_time.h"
+#include "bench/goal.h"
 #include "bench/plain_loops.h"
 #include "gfx/bitmap.h"
 #include "gfx/blend_dispatch.h"
@@ -125,5 +126,9 @@ int main() {
   std::printf("  sepia fade vs the 2-frame plain loop %.2fx (goal 1.3x)\n", sepiaFade / plain);
   std::printf("%s\n",
               ok ? "every effect frame within its budget" : "AN EFFECT FRAME IS OVER BUDGET");
+  qe::bench::PrintGoal("every effect frame at most 20% of the 20 ms frame", ok);
+  qe::bench::PrintGoal("efxanim at most 1.3x the 3-frame plain loop", efxanim / plain3 <= 1.3);
+  qe::bench::PrintGoal("the sepia fade at most 1.3x the 2-frame plain loop",
+                       sepiaFade / plain <= 1.3);
   return 0;
 }

@@ -6,9 +6,11 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "bench/best_time.h"
+#include "gfx/blend_dispatch.h"
 #include "platform/cp932.h"
 #include "platform/font_faces.h"
 #include "platform/freetype_fonts.h"
@@ -86,6 +88,8 @@ int main() {
 
   // An engine object on no game, for the cached draw and the pre-cache of start-up.
   qe::TForm1 engine(rig.PlatformFor({.gameDir = ""}));
+  // The blend loops start-up would choose.
+  qe::SelectBlendPath(qe::BestBlendPath());
   engine.frames.Create();
   engine.settings.FontName = "IPAGothic";
   const double precacheUs = BestMicroseconds(kRounds / 4, [&] { engine.InitGlyphRenderer(); });
@@ -100,12 +104,48 @@ int main() {
     }
   });
 
+  // One drawn character: the shadow and the glyph cell blended into the frame at 200 places,
+  // beside copying the same two cells' bytes (36 rows of 96 bytes each, the shadow's one pixel
+  // right) into the frame at the same places.
+  engine.RenderGlyphBytes(std::string_view(line).substr(0, 2));
+  auto place = [](int i, int& x, int& y) {
+    x = 40 + (i % 20) * 36;
+    y = 20 + (i / 20) * 52;
+  };
+  const double cellUs = BestMicroseconds(kRounds * 5, [&] {
+    for (int i = 0; i < 200; ++i) {
+      int x = 0, y = 0;
+      place(i, x, y);
+      engine.DrawGlyph(engine.frames.display, x, y);
+    }
+  });
+  uint8_t cellBytes[qe::kGlyphCellHeight][qe::kGlyphRowBytes] = {};
+  const double copyUs = BestMicroseconds(kRounds * 5, [&] {
+    for (int i = 0; i < 200; ++i) {
+      int x = 0, y = 0;
+      place(i, x, y);
+      for (int cell = 0; cell < 2; ++cell) {
+        for (int r = 0; r < qe::kGlyphCellHeight; ++r) {
+          std::memcpy(engine.frames.display.Pixel(x + cell, y + r), cellBytes[r],
+                      qe::kGlyphRowBytes);
+        }
+      }
+    }
+  });
+  const double cellRatio = cellUs / copyUs;
+
   std::printf("IPAGothic, %d-pixel em; best of %d rounds\n", kEm, kRounds);
   std::printf("  uncached glyph (render, map, shadow)  %7.2f us\n", oursUs / 200);
   std::printf("  FreeType load + render alone          %7.2f us   ours / FreeType %.2f\n",
               freetypeUs / 200, oursUs / freetypeUs);
   std::printf("  cached glyph (lookup, shadow, draw)   %7.2f us\n", drawUs / 200);
   std::printf("  start-up pre-cache (%zu glyphs)       %7.0f us\n", cached, precacheUs);
+  std::printf("  one drawn character (shadow + cell)   %7.3f us   %s path\n", cellUs / 200,
+              qe::BlendPathName(qe::SelectedBlendPath()));
+  std::printf("  a copy of the same cell bytes         %7.3f us   ratio %.2fx\n", copyUs / 200,
+              cellRatio);
+  std::printf("goal: one drawn character at most 3x the copy of its bytes: %s\n",
+              cellRatio <= 3 ? "met" : "NOT met");
   FT_Done_Face(face);
   FT_Done_FreeType(library);
   return 0;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "bench/best_time.h"
+#include "bench/goal.h"
 #include "data/memory_byte_source.h"
 #include "gfx/bitmap.h"
 #include "gfx/packed_image.h"
@@ -45,7 +46,9 @@ std::vector<uint8_t> Painted() {
 }
 
 // `flags` < 0: the encoder's choice of stages.
-void Run(const char* what, const std::vector<uint8_t>& bgr, int flags = -1) {
+// Returns whether the picture decoded at least as fast as zlib inflates it and 1.5x as fast as
+// libpng decodes it.
+bool Run(const char* what, const std::vector<uint8_t>& bgr, int flags = -1) {
   qe::Result<std::string> packed =
       flags < 0 ? qe::EncodePackedImage(bgr, kWidth, kHeight)
                 : qe::EncodePackedImageWith(bgr, kWidth, kHeight, static_cast<uint8_t>(flags));
@@ -103,13 +106,15 @@ void Run(const char* what, const std::vector<uint8_t>& bgr, int flags = -1) {
               zlibUs, zlibUs / packedUs);
   std::printf("  libpng decode      %8.1f us   packed is %.2fx as fast (goal: 1.5x or more)\n",
               pngUs, pngUs / packedUs);
+  return zlibUs / packedUs >= 1 && pngUs / packedUs >= 1.5;
 }
 
 }  // namespace
 
 int main() {
-  Run("flat colour", Flat());
+  const bool flatMet = Run("flat colour", Flat());
   Run("flat colour, dictionary stage only (overlapping matches)", Flat(), 0);
   Run("painted (gradient and noise)", Painted());
+  qe::bench::PrintGoal("the flat-colour picture no slower than zlib, 1.5x libpng", flatMet);
   return 0;
 }

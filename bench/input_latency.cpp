@@ -25,6 +25,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/goal.h"
 #include "platform/qt/qt_host.h"
 #include "platform/qt/qt_window.h"
 #include "shell/main.h"
@@ -174,6 +175,7 @@ void Measure(Shared& shared) {
     std::printf("one read-back of the band: %.2f ms on average (the resolution)\n",
                 read_total / std::max(reads, 1));
   }
+  qe::bench::PrintNoGoal("the press-to-screen times");
   std::fflush(stdout);
   // exit(), not quit(): quitting would close the window, which asks the player first.
   QMetaObject::invokeMethod(

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "bench/best_time.h"
+#include "bench/goal.h"
 #include "platform/cp932.h"
 #include "platform/headless/headless_host.h"
 #include "shell/main.h"
@@ -161,6 +162,7 @@ int main() {
     std::printf("ours: interpreter in skip mode        %10.1f us  %12.0f lines/s  %8.1f MB/s\n",
                 interpUs, lines / interpUs * 1e6, bytes / interpUs);
     std::printf("ratio interpreter / memchr            %10.1f\n", interpUs / scanUs);
+    qe::bench::PrintGoal("the interpreter at most 700x the memchr", interpUs / scanUs <= 700);
 
     if (!reached_end || v001 != script.blocks || v002 != 3 * script.blocks || v003 != 1) {
       std::fprintf(stderr,

@@ -2,11 +2,13 @@
 // an idle tick may last, and what a label jump costs with the label index beside the scan of
 // the whole script that a jump cost before the index. The step runs in skip mode against a
 // host that only counts, so the time is the interpreter's own.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "bench/best_time.h"
+#include "bench/goal.h"
 #include "script/interpreter.h"
 
 namespace {
@@ -95,6 +97,7 @@ std::vector<Case> Cases() {
 int main() {
   std::printf("%-36s %12s %12s %14s %14s\n", "script", "step us", "of 20 ms", "jump us",
               "scan jump us");
+  double longestUs = 0;
   for (const Case& c : Cases()) {
     qe::InterpreterState state;
     qe::ScriptWaits run;
@@ -140,6 +143,8 @@ int main() {
     }
     std::printf("%-36s %12.0f %11.1f%% %14.3f %14.3f\n", c.name, stepUs,
                 100.0 * stepUs / kIdleTickUs, indexUs, scanUs);
+    longestUs = std::max(longestUs, stepUs);
   }
+  qe::bench::PrintGoal("every step within the 20 ms of an idle tick", longestUs <= kIdleTickUs);
   return 0;
 }

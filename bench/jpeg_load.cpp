@@ -11,6 +11,7 @@
 #include <jpeglib.h>
 
 #include "bench/best_time.h"
+#include "bench/goal.h"
 #include "gfx/bitmap.h"
 #include "gfx/jpeg_image.h"
 
@@ -118,5 +119,6 @@ int main() {
   std::printf("ours: DecodeJpeg into a new bitmap             %10.1f us\n", freshUs);
   std::printf("ratio ours / reference                         %10.3f\n", oursUs / bareUs);
   std::printf("ratio new bitmap / reference                   %10.3f\n", freshUs / bareUs);
+  qe::bench::PrintGoal("DecodeJpeg at most 1.1x the bare decode", oursUs / bareUs <= 1.1);
   return 0;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bench/best_time.h"
+#include "bench/goal.h"
 #include "modes/recollection/recollection_mode.h"
 #include "platform/file_io.h"
 #include "platform/file_writer.h"
@@ -112,6 +113,7 @@ int main(int argc, char** argv) {
   }
   std::printf("  one frame copy to the window %9.1f us\n", frameCopyUs);
   std::printf("%s\n", within ? "within the budget" : "OVER THE BUDGET");
+  qe::bench::PrintGoal("each at most 25% of the tick", within);
   std::error_code ignored;
   std::filesystem::remove_all(*root, ignored);
   return within ? 0 : 1;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bench/best_time.h"
+#include "bench/goal.h"
 #include "platform/file_io.h"
 #include "platform/file_replace.h"
 #include "platform/file_writer.h"
@@ -111,6 +112,7 @@ int main(int argc, char** argv) {
   std::printf("    reading the bytes and their check   %9.0f us\n", decodeUs);
   std::printf("  plain read                            %9.0f us   LoadGame / read %.1f\n", readUs,
               loadUs / readUs);
+  qe::bench::PrintNoGoal("saving and loading");
   std::error_code ignored;
   std::filesystem::remove_all(*root, ignored);
   return 0;

@@ -1,6 +1,7 @@
 // One picture's work of every transition kind 5 to 22 at 800 x 600, beside the 20 ms frame
 // budget and a full-frame memcpy: the pacing and the presents are left out, only the drawing
 // into the work frame or the window surface is timed, on the fastest blend path available.
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include <random>
 #include <vector>
 
+#include "bench/goal.h"
 #include "gfx/bitmap.h"
 #include "gfx/blend_dispatch.h"
 #include "gfx/scene.h"
@@ -104,10 +106,13 @@ int main() {
   std::printf("blend path %s; full-frame memcpy %.0f us; frame budget %.0f us\n",
               qe::BlendPathName(qe::SelectedBlendPath()), memcpy_us, kBudgetUs);
   std::printf("%-4s %-22s %10s %9s %9s\n", "kind", "picture", "us", "memcpys", "budget%");
+  double longest = 0;
   for (const Kind& k : kinds) {
     const double us = MeanMicroseconds(kRounds, k.picture);
     std::printf("%-4d %-22s %10.1f %9.2f %8.1f%%\n", k.kind, k.what, us, us / memcpy_us,
                 100.0 * us / kBudgetUs);
+    longest = std::max(longest, us);
   }
+  qe::bench::PrintGoal("every kind's picture within the frame budget", longest <= kBudgetUs);
   return 0;
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "bench/best_time.h"
+#include "bench/goal.h"
 #include "platform/file_io.h"
 #include "platform/file_writer.h"
 #include "platform/headless/headless_rig.h"
@@ -83,6 +84,8 @@ int main(int argc, char** argv) {
               100 * scrollUs / kFrameBudgetUs);
   std::printf("  show one rewind snapshot            %9.0f us   %5.1f%% of the tick\n", snapshotUs,
               100 * snapshotUs / kFrameBudgetUs);
+  qe::bench::PrintGoal("opening and closing the backlog view at most 5% of the tick",
+                       openUs <= 0.05 * kFrameBudgetUs);
   std::error_code ignored;
   std::filesystem::remove_all(*root, ignored);
   return 0;

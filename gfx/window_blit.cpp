@@ -7,6 +7,29 @@
 
 namespace qe {
 
+namespace {
+
+// The rows of a message glyph's cell (32 pixels): shown after every character drawn.
+constexpr size_t kCellRowBytes = 32 * 3;
+
+// A row copy without a call into the library for the short rows of a glyph cell or a button:
+// 16 bytes a step, the last step overlapping the one before it; a cell's row in one fixed copy.
+void CopyRow(uint8_t* to, const uint8_t* from, size_t bytes) {
+  if (bytes == kCellRowBytes) {
+    std::memcpy(to, from, kCellRowBytes);
+    return;
+  }
+  if (bytes < 16 || bytes > 256) {
+    std::memcpy(to, from, bytes);
+    return;
+  }
+  size_t i = 0;
+  for (; i + 16 < bytes; i += 16) std::memcpy(to + i, from + i, 16);
+  std::memcpy(to + bytes - 16, from + bytes - 16, 16);
+}
+
+}  // namespace
+
 BlitRect BlitToSurface(uint8_t* surface, const Bitmap& picture, int sx, int sy, int width,
                        int height, int dx, int dy, bool aqua_transparent) {
   // Work in 64 bits: every coordinate comes from a script.
@@ -25,11 +48,12 @@ BlitRect BlitToSurface(uint8_t* surface, const Bitmap& picture, int sx, int sy, 
   if (x0 >= x1 || y0 >= y1) return {};
   const int w = static_cast<int>(x1 - x0);
   const int h = static_cast<int>(y1 - y0);
+  const uint8_t* firstRow = picture.Pixel(static_cast<int>(x0), static_cast<int>(y0));
   for (int r = 0; r < h; ++r) {
-    const uint8_t* from = picture.Pixel(static_cast<int>(x0), static_cast<int>(y0) + r);
+    const uint8_t* from = firstRow + static_cast<size_t>(r) * picture.stride();
     uint8_t* to = surface + (oy + r) * kSceneStride + ox * 3;
     if (!aqua_transparent) {
-      std::memcpy(to, from, static_cast<size_t>(w) * 3);
+      CopyRow(to, from, static_cast<size_t>(w) * 3);
       continue;
     }
     for (int c = 0; c < w; ++c, from += 3, to += 3) {

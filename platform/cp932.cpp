@@ -55,19 +55,40 @@ bool Utf8ToCp932(std::string_view utf8, std::string* out, size_t* bad_offset) {
   return false;
 }
 
-std::string Cp932ToUtf8(std::string_view cp932) {
-  Converter conv("UTF-8", "CP932");
+namespace {
+
+std::string DecodeCp932(iconv_t cd, std::string_view cp932) {
+  iconv(cd, nullptr, nullptr, nullptr, nullptr);  // the initial state, whatever came before
   std::string out;
   while (!cp932.empty()) {
-    size_t used = Convert(conv.get(), cp932, &out);
+    size_t used = Convert(cd, cp932, &out);
     cp932.remove_prefix(used);
     if (cp932.empty()) break;
     // Skip the offending byte (or lead/trail pair) and mark it.
     out += "\xEF\xBF\xBD";
     cp932.remove_prefix(1);
-    iconv(conv.get(), nullptr, nullptr, nullptr, nullptr);
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
   }
   return out;
+}
+
+}  // namespace
+
+std::string Cp932ToUtf8(std::string_view cp932) {
+  Converter conv("UTF-8", "CP932");
+  return DecodeCp932(conv.get(), cp932);
+}
+
+Cp932Decoder::Cp932Decoder() : cd_(iconv_open("UTF-8", "CP932")) {
+  if (cd_ == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("iconv: no CP932 support");
+}
+
+Cp932Decoder::~Cp932Decoder() {
+  iconv_close(static_cast<iconv_t>(cd_));
+}
+
+std::string Cp932Decoder::ToUtf8(std::string_view cp932) {
+  return DecodeCp932(static_cast<iconv_t>(cd_), cp932);
 }
 
 namespace {

@@ -12,6 +12,21 @@ namespace qe {
 bool Utf8ToCp932(std::string_view utf8, std::string* out, size_t* bad_offset = nullptr);
 // Converts CP932 to UTF-8; a byte sequence that is not CP932 becomes U+FFFD.
 std::string Cp932ToUtf8(std::string_view cp932);
+// Cp932ToUtf8 with one converter opened for many texts: for the loops that convert a text a
+// character at a time (the glyphs of a line). Not for use by two threads at once.
+class Cp932Decoder {
+ public:
+  Cp932Decoder();
+  ~Cp932Decoder();
+  Cp932Decoder(const Cp932Decoder&) = delete;
+  Cp932Decoder& operator=(const Cp932Decoder&) = delete;
+  // The same as Cp932ToUtf8(cp932).
+  std::string ToUtf8(std::string_view cp932);
+
+ private:
+  void* cd_;  // the iconv descriptor
+};
+
 // The engine's literal texts are written in UTF-8 in the sources; this gives their CP932 form.
 // Aborts on a text that has no CP932 form, which is a programming error.
 std::string Sjis(std::string_view utf8);

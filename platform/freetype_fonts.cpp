@@ -49,11 +49,12 @@ struct FreeTypeFonts::Face {
 namespace {
 
 // The Unicode code point of CP932 character `code`, or 0 when it has none.
-char32_t CodePointOf(uint16_t code) {
-  std::string bytes;
-  if (code > 0xFF) bytes.push_back(static_cast<char>(code >> 8));
-  bytes.push_back(static_cast<char>(code & 0xFF));
-  const std::string utf8 = Cp932ToUtf8(bytes);
+char32_t CodePointOf(Cp932Decoder& decoder, uint16_t code) {
+  char bytes[2];
+  size_t count = 0;
+  if (code > 0xFF) bytes[count++] = static_cast<char>(code >> 8);
+  bytes[count++] = static_cast<char>(code & 0xFF);
+  const std::string utf8 = decoder.ToUtf8(std::string_view(bytes, count));
   if (utf8.empty()) return 0;
   const auto* u = reinterpret_cast<const unsigned char*>(utf8.data());
   char32_t cp = 0;
@@ -76,7 +77,7 @@ char32_t CodePointOf(uint16_t code) {
 }
 
 // The code points of a CP932 text.
-std::u32string CodePoints(std::string_view cp932) {
+std::u32string CodePoints(Cp932Decoder& decoder, std::string_view cp932) {
   std::u32string out;
   for (size_t i = 0; i < cp932.size(); ++i) {
     const auto lead = static_cast<uint8_t>(cp932[i]);
@@ -85,7 +86,7 @@ std::u32string CodePoints(std::string_view cp932) {
         i + 1 < cp932.size()) {
       code = static_cast<uint16_t>(lead << 8 | static_cast<uint8_t>(cp932[++i]));
     }
-    if (char32_t cp = CodePointOf(code)) out.push_back(cp);
+    if (char32_t cp = CodePointOf(decoder, code)) out.push_back(cp);
   }
   return out;
 }
@@ -149,7 +150,7 @@ bool FreeTypeFonts::Rasterise(uint16_t code) {
   last_ = GlyphImage{};
   if (!selected_) return false;
   selected_->SetEm(emPixels_);
-  const char32_t cp = CodePointOf(code);
+  const char32_t cp = CodePointOf(decoder_, code);
   if (cp == 0 || !LoadGrey(selected_->ft, cp, bold_, selected_->em)) return false;
   const FT_GlyphSlot slot = selected_->ft->glyph;
   const FT_Bitmap& bitmap = slot->bitmap;
@@ -184,8 +185,16 @@ bool FreeTypeFonts::RenderGlyph(uint16_t code, GlyphImage& out) {
 
 void FreeTypeFonts::DrawText(PixelRows target, int x, int y, std::string_view text,
                              const PlainTextStyle& style) {
+  if (!target.pixels) return;
+  TextStamp stamp;
+  RenderText(text, style, stamp);
+  PaintTextStamp(target, x, y, stamp, style.colour);
+}
+
+void FreeTypeFonts::RenderText(std::string_view text, const PlainTextStyle& style, TextStamp& out) {
+  out.glyphs.clear();
   Face* face = OpenFace(style.face);
-  if (!face || !target.pixels || style.cellHeight <= 0) return;
+  if (!face || style.cellHeight <= 0) return;
   // The cell height is ascent plus descent; the em follows from the face's proportions.
   const auto [ascent_units, descent_units] = face->LineUnits();
   const int line_units = std::max(1, ascent_units + descent_units);
@@ -193,30 +202,24 @@ void FreeTypeFonts::DrawText(PixelRows target, int x, int y, std::string_view te
   const int em = std::max(1, (style.cellHeight * units + line_units / 2) / line_units);
   face->SetEm(em);
   lastValid_ = false;  // the glyph slot and maybe the size of the selected face change
-  const int baseline = y + (ascent_units * face->em + line_units / 2) / units;
-  int64_t pen = int64_t{x} * 64;
-  for (char32_t cp : CodePoints(text)) {
+  const int64_t baseline = (ascent_units * face->em + line_units / 2) / units;
+  int64_t pen = 0;
+  for (char32_t cp : CodePoints(decoder_, text)) {
     const FT_UInt index = FT_Get_Char_Index(face->ft, cp);
     if (index == 0) continue;
     if (LoadGrey(face->ft, cp, style.bold, face->em)) {
       const FT_GlyphSlot slot = face->ft->glyph;
       const FT_Bitmap& bitmap = slot->bitmap;
-      const int64_t left = pen / 64 + slot->bitmap_left;
-      const int64_t top = int64_t{baseline} - slot->bitmap_top;
+      TextStamp::Glyph& glyph = out.glyphs.emplace_back();
+      glyph.pen = pen;
+      glyph.left = slot->bitmap_left;
+      glyph.top = baseline - slot->bitmap_top;
+      glyph.width = static_cast<int>(bitmap.width);
+      glyph.height = static_cast<int>(bitmap.rows);
+      glyph.coverage.resize(static_cast<size_t>(bitmap.width) * bitmap.rows);
       for (unsigned j = 0; j < bitmap.rows; ++j) {
-        const int64_t ty = top + j;
-        if (ty < 0 || ty >= target.height) continue;
-        uint8_t* row = target.pixels + static_cast<size_t>(ty) * target.stride;
         const uint8_t* src = bitmap.buffer + static_cast<ptrdiff_t>(j) * bitmap.pitch;
-        for (unsigned k = 0; k < bitmap.width; ++k) {
-          const int64_t tx = left + k;
-          if (tx < 0 || tx >= target.width || src[k] == 0) continue;
-          uint8_t* p = row + tx * 3;
-          const int a = src[k];
-          p[0] = static_cast<uint8_t>((p[0] * (255 - a) + style.colour.b * a + 127) / 255);
-          p[1] = static_cast<uint8_t>((p[1] * (255 - a) + style.colour.g * a + 127) / 255);
-          p[2] = static_cast<uint8_t>((p[2] * (255 - a) + style.colour.r * a + 127) / 255);
-        }
+        std::copy(src, src + bitmap.width, glyph.coverage.data() + size_t{j} * bitmap.width);
       }
     } else if (FT_Load_Glyph(face->ft, index, FT_LOAD_NO_BITMAP) != 0) {
       continue;

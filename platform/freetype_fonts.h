@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/cp932.h"
 #include "platform/font_faces.h"
 #include "platform/glyph_rasteriser.h"
 
@@ -25,6 +26,7 @@ class FreeTypeFonts : public GlyphRasteriser, public TextPainter, public FontCat
 
   void DrawText(PixelRows target, int x, int y, std::string_view text,
                 const PlainTextStyle& style) override;
+  void RenderText(std::string_view text, const PlainTextStyle& style, TextStamp& out) override;
 
   std::vector<std::string> InstalledFonts() override;
 
@@ -39,6 +41,8 @@ class FreeTypeFonts : public GlyphRasteriser, public TextPainter, public FontCat
   bool Rasterise(uint16_t code);
 
   FontDirectory directory_;
+  // The one converter of the character codes to Unicode.
+  Cp932Decoder decoder_;
   std::unique_ptr<Library> library_;
   // Opened faces by CP932 name; a face stays open for the run.
   std::map<std::string, std::unique_ptr<Face>, std::less<>> faces_;

@@ -67,12 +67,32 @@ struct PixelRows {
   int stride = 0;
 };
 
+// Plain text rendered once to be painted many times: each glyph's coverage and where it lands
+// from the point the text is drawn at.
+struct TextStamp {
+  struct Glyph {
+    int64_t pen = 0;  // the pen's advance from the text's x, in 1/64 pixel
+    int left = 0;     // the bitmap's first column from the pen
+    int64_t top = 0;  // the bitmap's first row from the text's y
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> coverage;  // height rows of width bytes, 0 (none) to 255
+  };
+  std::vector<Glyph> glyphs;
+};
+
+// Paints a stamp as TextPainter::DrawText draws its text: with the top of the text's cell at
+// (x, y), each glyph blended in `colour` in turn, clipped to `target`.
+void PaintTextStamp(PixelRows target, int x, int y, const TextStamp& stamp, TextRgb colour);
+
 class TextPainter {
  public:
   virtual ~TextPainter() = default;
   // Draws CP932 `text` anti-aliased with the top of its cell at (x, y), clipped to `target`.
   virtual void DrawText(PixelRows target, int x, int y, std::string_view text,
                         const PlainTextStyle& style) = 0;
+  // Renders `text` as DrawText would draw it (in any colour) without drawing it.
+  virtual void RenderText(std::string_view text, const PlainTextStyle& style, TextStamp& out) = 0;
 };
 
 class FontCatalogue {

@@ -280,7 +280,8 @@ class TForm1 : public EngineEvents {
   void InitGlyphRenderer();
   // Empties the cache, adds the image glyph and renders the kana, digits and punctuation.
   void RebuildGlyphCache();
-  // Fills glyphs.coverage and glyphs.shadow for one character code (lead x 256 + trail).
+  // Makes glyphs.current the character of one code (lead x 256 + trail), rendered and cached
+  // when the cache does not hold it yet.
   void RenderGlyph(uint16_t code);
   // The same for the character at the start of `bytes` (one or two bytes).
   void RenderGlyphBytes(std::string_view bytes);
@@ -300,6 +301,12 @@ class TForm1 : public EngineEvents {
   // its `cellHeight`-pixel cell at (x, y); the background stays.
   void DrawPlainText(Bitmap& frame, int x, int y, std::string_view text, int cellHeight,
                      TextRgb colour);
+  // DrawPlainText through the backlog's kept rows: each text rendered once, painted after.
+  void DrawKeptText(Bitmap& frame, int x, int y, std::string_view text, int cellHeight,
+                    TextRgb colour);
+  // Forgets every text kept rendered. Call it when a setting that changes how text looks
+  // (font, size, weight, anti-aliasing, the window colour) has changed.
+  void InvalidateRenderedText();
 
   // --- script store (script/) ---
   // Loads a script by name into the main (1) or auxiliary (2) buffer; 1 when loaded.

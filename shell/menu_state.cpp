@@ -52,6 +52,7 @@ void TForm1::ApplySettings() {
     glyphs.faceName = settings.FontName;
     NoteMissingFont(glyphs.faceName);
     RebuildGlyphCache();
+    InvalidateRenderedText();  // the log view's kept rows were drawn in the old look
     if (run.idleMode == idle::kScript && run.choiceMode == 0) {
       ComposeFrameWithWindow();
       ShowFrame(frames.display);

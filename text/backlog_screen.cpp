@@ -1,5 +1,6 @@
 // The backlog view on the engine: the darkened scene with the scroll bar, the 29 rows with
 // their voice buttons, the thumb, and the mouse and wheel that scroll it or replay a voice.
+#include "gfx/blend_dispatch.h"
 #include "gfx/mmx.h"
 #include "gfx/scene.h"
 #include "script/system_variables.h"
@@ -36,16 +37,25 @@ void BlendBar(const Bitmap& bar, Bitmap& background) {
   DrawMaskedSprite(background, colour, weights, kBacklogBarX, kBacklogBarY);
 }
 
+// Gives `frame` the scene's size: a frame of that size already is kept as it is when `keep`.
+bool SceneFrame(Bitmap& frame, bool keep) {
+  if (keep && frame.width() == kSceneWidth && frame.height() == kSceneHeight) return true;
+  return frame.Resize(kSceneWidth, kSceneHeight).ok();
+}
+
 }  // namespace
 
 void TForm1::OpenBacklog() {
   BacklogViewState& v = views.backlog;
   if (vars.S(sysvar::kSavingAllowed) == 0 || v.open) return;
   PlaySound("SSE09");
-  if (!v.savedDisplay.Resize(kSceneWidth, kSceneHeight) ||
-      !v.background.Resize(kSceneWidth, kSceneHeight)) {
-    return;
-  }
+  // The two frames are kept from the last opening when both are overwritten whole below.
+  auto sceneSized = [](const Bitmap& b) {
+    return b.width() == kSceneWidth && b.height() == kSceneHeight;
+  };
+  const bool overwritten = sceneSized(frames.display) && sceneSized(frames.scene) &&
+                           SelectedBlendPath() != BlendPath::kUnselected;
+  if (!SceneFrame(v.savedDisplay, overwritten) || !SceneFrame(v.background, overwritten)) return;
   CopyFrame(frames.display, v.savedDisplay);
   ScaleFrame(frames.scene, v.background, kDarken);
   LoadImage("sys_bl_bar", v.bar);
@@ -78,8 +88,8 @@ void TForm1::DrawBacklog() {
                                 kBacklogButtonY + kBacklogRowPitch * row, v.button);
       }
     } else if (!rows[i].text.empty()) {
-      DrawPlainText(frames.display, kBacklogTextX, kBacklogTextY + kBacklogRowPitch * row,
-                    rows[i].text, kTextHeight, kTextColours[0]);
+      DrawKeptText(frames.display, kBacklogTextX, kBacklogTextY + kBacklogRowPitch * row,
+                   rows[i].text, kTextHeight, kTextColours[0]);
     }
   }
   const int thumbY = BacklogThumbY(backlog.count, v.scroll);
@@ -192,9 +202,12 @@ void TForm1::CloseBacklog() {
   if (!v.open) return;
   CopyFrame(v.savedDisplay, frames.display);
   ShowFrame(frames.display);
-  // The pictures and frames are the view's own; they go with it.
+  // The pictures are the view's own and go with it; its two frames are kept for the next
+  // opening.
   BacklogViewState closed;
   std::swap(v, closed);
+  v.savedDisplay = std::move(closed.savedDisplay);
+  v.background = std::move(closed.background);
   run.logViewOpen = 0;
   run.menuLock = 0;
   menuState.MenuStateChanged();

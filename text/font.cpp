@@ -66,14 +66,14 @@ const GlyphColourRow kShadowRow = ColourRow(TextRgb{0, 0, 0});
 void TForm1::InitGlyphRenderer() {
   glyphs.faceName = settings.FontName;
   glyphs.bold = settings.FONTBold != 0;
-  glyphs.coverage.fill(0);
-  glyphs.shadow.fill(0);
+  glyphs.current = GlyphRef();
   RebuildGlyphCache();
   SetTextColour(1);
   SetTextColour(0);
 }
 
 void TForm1::RebuildGlyphCache() {
+  glyphs.current = GlyphRef();
   glyphs.cache.Clear();
   GlyphCell image{};
   PlaceImageGlyph(glyphs.imageGlyph, image);
@@ -87,27 +87,30 @@ void TForm1::RebuildGlyphCache() {
 }
 
 void TForm1::RenderGlyph(uint16_t code) {
+  if (GlyphRef cached = glyphs.cache.FindGlyph(code)) {
+    glyphs.current = std::move(cached);
+    return;
+  }
+  glyphs.current = GlyphRef();
   GlyphRasteriser* font = platform_.glyphs;
+  if (!font) return;
   // The size follows the setting at once; face and weight only when the renderer applies them.
   // A hand-edited size far outside the dialog's 18-23 stays a size the arithmetic can take.
   const int points = std::clamp(settings.FONTSIZE, 1, kGlyphPointsMax);
-  if (font) font->SelectFace(glyphs.faceName, GlyphEmPixels(points), glyphs.bold);
-  glyphs.shadow.fill(0);
-  glyphs.coverage.fill(0);
-  if (const GlyphCell* cached = glyphs.cache.Find(code)) {
-    glyphs.coverage = *cached;
+  font->SelectFace(glyphs.faceName, GlyphEmPixels(points), glyphs.bold);
+  const int ascent = font->Ascent();
+  const size_t bytes = font->GlyphBytes(code);
+  // A blank glyph, one the font lacks, or one too large for the cell draws nothing.
+  if (bytes == 0 || bytes >= kGlyphBytesLimit) return;
+  GlyphImage image;
+  if (!font->RenderGlyph(code, image)) return;
+  GlyphCell coverage{};
+  PlaceGlyph(image, ascent, coverage);
+  if (glyphs.cache.Add(code, coverage)) {
+    glyphs.current = glyphs.cache.FindGlyph(code);
   } else {
-    if (!font) return;
-    const int ascent = font->Ascent();
-    const size_t bytes = font->GlyphBytes(code);
-    // A blank glyph, one the font lacks, or one too large for the cell draws nothing.
-    if (bytes == 0 || bytes >= kGlyphBytesLimit) return;
-    GlyphImage image;
-    if (!font->RenderGlyph(code, image)) return;
-    PlaceGlyph(image, ascent, glyphs.coverage);
-    glyphs.cache.Add(code, glyphs.coverage);
+    glyphs.current = GlyphRef::Make(MakeCachedGlyph(coverage));
   }
-  ComputeShadow(glyphs.coverage, glyphs.shadow);
 }
 
 void TForm1::RenderGlyphBytes(std::string_view bytes) {
@@ -116,8 +119,9 @@ void TForm1::RenderGlyphBytes(std::string_view bytes) {
 
 void TForm1::DrawGlyph(Bitmap& frame, int x, int y) {
   // Shadow first, one pixel right and one down, then the glyph over it.
-  if (x < INT32_MAX) BlendGlyphCell(frame, glyphs.shadow, kShadowRow, x + 1, y);
-  BlendGlyphCell(frame, glyphs.coverage, glyphs.colourRow, x, y);
+  const CachedGlyph& glyph = glyphs.Current();
+  if (x < INT32_MAX) BlendGlyphMask(frame, glyph.shadowMask, kShadowRow, x + 1, y);
+  BlendGlyphMask(frame, glyph.coverageMask, glyphs.colourRow, x, y);
 }
 
 void TForm1::DrawGlyphToScreen(int x, int y) {
@@ -167,6 +171,18 @@ void TForm1::DrawPlainText(Bitmap& frame, int x, int y, std::string_view text, i
   if (!platform_.textPainter || frame.empty()) return;
   platform_.textPainter->DrawText({frame.data(), frame.width(), frame.height(), frame.stride()}, x,
                                   y, text, {glyphs.faceName, cellHeight, false, colour});
+}
+
+void TForm1::DrawKeptText(Bitmap& frame, int x, int y, std::string_view text, int cellHeight,
+                          TextRgb colour) {
+  if (!platform_.textPainter || frame.empty()) return;
+  const PlainTextStyle style{glyphs.faceName, cellHeight, false, colour};
+  PaintTextStamp({frame.data(), frame.width(), frame.height(), frame.stride()}, x, y,
+                 views.backlogRows.Row(*platform_.textPainter, text, style), colour);
+}
+
+void TForm1::InvalidateRenderedText() {
+  views.backlogRows.Clear();
 }
 
 }  // namespace qe

@@ -67,20 +67,75 @@ GlyphColourRow ColourRow(TextRgb colour) {
   return row;
 }
 
+GlyphMask MaskOfCell(const GlyphCell& cell) {
+  GlyphMask mask;
+  int firstGroup = kGlyphRowBytes / kBlendGroupBytes, endGroup = 0;
+  for (int r = 0; r < kGlyphCellHeight; ++r) {
+    const uint8_t* weights = cell.data() + r * kGlyphCellWidth;
+    uint8_t* row = mask.bytes.data() + r * kGlyphRowBytes;
+    bool inked = false;
+    for (int i = 0; i < kGlyphCellWidth; ++i) {
+      row[i * 3] = row[i * 3 + 1] = row[i * 3 + 2] = weights[i];
+      if (weights[i] == 0) continue;
+      inked = true;
+      firstGroup = std::min(firstGroup, i * 3 / kBlendGroupBytes);
+      endGroup = std::max(endGroup, (i * 3 + 2) / kBlendGroupBytes + 1);
+    }
+    if (!inked) continue;
+    if (mask.endRow == 0) mask.firstRow = r;
+    mask.endRow = r + 1;
+  }
+  if (mask.endRow > 0) {
+    mask.firstGroup = firstGroup;
+    mask.endGroup = endGroup;
+  }
+  return mask;
+}
+
+CachedGlyph MakeCachedGlyph(const GlyphCell& coverage) {
+  CachedGlyph glyph;
+  glyph.coverage = coverage;
+  ComputeShadow(coverage, glyph.shadow);
+  glyph.coverageMask = MaskOfCell(glyph.coverage);
+  glyph.shadowMask = MaskOfCell(glyph.shadow);
+  return glyph;
+}
+
 void BlendGlyphCell(Bitmap& frame, const GlyphCell& cell, const GlyphColourRow& colour, int x,
                     int y) {
+  BlendGlyphMask(frame, MaskOfCell(cell), colour, x, y);
+}
+
+void BlendGlyphMask(Bitmap& frame, const GlyphMask& cellMask, const GlyphColourRow& colour, int x,
+                    int y) {
+  // Rows are drawn from the top while they lie inside the frame: a cell that starts above it
+  // draws nothing. Rows and groups without weight leave the frame as it is.
+  if (cellMask.firstRow >= cellMask.endRow || y < 0 || y >= frame.height()) return;
+  const int endRow =
+      static_cast<int>(std::min<int64_t>(cellMask.endRow, int64_t{frame.height()} - y));
+  if (cellMask.firstRow >= endRow) return;
   // The cell's bytes that lie inside the frame's columns.
   const int64_t first = std::max<int64_t>(0, -int64_t{x}) * 3;
   const int64_t last = std::min<int64_t>(kGlyphCellWidth, int64_t{frame.width()} - x) * 3;
   if (first >= last) return;
-  for (int r = 0; r < kGlyphCellHeight; ++r) {
+  if (first == 0 && last == kGlyphRowBytes) {
+    // The whole width inside: one blend over the inked rows and groups, the groups rounded out
+    // to whole 32-byte steps of the widest blend loops (the groups added are empty).
+    constexpr int kStep = 4;
+    const int firstGroup = cellMask.firstGroup / kStep * kStep;
+    const int endGroup = (cellMask.endGroup + kStep - 1) / kStep * kStep;
+    static_assert(kGlyphRowBytes % (kStep * kBlendGroupBytes) == 0);
+    const size_t skip = static_cast<size_t>(firstGroup) * kBlendGroupBytes;
+    MaskBlendRows(frame.Row(y + cellMask.firstRow) + static_cast<size_t>(x) * 3 + skip,
+                  static_cast<size_t>(frame.stride()), colour.data() + skip,
+                  cellMask.bytes.data() + cellMask.firstRow * kGlyphRowBytes + skip, kGlyphRowBytes,
+                  static_cast<size_t>(endGroup - firstGroup),
+                  static_cast<size_t>(endRow - cellMask.firstRow));
+    return;
+  }
+  for (int r = cellMask.firstRow; r < endRow; ++r) {
     uint8_t* row = frame.Row(y + r);
-    if (!row) break;  // rows are drawn from the top while they lie inside the frame
-    uint8_t mask[kGlyphRowBytes];
-    const uint8_t* weights = cell.data() + r * kGlyphCellWidth;
-    for (int i = 0; i < kGlyphCellWidth; ++i) {
-      mask[i * 3] = mask[i * 3 + 1] = mask[i * 3 + 2] = weights[i];
-    }
+    const uint8_t* mask = cellMask.bytes.data() + r * kGlyphRowBytes;
     // Byte b of the cell lies over byte x * 3 + b of the row, for b in [first, last). Whole
     // groups go through the blend primitive; a group cut by the frame's edge gets the same
     // formula on its bytes inside.
@@ -108,17 +163,40 @@ void BlendGlyphCell(Bitmap& frame, const GlyphCell& cell, const GlyphColourRow& 
   }
 }
 
-const GlyphCell* GlyphCache::Find(uint16_t code) const {
-  for (const Entry& e : entries_) {
-    if (e.code == code) return &e.cell;
+const GlyphCache::Entry* GlyphCache::FindEntry(uint16_t code) const {
+  for (size_t s = SlotOf(code);; s = (s + 1) & (kSlots - 1)) {
+    const uint16_t slot = slots_[s];
+    if (slot == 0) return nullptr;
+    const Entry& e = entries_[slot - 1];
+    if (e.code == code) return &e;
   }
-  return nullptr;
+}
+
+const GlyphCell* GlyphCache::Find(uint16_t code) const {
+  const Entry* e = FindEntry(code);
+  return e ? &e->glyph->coverage : nullptr;
+}
+
+GlyphRef GlyphCache::FindGlyph(uint16_t code) const {
+  const Entry* e = FindEntry(code);
+  return e ? e->glyph : GlyphRef();
 }
 
 bool GlyphCache::Add(uint16_t code, const GlyphCell& cell) {
   if (entries_.size() >= kGlyphCacheCapacity) return false;
-  entries_.push_back({code, cell});
+  entries_.push_back({code, GlyphRef::Make(MakeCachedGlyph(cell))});
+  // A second entry of a code is kept in the order but never found: the first one is.
+  size_t s = SlotOf(code);
+  for (; slots_[s] != 0; s = (s + 1) & (kSlots - 1)) {
+    if (entries_[slots_[s] - 1].code == code) return true;
+  }
+  slots_[s] = static_cast<uint16_t>(entries_.size());
   return true;
+}
+
+void GlyphCache::Clear() {
+  entries_.clear();
+  slots_.fill(0);
 }
 
 }  // namespace qe

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "gfx/bitmap.h"
@@ -50,21 +51,80 @@ void ComputeShadow(const GlyphCell& coverage, GlyphCell& shadow);
 using GlyphColourRow = std::array<uint8_t, kGlyphRowBytes>;
 GlyphColourRow ColourRow(TextRgb colour);
 
+// A cell's coverage as blend weights, each pixel's weight repeated on its three bytes, and the
+// part of the cell that holds any weight at all: the rows and the 8-byte groups outside it
+// leave a frame untouched, so the blends skip them.
+struct GlyphMask {
+  std::array<uint8_t, kGlyphCellHeight * kGlyphRowBytes> bytes{};
+  int firstRow = 0, endRow = 0;      // rows [firstRow, endRow)
+  int firstGroup = 0, endGroup = 0;  // groups of a row [firstGroup, endGroup), over all rows
+};
+GlyphMask MaskOfCell(const GlyphCell& cell);
+
+// A rendered character as the frames receive it: its coverage, its shadow, and both as masks,
+// all worked out once when the character is rendered.
+struct CachedGlyph {
+  GlyphCell coverage{};
+  GlyphCell shadow{};
+  GlyphMask coverageMask;
+  GlyphMask shadowMask;
+};
+CachedGlyph MakeCachedGlyph(const GlyphCell& coverage);
+
+// A counted reference to a cached character, shared by the cache and the renderer's current
+// character, so that a character drawn stays whole after the cache is emptied. The count is a
+// plain integer: the glyphs are the engine thread's alone, and an atomic count cost a few
+// percent of every character drawn.
+class GlyphRef {
+ public:
+  GlyphRef() = default;
+  static GlyphRef Make(CachedGlyph glyph) { return GlyphRef(new Counted{std::move(glyph), 0}); }
+  GlyphRef(const GlyphRef& other) : GlyphRef(other.counted_) {}
+  GlyphRef(GlyphRef&& other) noexcept : counted_(std::exchange(other.counted_, nullptr)) {}
+  GlyphRef& operator=(GlyphRef other) noexcept {
+    std::swap(counted_, other.counted_);
+    return *this;
+  }
+  ~GlyphRef() {
+    if (counted_ && --counted_->refs == 0) delete counted_;
+  }
+  explicit operator bool() const { return counted_ != nullptr; }
+  const CachedGlyph& operator*() const { return counted_->glyph; }
+  const CachedGlyph* operator->() const { return &counted_->glyph; }
+
+ private:
+  struct Counted {
+    CachedGlyph glyph;
+    int refs;
+  };
+  explicit GlyphRef(Counted* counted) : counted_(counted) {
+    if (counted_) ++counted_->refs;
+  }
+  Counted* counted_ = nullptr;
+};
+
 // Blends `colour` into `frame` with the cell's top-left at (x, y), weight = the cell's
 // coverage of each pixel: per byte (frame x (255 - w) + colour x w) >> 8, a group of eight
 // bytes whose weights are all 0 left as it is. Rows and columns outside the frame are not
 // touched.
 void BlendGlyphCell(Bitmap& frame, const GlyphCell& cell, const GlyphColourRow& colour, int x,
                     int y);
+// The same from the cell's mask.
+void BlendGlyphMask(Bitmap& frame, const GlyphMask& mask, const GlyphColourRow& colour, int x,
+                    int y);
 
-// Rendered cells by character code: appended in the order rendered, never replaced, at most
-// kGlyphCacheCapacity of them.
+// Rendered characters by character code: appended in the order rendered, never replaced, at
+// most kGlyphCacheCapacity of them, found through a hash table of their codes.
 class GlyphCache {
  public:
+  GlyphCache() { slots_.fill(0); }
   const GlyphCell* Find(uint16_t code) const;
-  // Stores the cell unless the cache is full; false when it was not stored.
+  // The character stored first under `code`, or an empty reference.
+  GlyphRef FindGlyph(uint16_t code) const;
+  // Stores the cell (with its shadow and masks) unless the cache is full; false when it was
+  // not stored.
   bool Add(uint16_t code, const GlyphCell& cell);
-  void Clear() { entries_.clear(); }
+  void Clear();
   size_t size() const { return entries_.size(); }
   // The code of entry i (i < size()), in the order the entries were stored.
   uint16_t code(size_t i) const { return entries_[i].code; }
@@ -72,9 +132,18 @@ class GlyphCache {
  private:
   struct Entry {
     uint16_t code;
-    GlyphCell cell;
+    GlyphRef glyph;
   };
+  // Open addressing with linear probing; a slot holds an entry's index + 1, 0 when empty. Twice
+  // the capacity, so a probe stays short.
+  static constexpr int kSlotBits = 11;
+  static constexpr size_t kSlots = size_t{1} << kSlotBits;
+  static_assert(kSlots >= 2 * kGlyphCacheCapacity);
+  // Fibonacci hashing: the top bits of the code times 2^32 / phi.
+  static size_t SlotOf(uint16_t code) { return (code * 2654435769u) >> (32 - kSlotBits); }
+  const Entry* FindEntry(uint16_t code) const;
   std::vector<Entry> entries_;
+  std::array<uint16_t, kSlots> slots_;
 };
 
 }  // namespace qe

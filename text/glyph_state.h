@@ -20,9 +20,8 @@ struct GlyphState {
   // FONTSIZE setting on every render.
   std::string faceName;
   bool bold = false;
-  // The character last rendered and its shadow.
-  GlyphCell coverage{};
-  GlyphCell shadow{};
+  // The character last rendered (with its shadow and masks); none for a blank one.
+  GlyphRef current;
   GlyphCache cache;
   // The system image "sys_gaiji" (empty when the game has none).
   Bitmap imageGlyph;
@@ -31,6 +30,13 @@ struct GlyphState {
   // The colour of the colour cell and the cell's row.
   TextRgb colour{0, 0, 0};
   GlyphColourRow colourRow{};
+
+  const CachedGlyph& Current() const {
+    static const CachedGlyph kBlank{};
+    return current ? *current : kBlank;
+  }
+  const GlyphCell& coverage() const { return Current().coverage; }
+  const GlyphCell& shadow() const { return Current().shadow; }
 };
 
 // The largest size the game font is rendered at; a glyph larger than its cell draws nothing.

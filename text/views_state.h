@@ -1,11 +1,13 @@
 // The state of the three screens that look back or away: the backlog view, the scene rewind
-// and the boss screen. Each exists only while its screen is up.
+// and the boss screen. Each exists only while its screen is up, but for what the backlog keeps
+// for its next opening.
 #pragma once
 #include <array>
 #include <string>
 
 #include "gfx/bitmap.h"
 #include "text/backlog_view.h"
+#include "text/kept_text_rows.h"
 
 namespace qe {
 
@@ -34,6 +36,8 @@ struct BossScreenState {
 
 struct ViewsState {
   BacklogViewState backlog;
+  // The backlog's rows as rendered, kept from one opening to the next.
+  KeptTextRows backlogRows;
   RewindState rewind;
   BossScreenState boss;
 };

@@ -472,6 +472,20 @@ TEST(BlendPaths, VectorLoopsGiveTheReferenceBytes) {
       {"mask span in place", 1, Alias::kOutIsA,
        [](const BlendKernels& k, const uint8_t* a, const uint8_t* b, const uint8_t* m, uint8_t* out,
           size_t bytes, int) { k.maskSpan(a, b, m, out, bytes / 8); }},
+      {"mask rows in place", 1, Alias::kOutIsA,
+       [](const BlendKernels& k, const uint8_t*, const uint8_t* b, const uint8_t* m, uint8_t* out,
+          size_t bytes, int) {
+         // Two rows of the buffer, the frame's rows further apart than the mask's.
+         const size_t groups = bytes / 16;
+         k.maskRows(out, bytes / 2, b, m, groups * 8, groups, 2);
+       }},
+      {"mask rows in place, black", 1, Alias::kOutIsA,
+       [](const BlendKernels& k, const uint8_t*, const uint8_t*, const uint8_t* m, uint8_t* out,
+          size_t bytes, int) {
+         static const uint8_t kBlack[2400] = {};
+         const size_t groups = bytes / 16;
+         k.maskRows(out, bytes / 2, kBlack, m, groups * 8, groups, 2);
+       }},
       {"scale", 256, Alias::kNone,
        [](const BlendKernels& k, const uint8_t* a, const uint8_t*, const uint8_t*, uint8_t* out,
           size_t bytes, int v) { k.scale(a, out, bytes, v); }},

@@ -26,5 +26,16 @@ TEST(Cp932, MarksBytesThatAreNotCp932) {
   EXPECT_EQ(Cp932ToUtf8("\x81z"), "】");
 }
 
+// One decoder used for many texts, broken ones among them, gives each what Cp932ToUtf8 does.
+TEST(Cp932, OneDecoderForManyTextsConvertsEachAlike) {
+  const std::string texts[] = {"a\x81", "\x82\xA0",     "\x81", "\x81\x20", "\xFF\xFE",
+                               "",      Sjis("今日は"), "\x82", "abc",      "\x81z"};
+  Cp932Decoder decoder;
+  for (int pass = 0; pass < 2; ++pass) {
+    for (const std::string& text : texts)
+      EXPECT_EQ(decoder.ToUtf8(text), Cp932ToUtf8(text)) << text;
+  }
+}
+
 }  // namespace
 }  // namespace qe

@@ -120,5 +120,33 @@ TEST(TextPainterTest, PlainTextIsDrawnInItsColourInsideItsCellOnly) {
                  {"IPAGothic", 12, false, {0, 255, 0}});
 }
 
+// A text rendered once paints, at any place and in any colour, what DrawText draws there, the
+// odd pens of a proportional text and the clipping at every edge included.
+TEST(TextPainterTest, ARenderedTextPaintsWhatDrawTextDraws) {
+  FreeTypeFonts fonts;
+  const int w = 70, h = 30, stride = 212;
+  const PlainTextStyle style{"IPAGothic", 13, false, {0, 0, 0}};
+  TextStamp stamp;
+  fonts.RenderText(Sjis("Wi あ.j"), style, stamp);
+  ASSERT_GE(stamp.glyphs.size(), 4u);
+  const struct {
+    int x, y;
+    TextRgb colour;
+  } places[] = {{3, 4, {255, 0, 0}},
+                {-7, 20, {10, 200, 30}},
+                {50, -5, {255, 255, 255}},
+                {-300, 0, {1, 2, 3}}};
+  for (const auto& at : places) {
+    std::vector<uint8_t> drawn(static_cast<size_t>(stride) * h);
+    for (size_t i = 0; i < drawn.size(); ++i) drawn[i] = static_cast<uint8_t>(i * 7);
+    std::vector<uint8_t> painted = drawn;
+    PlainTextStyle coloured = style;
+    coloured.colour = at.colour;
+    fonts.DrawText({drawn.data(), w, h, stride}, at.x, at.y, Sjis("Wi あ.j"), coloured);
+    PaintTextStamp({painted.data(), w, h, stride}, at.x, at.y, stamp, at.colour);
+    EXPECT_EQ(painted, drawn) << at.x << "," << at.y;
+  }
+}
+
 }  // namespace
 }  // namespace qe

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <string>
+
+#include "gfx/blend_dispatch.h"
+
 namespace qe {
 namespace {
 
@@ -138,6 +144,71 @@ TEST_F(BlendCellTest, CellsAreClippedAtTheFramesEdges) {
   BlendGlyphCell(frame_, full, red_, 1 << 30, 0);
   BlendGlyphCell(frame_, full, red_, -(1 << 30), 10);
   for (int y = 0; y < 50; ++y) EXPECT_EQ(P(0, y)[2], 100);
+}
+
+// The cell's formula written out byte by byte: rows from the top while inside the frame, and a
+// group of 8 cell bytes whose weights are all 0 (counting those outside the frame) untouched.
+void ReferenceBlend(Bitmap& frame, const GlyphCell& cell, const GlyphColourRow& colour, int x,
+                    int y) {
+  for (int r = 0; r < kGlyphCellHeight && y + r >= 0 && y + r < frame.height(); ++r) {
+    uint8_t* row = frame.Row(y + r);
+    auto weight = [&](int b) { return cell[r * kGlyphCellWidth + b / 3]; };
+    for (int b = 0; b < kGlyphRowBytes; ++b) {
+      const int64_t column = int64_t{x} + b / 3;
+      if (column < 0 || column >= frame.width()) continue;
+      bool empty = true;
+      for (int i = b / 8 * 8; i < b / 8 * 8 + 8; ++i) empty = empty && weight(i) == 0;
+      if (empty) continue;
+      uint8_t& p = row[column * 3 + b % 3];
+      p = static_cast<uint8_t>((p * (255 - weight(b)) + colour[b] * weight(b)) >> 8);
+    }
+  }
+}
+
+// Random cells with empty rows, empty groups and single inked pixels, inside the frame and cut
+// by each of its edges, on every blend path: the frame's bytes are those of the formula.
+TEST(GlyphCellsTest, MaskBlendsGiveTheFormulasBytesOnEveryPath) {
+  std::mt19937 rng(5);
+  const BlendPath saved = SelectedBlendPath();
+  const GlyphColourRow colour = ColourRow({200, 17, 90});
+  const GlyphColourRow black = ColourRow({0, 0, 0});  // the shadow's
+  const struct {
+    int x, y;
+  } places[] = {{0, 0},  {5, 7},  {8, 3},  {-1, 2}, {-5, 0},  {-29, 4}, {25, 1},
+                {30, 9}, {3, 20}, {40, 0}, {0, -1}, {-40, 0}, {2, 45}};
+  for (BlendPath path : {BlendPath::kScalar, BlendPath::kSse2, BlendPath::kAvx2}) {
+    if (!SelectBlendPath(path)) continue;
+    for (int trial = 0; trial < 40; ++trial) {
+      GlyphCell cell{};
+      const int top = static_cast<int>(rng() % 12), bottom = top + static_cast<int>(rng() % 25);
+      for (int r = top; r < bottom && r < kGlyphCellHeight; ++r) {
+        for (int c = 0; c < kGlyphCellWidth; ++c) {
+          const unsigned kind = rng() % 4;
+          cell[r * kGlyphCellWidth + c] = kind == 0 ? 0
+                                          : kind == 1
+                                              ? 255
+                                              : static_cast<uint8_t>(rng() % 3 == 0 ? rng() : 0);
+        }
+      }
+      const CachedGlyph glyph = MakeCachedGlyph(cell);
+      for (const auto& at : places) {
+        SCOPED_TRACE(std::string(BlendPathName(path)) + " trial " + std::to_string(trial) + " at " +
+                     std::to_string(at.x) + "," + std::to_string(at.y));
+        Bitmap frame, want;
+        ASSERT_TRUE(frame.Resize(37, 41));
+        for (int yy = 0; yy < 41; ++yy) {
+          for (int i = 0; i < 37 * 3; ++i) frame.Row(yy)[i] = static_cast<uint8_t>(rng());
+        }
+        want = frame;
+        ReferenceBlend(want, glyph.shadow, black, at.x + 1, at.y);
+        ReferenceBlend(want, glyph.coverage, colour, at.x, at.y);
+        BlendGlyphMask(frame, glyph.shadowMask, black, at.x + 1, at.y);
+        BlendGlyphMask(frame, glyph.coverageMask, colour, at.x, at.y);
+        ASSERT_TRUE(std::equal(frame.data(), frame.data() + 41 * frame.stride(), want.data()));
+      }
+    }
+  }
+  SelectBlendPath(saved);
 }
 
 TEST(GlyphCacheTest, HoldsAThousandEntriesInOrderAndFindsTheFirst) {

@@ -37,7 +37,7 @@ class GlyphRendererTest : public testing::EngineFixture {
   }
   GlyphCell Rendered(uint16_t code) {
     engine().RenderGlyph(code);
-    return engine().glyphs.coverage;
+    return engine().glyphs.coverage();
   }
   static int Ink(const GlyphCell& cell) {
     int n = 0;
@@ -97,14 +97,14 @@ TEST_F(GlyphRendererTest, AGlyphSitsInItsCellWithItsShadow) {
   for (int r = 30; r < kGlyphCellHeight; ++r) EXPECT_EQ(a[r * kGlyphCellWidth + 31], 0);
   GlyphCell shadow;
   ComputeShadow(a, shadow);
-  EXPECT_EQ(engine().glyphs.shadow, shadow);
+  EXPECT_EQ(engine().glyphs.shadow(), shadow);
   // Spaces leave both cells empty and the frame as it was.
   for (uint16_t blank : {0x8140, 0x0020}) {
     Bitmap frame = Frame(77);
     const Bitmap before = frame;
     engine().RenderGlyph(blank);
-    EXPECT_EQ(engine().glyphs.coverage, GlyphCell{});
-    EXPECT_EQ(engine().glyphs.shadow, GlyphCell{});
+    EXPECT_EQ(engine().glyphs.coverage(), GlyphCell{});
+    EXPECT_EQ(engine().glyphs.shadow(), GlyphCell{});
     engine().DrawGlyph(frame, 100, 100);
     EXPECT_TRUE(std::equal(frame.data(), frame.data() + 600 * frame.stride(), before.data()));
   }
@@ -185,7 +185,7 @@ TEST_F(GlyphRendererTest, ColourIndicesAreTakenModuloEight) {
   engine().DrawGlyph(frame, 0, 0);
   bool found = false;
   for (int i = 0; i < kGlyphCellWidth * kGlyphCellHeight && !found; ++i) {
-    if (engine().glyphs.coverage[i] != 255) continue;
+    if (engine().glyphs.coverage()[i] != 255) continue;
     const uint8_t* p = frame.Pixel(i % kGlyphCellWidth, i / kGlyphCellWidth);
     EXPECT_EQ(p[0], 30 * 255 >> 8);
     EXPECT_EQ(p[1], 200 * 255 >> 8);
@@ -210,8 +210,8 @@ TEST_F(GlyphRendererTest, AGlyphAtTheFramesCornerDrawsOnlyItsRowsAndColumnsInsid
   }
   // The shadow lies one pixel right of the shadow cell's column: where the glyph leaves a
   // pixel uncovered and the shadow is strong, the grey is darkened.
-  const GlyphCell& cov = engine().glyphs.coverage;
-  const GlyphCell& shadow = engine().glyphs.shadow;
+  const GlyphCell& cov = engine().glyphs.coverage();
+  const GlyphCell& shadow = engine().glyphs.shadow();
   int darkened = 0;
   for (int r = 0; r < kGlyphCellHeight; ++r) {
     for (int c = 1; c < kGlyphCellWidth; ++c) {

@@ -221,6 +221,16 @@ TEST_F(ViewsTest, TheLogViewMatchesTheStoredPicture) {
   ASSERT_EQ(engine().run.logViewOpen, 1);
   engine().BacklogWheel(120);  // four lines back: the thumb leaves the bottom
   ExpectBaseline("backlog_view.png");
+  // Opened again from its kept frames and rows, then once more with the rows forgotten.
+  for (const bool forget : {false, true}) {
+    SCOPED_TRACE(forget);
+    engine().CloseBacklog();
+    if (forget) engine().InvalidateRenderedText();
+    EXPECT_EQ(engine().views.backlogRows.size() == 0, forget);
+    engine().OpenBacklog();
+    engine().BacklogWheel(120);
+    ExpectBaseline("backlog_view.png");
+  }
 }
 
 TEST_F(ViewsTest, TheBossScreenShowsItsPictureSilentlyUntilTheNextClick) {
