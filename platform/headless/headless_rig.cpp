@@ -40,11 +40,11 @@ Platform HeadlessRig::PlatformFor(const HeadlessRigOptions& options) {
       .slotNameDialog = &slotNameDialog_,
       .moviePlayer = &moviePlayer_,
       .developer = options.developer ? &developer_ : nullptr,
-      .settingsDialog = options.settingsDialog ? options.settingsDialog : &settingsDialog_,
-      .nameEntryDialog = &nameEntryDialog_,
       .scriptSelector = options.developer ? &scriptSelector_ : nullptr,
       .scriptEditor = options.developer ? &scriptEditor_ : nullptr,
       .editLog = options.developer ? &editLog_ : nullptr,
+      .settingsDialog = options.settingsDialog ? options.settingsDialog : &settingsDialog_,
+      .nameEntryDialog = &nameEntryDialog_,
   };
 }
 
