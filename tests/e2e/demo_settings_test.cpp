@@ -93,7 +93,11 @@ std::array<int, 3> PixelAt(const std::filesystem::path& path, int x, int y) {
 
 TEST(DemoSettings, TheWindowColourIsAppliedOnCloseAndDefaultBringsBackTheDesign) {
   TempDir out;
-  const HeadlessRun list = RunHeadless(kDemo, kToThePlayerList);
+  // The player asked for the dialog, whatever config screen the game may have.
+  TempDir settings;
+  TempDir::WriteTo(settings.path() / "Software" / "qengine" / "Demo.ini",
+                   "[DEMO]\nCONFIG_MODE=1\n");
+  const HeadlessRun list = RunHeadless(kDemo, kToThePlayerList, settings.str());
   ASSERT_EQ(list.states.size(), 1u);
   const std::string at = EntryAt(list.states[0], "設定ダイアログ");
   ASSERT_FALSE(at.empty());
@@ -104,7 +108,7 @@ TEST(DemoSettings, TheWindowColourIsAppliedOnCloseAndDefaultBringsBackTheDesign)
                                at + "\nuntil-stop 3000\n" + answers +
                                "settings close\nrun 150\nclick 400 300\nuntil-stop 3000\n" +
                                "frame " + frame.string() + "\n";
-    EXPECT_EQ(RunHeadless(kDemo, events).exitCode, 0);
+    EXPECT_EQ(RunHeadless(kDemo, events, settings.str()).exitCode, 0);
     return PixelAt(frame, 4, 596);
   };
   const std::array<int, 3> designed = corner("designed", "");
