@@ -123,3 +123,58 @@ TEST(DemoSettings, TheWindowColourIsAppliedOnCloseAndDefaultBringsBackTheDesign)
 
 }  // namespace
 }  // namespace qe::testing
+
+namespace qe::testing {
+namespace {
+
+// The dialog's screen mode: full screen is entered when it closes with "全画面" chosen, and the
+// window comes back at its own place when it closes with "ウィンドウ" chosen.
+TEST(DemoSettings, TheScreenModeChosenInTheDialogSwitchesWhenItCloses) {
+  struct Run {
+    nlohmann::json before, after;
+    std::string stored;
+  };
+  auto play = [](int startMode, int chosen) {
+    TempDir settings;
+    const std::filesystem::path ini = settings.path() / "Software" / "qengine" / "Demo.ini";
+    TempDir::WriteTo(ini, "[DEMO]\nCONFIG_MODE=1\nSMode=" + std::to_string(startMode) + "\n");
+    // In full screen the toolbar strip shows while the pointer is at the top-left.
+    const std::string toList = (startMode == 1 ? "until-stop 3000\nmove 10 10\nrun 50\n" : "") +
+                               std::string(kToThePlayerList);
+    const HeadlessRun list = RunHeadless(kDemo, toList, settings.str());
+    Run r;
+    if (list.states.size() != 1u) return r;
+    const std::string at = EntryAt(list.states[0], "設定ダイアログ");
+    const std::string events =
+        toList + "move " + at + "\nrun 100\nclick " + at + "\nuntil-stop 3000\nstate\n" +
+        "settings SMode " + std::to_string(chosen) +
+        "\nsettings close\nrun 150\nclick 400 300\nuntil-stop 3000\n" + "run 500\nstate\n";
+    const HeadlessRun run = RunHeadless(kDemo, events, settings.str());
+    EXPECT_EQ(run.exitCode, 0);
+    if (run.states.size() != 3u) return r;
+    r.before = run.states[1]["window"];
+    r.after = run.states[2]["window"];
+    r.stored = ReadFile(ini.string());
+    return r;
+  };
+  const Run enter = play(0, 1);
+  ASSERT_TRUE(enter.before.is_object());
+  EXPECT_EQ(enter.before["fullScreen"], 0);
+  EXPECT_EQ(enter.before["border"], true);
+  EXPECT_EQ(enter.after["fullScreen"], 1);
+  EXPECT_EQ(enter.after["border"], false);
+  EXPECT_NE(enter.stored.find("SMode=1"), std::string::npos) << enter.stored;
+
+  const Run leave = play(1, 0);
+  ASSERT_TRUE(leave.before.is_object());
+  EXPECT_EQ(leave.before["fullScreen"], 1);
+  EXPECT_EQ(leave.after["fullScreen"], 0);
+  EXPECT_EQ(leave.after["border"], true);
+  // The window is back where a windowed start puts it.
+  EXPECT_EQ(leave.after["left"], enter.before["left"]);
+  EXPECT_EQ(leave.after["top"], enter.before["top"]);
+  EXPECT_NE(leave.stored.find("SMode=0"), std::string::npos) << leave.stored;
+}
+
+}  // namespace
+}  // namespace qe::testing
