@@ -81,9 +81,45 @@ void PictureScaler::Configure(const PicturePlacement& placement, bool sharp) {
   };
   columns_ = taps(placement.width, kSceneWidth);
   rows_ = taps(placement.height, kSceneHeight);
-  source_.assign(kSceneWidth + 1, 0);
-  upper_.assign(static_cast<size_t>(std::max(placement.width, 0)), 0);
-  lower_.assign(upper_.size(), 0);
+  // The columns in the loops' form, the last group padded with repeats of the last output.
+  const int width = std::max(placement.width, 0);
+  const int groups = (width + kScalerGroup - 1) / kScalerGroup;
+  const size_t padded = static_cast<size_t>(groups) * kScalerGroup;
+  columnIndex_.assign(padded, 0);
+  columnWeight_.assign(padded, 0);
+  byteWeights_.assign(padded * 4, 0);
+  groupFirst_.assign(static_cast<size_t>(groups), 0);
+  groupOffsets_.assign(padded, 0);
+  groupNear_.assign(static_cast<size_t>(groups), 0);
+  for (size_t i = 0; i < padded; ++i) {
+    const Tap t = columns_[std::min(i, static_cast<size_t>(width) - 1)];
+    columnIndex_[i] = t.index;
+    columnWeight_[i] = t.weight;
+    for (size_t k = 0; k < 4; ++k) byteWeights_[i * 4 + k] = static_cast<uint16_t>(t.weight);
+  }
+  for (size_t g = 0; g < static_cast<size_t>(groups); ++g) {
+    // The indices never fall along a row, so the group's first output reads its first pixel.
+    const int32_t first = columnIndex_[g * kScalerGroup];
+    groupFirst_[g] = first;
+    int32_t reach = 0;
+    for (size_t k = 0; k < kScalerGroup; ++k) {
+      groupOffsets_[g * kScalerGroup + k] = columnIndex_[g * kScalerGroup + k] - first;
+      reach = std::max(reach, groupOffsets_[g * kScalerGroup + k] + 1);
+    }
+    groupNear_[g] = reach < kScalerGroup ? 1 : 0;
+  }
+  plan_ = {columnIndex_.data(),  columnWeight_.data(), groupFirst_.data(),
+           groupOffsets_.data(), groupNear_.data(),    byteWeights_.data()};
+  source_.assign(kSceneWidth + kScalerSourcePad, 0);
+  upper_.assign(padded, 0);
+  lower_.assign(padded, 0);
+}
+
+bool PictureScaler::UsePath(ScalerPath path) {
+  const ScalerKernels* kernels = ScalerKernelsFor(path);
+  if (!kernels) return false;
+  kernels_ = kernels;
+  return true;
 }
 
 PixelRect PictureScaler::AreaOf(const PixelRect& scene) const {
@@ -108,20 +144,36 @@ PixelRect PictureScaler::AreaOf(const PixelRect& scene) const {
 }
 
 void PictureScaler::ScaleRowHorizontally(const uint8_t* bgrRow, int from, int to, uint32_t* out) {
-  // The row as 32-bit pixels first, so that each blend below takes red and blue in one
-  // multiply and green in another.
-  for (int x = 0; x < kSceneWidth; ++x) {
-    const uint8_t* p = bgrRow + x * 3;
-    source_[x] = uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16;
-  }
+  // The row as 32-bit pixels first, so that each blend takes whole pixels; the last pixel
+  // repeated past the end for the outputs that blend it with nothing.
+  kernels_->widen(bgrRow, source_.data());
   source_[kSceneWidth] = source_[kSceneWidth - 1];
-  for (int i = from; i < to; ++i) {
-    const Tap t = columns_[i];
-    const uint32_t a = source_[t.index], b = source_[t.index + 1];
-    const uint32_t wb = static_cast<uint32_t>(t.weight), wa = kWeightOne - wb;
-    const uint32_t rb = (((a & 0xff00ff) * wa + (b & 0xff00ff) * wb + 0x800080) >> 8) & 0xff00ff;
-    const uint32_t g = (((a & 0xff00) * wa + (b & 0xff00) * wb + 0x8000) >> 8) & 0xff00;
-    out[i] = 0xff000000u | rb | g;
+  kernels_->across(source_.data(), plan_, from, to, out);
+}
+
+void PictureScaler::ScaleSharpScalar(const uint8_t* bgr, int c0, int c1, int r0, int r1,
+                                     uint8_t* area, int areaStride) {
+  auto areaRow = [&](int r) {
+    return area + static_cast<size_t>(placement_.y + r) * areaStride +
+           static_cast<size_t>(placement_.x) * 4;
+  };
+  int previous = -1;
+  for (int r = r0; r < r1; ++r) {
+    uint8_t* d = areaRow(r);
+    if (rows_[r].index == previous) {
+      // A row repeated by the scale: the one above, copied.
+      std::memcpy(d + c0 * 4, areaRow(r - 1) + c0 * 4, static_cast<size_t>(c1 - c0) * 4);
+      continue;
+    }
+    previous = rows_[r].index;
+    const uint8_t* s = bgr + static_cast<size_t>(previous) * kSceneStride;
+    for (int i = c0; i < c1; ++i) {
+      const uint8_t* p = s + columns_[i].index * 3;
+      d[i * 4 + 0] = p[0];
+      d[i * 4 + 1] = p[1];
+      d[i * 4 + 2] = p[2];
+      d[i * 4 + 3] = 255;
+    }
   }
 }
 
@@ -148,24 +200,22 @@ PixelRect PictureScaler::Scale(const uint8_t* bgr, const PixelRect& scene, uint8
     }
     return out;
   }
+  if (sharp_ && kernels_ == &ScalarScalerKernels()) {
+    ScaleSharpScalar(bgr, c0, c1, r0, r1, area, areaStride);
+    return out;
+  }
+  const size_t count = static_cast<size_t>(c1 - c0) * 4;
   if (sharp_) {
+    // Nearest pixels are blends of weight 0: each source row scaled across once, then copied
+    // into every output row that repeats it.
     int previous = -1;
     for (int r = r0; r < r1; ++r) {
-      uint8_t* d = areaRow(r);
-      if (rows_[r].index == previous) {
-        // A row repeated by the scale: the one above, copied.
-        std::memcpy(d + c0 * 4, areaRow(r - 1) + c0 * 4, static_cast<size_t>(c1 - c0) * 4);
-        continue;
+      if (rows_[r].index != previous) {
+        previous = rows_[r].index;
+        ScaleRowHorizontally(bgr + static_cast<size_t>(previous) * kSceneStride, c0, c1,
+                             upper_.data());
       }
-      previous = rows_[r].index;
-      const uint8_t* s = bgr + static_cast<size_t>(previous) * kSceneStride;
-      for (int i = c0; i < c1; ++i) {
-        const uint8_t* p = s + columns_[i].index * 3;
-        d[i * 4 + 0] = p[0];
-        d[i * 4 + 1] = p[1];
-        d[i * 4 + 2] = p[2];
-        d[i * 4 + 3] = 255;
-      }
+      std::memcpy(areaRow(r) + static_cast<size_t>(c0) * 4, upper_.data() + c0, count);
     }
     return out;
   }
@@ -175,7 +225,6 @@ PixelRect PictureScaler::Scale(const uint8_t* bgr, const PixelRect& scene, uint8
   auto scaleInto = [&](std::vector<uint32_t>& row, int index) {
     ScaleRowHorizontally(bgr + static_cast<size_t>(index) * kSceneStride, c0, c1, row.data());
   };
-  const size_t count = static_cast<size_t>(c1 - c0) * 4;
   for (int r = r0; r < r1; ++r) {
     const Tap t = rows_[r];
     if (upperIndex != t.index) {
@@ -198,11 +247,7 @@ PixelRect PictureScaler::Scale(const uint8_t* bgr, const PixelRect& scene, uint8
       lowerIndex = t.index + 1;
     }
     const uint8_t* b = reinterpret_cast<const uint8_t*>(lower_.data() + c0);
-    const uint16_t wb = static_cast<uint16_t>(t.weight), wa = kWeightOne - wb;
-    for (size_t j = 0; j < count; ++j) {
-      // At most 255 x 256 + 128: the sum fits 16 bits, so the loop runs on 16-bit lanes.
-      d[j] = static_cast<uint8_t>(static_cast<uint16_t>(a[j] * wa + b[j] * wb + 128) >> 8);
-    }
+    kernels_->down(a, b, d, count, t.weight);
   }
   return out;
 }
