@@ -95,7 +95,7 @@ void PictureScaler::Configure(const PicturePlacement& placement, bool sharp) {
     const Tap t = columns_[std::min(i, static_cast<size_t>(width) - 1)];
     columnIndex_[i] = t.index;
     columnWeight_[i] = t.weight;
-    for (size_t k = 0; k < 4; ++k) byteWeights_[i * 4 + k] = static_cast<uint16_t>(t.weight);
+    for (size_t k = 0; k < 4; ++k) byteWeights_[i * 4 + k] = static_cast<uint16_t>(t.weight * 128);
   }
   for (size_t g = 0; g < static_cast<size_t>(groups); ++g) {
     // The indices never fall along a row, so the group's first output reads its first pixel.

@@ -26,7 +26,7 @@ constexpr int kScalerSourcePad = kScalerGroup;
 // of the next one (0-255, of 256). Per group g of kScalerGroup outputs (the last one padded
 // with repeats of the last output): the first source pixel any of them reads, each output's
 // offset from it, whether all pairs lie within kScalerGroup pixels from there (else they are
-// fetched one by one), and each output's weight four times over (one per byte).
+// fetched one by one), and each output's weight times 128, four times over (one per byte).
 struct ScalerColumns {
   const int32_t* index = nullptr;
   const int32_t* weight = nullptr;
@@ -39,7 +39,8 @@ struct ScalerColumns {
 struct ScalerKernels {
   // kScalerSourceWidth blue-green-red pixels to 32-bit ones (the fourth byte is not used).
   void (*widen)(const uint8_t* bgr, uint32_t* out);
-  // Outputs [from, to) of a widened row (padded by kScalerSourcePad pixels), blended across
+  // Outputs [from, to) of a row widened by the same loops (padded by kScalerSourcePad
+  // pixels), blended across
   // into out[from, to) as blue, green, red, 255.
   void (*across)(const uint32_t* source, const ScalerColumns& columns, int from, int to,
                  uint32_t* out);

@@ -42,10 +42,10 @@ void Across(const uint32_t* source, const ScalerColumns& columns, int from, int 
         _mm_set_epi32(static_cast<int>(source[x[3] + 1]), static_cast<int>(source[x[2] + 1]),
                       static_cast<int>(source[x[1] + 1]), static_cast<int>(source[x[0] + 1]));
     const __m128i* w = reinterpret_cast<const __m128i*>(columns.byteWeights + size_t{4} * i);
-    const __m128i lo =
-        Blend16(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero), _mm_loadu_si128(w));
-    const __m128i hi =
-        Blend16(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero), _mm_loadu_si128(w + 1));
+    const __m128i lo = Blend16(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero),
+                               _mm_srli_epi16(_mm_loadu_si128(w), 7));
+    const __m128i hi = Blend16(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero),
+                               _mm_srli_epi16(_mm_loadu_si128(w + 1), 7));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
                      _mm_or_si128(_mm_packus_epi16(lo, hi), alpha));
   }
