@@ -88,31 +88,58 @@ void PictureScaler::Configure(const PicturePlacement& placement, bool sharp) {
   columnIndex_.assign(padded, 0);
   columnWeight_.assign(padded, 0);
   byteWeights_.assign(padded * 4, 0);
-  groupFirst_.assign(static_cast<size_t>(groups), 0);
-  groupOffsets_.assign(padded, 0);
-  groupNear_.assign(static_cast<size_t>(groups), 0);
   for (size_t i = 0; i < padded; ++i) {
     const Tap t = columns_[std::min(i, static_cast<size_t>(width) - 1)];
     columnIndex_[i] = t.index;
     columnWeight_[i] = t.weight;
     for (size_t k = 0; k < 4; ++k) byteWeights_[i * 4 + k] = static_cast<uint16_t>(t.weight * 128);
   }
-  for (size_t g = 0; g < static_cast<size_t>(groups); ++g) {
-    // The indices never fall along a row, so the group's first output reads its first pixel.
-    const int32_t first = columnIndex_[g * kScalerGroup];
-    groupFirst_[g] = first;
-    int32_t reach = 0;
-    for (size_t k = 0; k < kScalerGroup; ++k) {
-      groupOffsets_[g * kScalerGroup + k] = columnIndex_[g * kScalerGroup + k] - first;
-      reach = std::max(reach, groupOffsets_[g * kScalerGroup + k] + 1);
-    }
-    groupNear_[g] = reach < kScalerGroup ? 1 : 0;
-  }
-  plan_ = {columnIndex_.data(),  columnWeight_.data(), groupFirst_.data(),
-           groupOffsets_.data(), groupNear_.data(),    byteWeights_.data()};
-  source_.assign(kSceneWidth + kScalerSourcePad, 0);
+  PlanPairs(groups);
+  plan_.index = columnIndex_.data();
+  plan_.weight = columnWeight_.data();
+  plan_.byteWeights = byteWeights_.data();
+  plan_.pairStart = pairStart_.data();
+  plan_.pairShuffles = pairShuffles_.data();
+  plan_.pairWeights = pairWeights_.data();
+  plan_.pairsFit = pairsFit_.data();
+  source_.assign(kScalerWidenedPixels, 0);
   upper_.assign(padded, 0);
   lower_.assign(padded, 0);
+}
+
+void PictureScaler::PlanPairs(int groups) {
+  // The first output of each pair, by vector and half (see ScalerColumns).
+  constexpr int kPairFirst[2][2] = {{0, 4}, {2, 6}};
+  constexpr uint8_t kZero = 0x80;  // a shuffle index that gives 0
+  pairStart_.assign(static_cast<size_t>(groups) * 4, 0);
+  pairShuffles_.assign(static_cast<size_t>(groups) * 64, kZero);
+  pairWeights_.assign(static_cast<size_t>(groups) * 32, 0);
+  pairsFit_.assign(static_cast<size_t>(groups), 1);
+  for (size_t g = 0; g < static_cast<size_t>(groups); ++g) {
+    for (size_t v = 0; v < 2; ++v) {
+      for (size_t half = 0; half < 2; ++half) {
+        const size_t first = g * kScalerGroup + static_cast<size_t>(kPairFirst[v][half]);
+        const int start = columnIndex_[first] * 3;
+        pairStart_[g * 4 + v * 2 + half] = start;
+        // Sixteen bytes from `start` must lie within the row.
+        if (start + 16 > kSceneStride) pairsFit_[g] = 0;
+        for (size_t slot = 0; slot < 2; ++slot) {
+          const size_t i = first + slot;
+          const int a = columnIndex_[i] * 3 - start;
+          // The next pixel's three bytes (read whatever the weight) within the sixteen.
+          if (a + 3 + 2 >= 16) pairsFit_[g] = 0;
+          const size_t lane = half * 8 + slot * 4;
+          for (size_t c = 0; c < 3; ++c) {
+            pairShuffles_[g * 64 + v * 32 + (lane + c) * 2] = static_cast<uint8_t>((a + c) & 15);
+          }
+          for (size_t c = 0; c < 4; ++c) {
+            pairWeights_[g * 32 + v * 16 + lane + c] =
+                static_cast<uint16_t>(columnWeight_[i] * 128);
+          }
+        }
+      }
+    }
+  }
 }
 
 bool PictureScaler::UsePath(ScalerPath path) {
@@ -141,14 +168,6 @@ PixelRect PictureScaler::AreaOf(const PixelRect& scene) const {
   const auto [r0, r1] = span(rows_, y0, y1);
   if (c0 >= c1 || r0 >= r1) return {placement_.x, placement_.y, 0, 0};
   return {placement_.x + c0, placement_.y + r0, c1 - c0, r1 - r0};
-}
-
-void PictureScaler::ScaleRowHorizontally(const uint8_t* bgrRow, int from, int to, uint32_t* out) {
-  // The row as 32-bit pixels first, so that each blend takes whole pixels; the last pixel
-  // repeated past the end for the outputs that blend it with nothing.
-  kernels_->widen(bgrRow, source_.data());
-  source_[kSceneWidth] = source_[kSceneWidth - 1];
-  kernels_->across(source_.data(), plan_, from, to, out);
 }
 
 void PictureScaler::ScaleSharpScalar(const uint8_t* bgr, int c0, int c1, int r0, int r1,
@@ -204,27 +223,28 @@ PixelRect PictureScaler::Scale(const uint8_t* bgr, const PixelRect& scene, uint8
     ScaleSharpScalar(bgr, c0, c1, r0, r1, area, areaStride);
     return out;
   }
-  const size_t count = static_cast<size_t>(c1 - c0) * 4;
+  const int g0 = c0 / kScalerGroup, g1 = (c1 + kScalerGroup - 1) / kScalerGroup;
+  auto scaleInto = [&](std::vector<uint32_t>& row, int index) {
+    kernels_->across(bgr + static_cast<size_t>(index) * kSceneStride, plan_, g0, g1, row.data(),
+                     source_.data());
+  };
+  auto cached = [](std::vector<uint32_t>& row) { return reinterpret_cast<uint8_t*>(row.data()); };
   if (sharp_) {
-    // Nearest pixels are blends of weight 0: each source row scaled across once, then copied
+    // Nearest pixels are blends of weight 0: each source row scaled across once, then put
     // into every output row that repeats it.
     int previous = -1;
     for (int r = r0; r < r1; ++r) {
       if (rows_[r].index != previous) {
         previous = rows_[r].index;
-        ScaleRowHorizontally(bgr + static_cast<size_t>(previous) * kSceneStride, c0, c1,
-                             upper_.data());
+        scaleInto(upper_, previous);
       }
-      std::memcpy(areaRow(r) + static_cast<size_t>(c0) * 4, upper_.data() + c0, count);
+      kernels_->down(cached(upper_), cached(upper_), 0, c0, c1, areaRow(r));
     }
     return out;
   }
   // Bilinear: each source row is scaled across once into the two-row cache, then every output
   // row blends the pair around it byte by byte.
   int upperIndex = -1, lowerIndex = -1;
-  auto scaleInto = [&](std::vector<uint32_t>& row, int index) {
-    ScaleRowHorizontally(bgr + static_cast<size_t>(index) * kSceneStride, c0, c1, row.data());
-  };
   for (int r = r0; r < r1; ++r) {
     const Tap t = rows_[r];
     if (upperIndex != t.index) {
@@ -236,18 +256,12 @@ PixelRect PictureScaler::Scale(const uint8_t* bgr, const PixelRect& scene, uint8
         upperIndex = t.index;
       }
     }
-    uint8_t* d = areaRow(r) + static_cast<size_t>(c0) * 4;
-    const uint8_t* a = reinterpret_cast<const uint8_t*>(upper_.data() + c0);
-    if (t.weight == 0) {
-      std::memcpy(d, a, count);
-      continue;
-    }
-    if (lowerIndex != t.index + 1) {
+    if (t.weight != 0 && lowerIndex != t.index + 1) {
       scaleInto(lower_, t.index + 1);
       lowerIndex = t.index + 1;
     }
-    const uint8_t* b = reinterpret_cast<const uint8_t*>(lower_.data() + c0);
-    kernels_->down(a, b, d, count, t.weight);
+    kernels_->down(cached(upper_), cached(t.weight != 0 ? lower_ : upper_), t.weight, c0, c1,
+                   areaRow(r));
   }
   return out;
 }

@@ -57,8 +57,8 @@ class PictureScaler {
     int index = 0;
     int weight = 0;
   };
-  // Source row `bgrRow` scaled across into 32-bit pixels for outputs [from, to).
-  void ScaleRowHorizontally(const uint8_t* bgrRow, int from, int to, uint32_t* out);
+  // The AVX2 loops' columns (ScalerColumns) for `groups` groups of outputs.
+  void PlanPairs(int groups);
   // The scalar loops' nearest-pixel copy (the reference the faster paths match).
   void ScaleSharpScalar(const uint8_t* bgr, int c0, int c1, int r0, int r1, uint8_t* area,
                         int areaStride);
@@ -72,12 +72,13 @@ class PictureScaler {
   // The columns as the loops read them (ScalerColumns).
   std::vector<int32_t> columnIndex_;
   std::vector<int32_t> columnWeight_;
-  std::vector<int32_t> groupFirst_;
-  std::vector<int32_t> groupOffsets_;
-  std::vector<uint8_t> groupNear_;
   std::vector<uint16_t> byteWeights_;
+  std::vector<int32_t> pairStart_;
+  std::vector<uint8_t> pairShuffles_;
+  std::vector<uint16_t> pairWeights_;
+  std::vector<uint8_t> pairsFit_;
   ScalerColumns plan_;
-  // One source row as 32-bit pixels, and two source rows scaled across.
+  // One source row as 32-bit pixels, and two source rows scaled across (in the loops' form).
   std::vector<uint32_t> source_;
   std::vector<uint32_t> upper_;
   std::vector<uint32_t> lower_;

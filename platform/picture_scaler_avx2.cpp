@@ -1,94 +1,96 @@
-// The scaler's AVX2 loops: a group of eight outputs picks its pairs out of eight source
-// pixels loaded at once (or fetches them where the pairs lie further apart, as when the
-// picture shrinks), then blends on 16-bit lanes. Same bytes as the scalar loops. This file
-// alone is built for AVX2 and includes nothing but the intrinsics (see the kernels' header).
+// The scaler's AVX2 loops. Across, a group of eight outputs is shuffled straight out of the
+// blue-green-red row, each output's bytes widened to 16 bits, blended and packed back; down,
+// two cached rows are blended on 16-bit lanes. Same bytes as the scalar loops. This file
+// alone is built for AVX2 and includes nothing but the intrinsics and the C library (see the
+// kernels' header).
 #include "platform/picture_scaler_kernels.h"
 
 #if defined(__AVX2__)
 #include <immintrin.h>
 
+#include <cstring>
+
 namespace qe {
 
 namespace {
 
-// upper * (256 - w) + lower * w + 128, over 256, on 16-bit lanes, is upper + ((lower - upper)
-// * w + 128) / 256 rounded down, which the rounding high multiply gives from w * 128.
+// upper * (256 - w) + lower * w + 128, over 256, is upper + ((lower - upper) * w + 128) / 256
+// rounded down, which the rounding high multiply gives from w * 128.
 __m256i Blend16(__m256i upper, __m256i lower, __m256i w128) {
   return _mm256_add_epi16(upper, _mm256_mulhrs_epi16(_mm256_sub_epi16(lower, upper), w128));
 }
 
-// Four blue-green-red pixels (12 bytes from the start of each half) to 32-bit ones, the
-// fourth byte 255: the blends keep it, so the outputs need no alpha of their own.
-void Widen(const uint8_t* bgr, uint32_t* out) {
-  const __m256i spread = _mm256_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1, 0,
-                                          1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
+__m256i Load(const void* p) {
+  return _mm256_loadu_si256(static_cast<const __m256i*>(p));
+}
+
+// One output worked alone, as the scalar loops do (the last pixel stands in for the one past
+// it, which only weight 0 reads).
+uint32_t AcrossOne(const uint8_t* bgrRow, const ScalerColumns& columns, int i) {
+  const int index = columns.index[i];
+  const int next = index + 1 < kScalerSourceWidth ? index + 1 : index;
+  const uint8_t* a = bgrRow + index * 3;
+  const uint8_t* b = bgrRow + next * 3;
+  const int wb = columns.weight[i], wa = 256 - wb;
+  uint32_t pixel = 0xff000000u;
+  for (int c = 0; c < 3; ++c) {
+    pixel |= static_cast<uint32_t>((a[c] * wa + b[c] * wb + 128) >> 8) << (8 * c);
+  }
+  return pixel;
+}
+
+void Across(const uint8_t* bgrRow, const ScalerColumns& columns, int first, int last, uint32_t* row,
+            uint32_t*) {
+  const __m256i next = _mm256_set1_epi8(3);  // the next pixel's bytes (a zeroing index stays so)
   const __m256i alpha = _mm256_set1_epi32(static_cast<int>(0xff000000u));
-  int x = 0;
-  // Each step reads 16 bytes at pixel x + 4: the last four bytes stay inside the row.
-  for (; (x + 8) * 3 + 4 <= kScalerSourceWidth * 3; x += 8) {
-    const __m256i v = _mm256_loadu2_m128i(reinterpret_cast<const __m128i*>(bgr + (x + 4) * 3),
-                                          reinterpret_cast<const __m128i*>(bgr + x * 3));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x),
-                        _mm256_or_si256(_mm256_shuffle_epi8(v, spread), alpha));
-  }
-  for (; x < kScalerSourceWidth; ++x) {
-    const uint8_t* p = bgr + x * 3;
-    out[x] = 0xff000000u | uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16;
-  }
-}
-
-void Across(const uint32_t* source, const ScalerColumns& columns, int from, int to, uint32_t* out) {
-  int i = from;
-  const int head = (from + kScalerGroup - 1) / kScalerGroup * kScalerGroup;
-  if (head > i) {
-    ScalarScalerKernels().across(source, columns, i, head < to ? head : to, out);
-    i = head;
-  }
-  const __m256i one = _mm256_set1_epi32(1);
-  for (; i + kScalerGroup <= to; i += kScalerGroup) {
-    const int g = i / kScalerGroup;
-    const uint32_t* first = source + columns.groupFirst[g];
-    const __m256i offsets =
-        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(columns.offsets + size_t{8} * g));
-    const __m256i next = _mm256_add_epi32(offsets, one);
-    __m256i a, b;
-    if (columns.groupNear[g]) {
-      const __m256i near = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(first));
-      a = _mm256_permutevar8x32_epi32(near, offsets);
-      b = _mm256_permutevar8x32_epi32(near, next);
-    } else {
-      a = _mm256_i32gather_epi32(reinterpret_cast<const int*>(first), offsets, 4);
-      b = _mm256_i32gather_epi32(reinterpret_cast<const int*>(first), next, 4);
+  for (int g = first; g < last; ++g) {
+    uint32_t* out = row + size_t{kScalerGroup} * g;
+    if (!columns.pairsFit[g]) {
+      for (int k = 0; k < kScalerGroup; ++k)
+        out[k] = AcrossOne(bgrRow, columns, g * kScalerGroup + k);
+      continue;
     }
-    const __m256i* w = reinterpret_cast<const __m256i*>(columns.byteWeights + size_t{4} * i);
-    const __m256i lo =
-        Blend16(_mm256_cvtepu8_epi16(_mm256_castsi256_si128(a)),
-                _mm256_cvtepu8_epi16(_mm256_castsi256_si128(b)), _mm256_loadu_si256(w));
-    const __m256i hi =
-        Blend16(_mm256_cvtepu8_epi16(_mm256_extracti128_si256(a, 1)),
-                _mm256_cvtepu8_epi16(_mm256_extracti128_si256(b, 1)), _mm256_loadu_si256(w + 1));
-    // The pack works within halves: outputs 0-1, 4-5, 2-3, 6-7, put back in order.
-    const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi16(lo, hi), 0xd8);
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), packed);
+    const int32_t* start = columns.pairStart + size_t{4} * g;
+    const uint8_t* shuffles = columns.pairShuffles + size_t{64} * g;
+    const uint16_t* weights = columns.pairWeights + size_t{32} * g;
+    __m256i blended[2];
+    for (int v = 0; v < 2; ++v) {
+      const __m256i bytes =
+          _mm256_loadu2_m128i(reinterpret_cast<const __m128i*>(bgrRow + start[2 * v + 1]),
+                              reinterpret_cast<const __m128i*>(bgrRow + start[2 * v]));
+      const __m256i pick = Load(shuffles + 32 * v);
+      blended[v] =
+          Blend16(_mm256_shuffle_epi8(bytes, pick),
+                  _mm256_shuffle_epi8(bytes, _mm256_add_epi8(pick, next)), Load(weights + 16 * v));
+    }
+    // Pairs (0,1), (4,5) and (2,3), (6,7) pack into outputs 0-3 and 4-7.
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out),
+                        _mm256_or_si256(_mm256_packus_epi16(blended[0], blended[1]), alpha));
   }
-  if (i < to) ScalarScalerKernels().across(source, columns, i, to, out);
 }
 
-void Down(const uint8_t* upper, const uint8_t* lower, uint8_t* out, size_t bytes, int weight) {
+void Down(const uint8_t* upper, const uint8_t* lower, int weight, int from, int to, uint8_t* out) {
+  const size_t at = static_cast<size_t>(from) * 4, bytes = static_cast<size_t>(to - from) * 4;
+  upper += at;
+  lower += at;
+  out += at;
+  if (weight == 0) {
+    std::memcpy(out, upper, bytes);
+    return;
+  }
   const __m256i w = _mm256_set1_epi16(static_cast<short>(weight * 128));
   const __m256i zero = _mm256_setzero_si256();
   size_t j = 0;
   for (; j + 32 <= bytes; j += 32) {
-    const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(upper + j));
-    const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(lower + j));
+    const __m256i a = Load(upper + j), b = Load(lower + j);
     const __m256i lo = Blend16(_mm256_unpacklo_epi8(a, zero), _mm256_unpacklo_epi8(b, zero), w);
     const __m256i hi = Blend16(_mm256_unpackhi_epi8(a, zero), _mm256_unpackhi_epi8(b, zero), w);
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + j), _mm256_packus_epi16(lo, hi));
   }
-  Sse2ScalerKernels()->down(upper + j, lower + j, out + j, bytes - j, weight);
+  BlendDownScalar(upper + j, lower + j, out + j, bytes - j, weight);
 }
 
-const ScalerKernels kAvx2{Widen, Across, Down};
+constexpr ScalerKernels kAvx2{Across, Down};
 
 }  // namespace
 

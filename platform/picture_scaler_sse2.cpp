@@ -5,6 +5,8 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 
+#include <cstring>
+
 namespace qe {
 
 namespace {
@@ -18,52 +20,52 @@ __m128i Blend16(__m128i upper, __m128i lower, __m128i w) {
   return _mm_srli_epi16(_mm_add_epi16(sum, _mm_set1_epi16(128)), 8);
 }
 
-__m128i Blend8(__m128i upper, __m128i lower, __m128i w) {
-  const __m128i zero = _mm_setzero_si128();
-  const __m128i lo = Blend16(_mm_unpacklo_epi8(upper, zero), _mm_unpacklo_epi8(lower, zero), w);
-  const __m128i hi = Blend16(_mm_unpackhi_epi8(upper, zero), _mm_unpackhi_epi8(lower, zero), w);
-  return _mm_packus_epi16(lo, hi);
-}
-
-void Across(const uint32_t* source, const ScalerColumns& columns, int from, int to, uint32_t* out) {
-  int i = from;
-  const int head = (from + 3) / 4 * 4;
-  if (head > i) {
-    ScalarScalerKernels().across(source, columns, i, head < to ? head : to, out);
-    i = head;
-  }
+void Across(const uint8_t* bgrRow, const ScalerColumns& columns, int first, int last, uint32_t* row,
+            uint32_t* widened) {
+  WidenScalerRow(bgrRow, widened);
   const __m128i zero = _mm_setzero_si128();
   const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xff000000u));
-  for (; i + 4 <= to; i += 4) {
+  for (int i = first * kScalerGroup; i < last * kScalerGroup; i += 4) {
     const int32_t* x = columns.index + i;
-    const __m128i a = _mm_set_epi32(static_cast<int>(source[x[3]]), static_cast<int>(source[x[2]]),
-                                    static_cast<int>(source[x[1]]), static_cast<int>(source[x[0]]));
+    const __m128i a =
+        _mm_set_epi32(static_cast<int>(widened[x[3]]), static_cast<int>(widened[x[2]]),
+                      static_cast<int>(widened[x[1]]), static_cast<int>(widened[x[0]]));
     const __m128i b =
-        _mm_set_epi32(static_cast<int>(source[x[3] + 1]), static_cast<int>(source[x[2] + 1]),
-                      static_cast<int>(source[x[1] + 1]), static_cast<int>(source[x[0] + 1]));
+        _mm_set_epi32(static_cast<int>(widened[x[3] + 1]), static_cast<int>(widened[x[2] + 1]),
+                      static_cast<int>(widened[x[1] + 1]), static_cast<int>(widened[x[0] + 1]));
     const __m128i* w = reinterpret_cast<const __m128i*>(columns.byteWeights + size_t{4} * i);
     const __m128i lo = Blend16(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero),
                                _mm_srli_epi16(_mm_loadu_si128(w), 7));
     const __m128i hi = Blend16(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero),
                                _mm_srli_epi16(_mm_loadu_si128(w + 1), 7));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i),
                      _mm_or_si128(_mm_packus_epi16(lo, hi), alpha));
   }
-  if (i < to) ScalarScalerKernels().across(source, columns, i, to, out);
 }
 
-void Down(const uint8_t* upper, const uint8_t* lower, uint8_t* out, size_t bytes, int weight) {
+void Down(const uint8_t* upper, const uint8_t* lower, int weight, int from, int to, uint8_t* out) {
+  const size_t at = static_cast<size_t>(from) * 4, bytes = static_cast<size_t>(to - from) * 4;
+  upper += at;
+  lower += at;
+  out += at;
+  if (weight == 0) {
+    std::memcpy(out, upper, bytes);
+    return;
+  }
   const __m128i w = _mm_set1_epi16(static_cast<short>(weight));
+  const __m128i zero = _mm_setzero_si128();
   size_t j = 0;
   for (; j + 16 <= bytes; j += 16) {
     const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(upper + j));
     const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lower + j));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + j), Blend8(a, b, w));
+    const __m128i lo = Blend16(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero), w);
+    const __m128i hi = Blend16(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero), w);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + j), _mm_packus_epi16(lo, hi));
   }
-  ScalarScalerKernels().down(upper + j, lower + j, out + j, bytes - j, weight);
+  BlendDownScalar(upper + j, lower + j, out + j, bytes - j, weight);
 }
 
-const ScalerKernels kSse2{ScalarScalerKernels().widen, Across, Down};
+constexpr ScalerKernels kSse2{Across, Down};
 
 }  // namespace
 
