@@ -39,33 +39,44 @@ uint32_t AcrossOne(const uint8_t* bgrRow, const ScalerColumns& columns, int i) {
   return pixel;
 }
 
+// A group whose pixels lie too far apart for the shuffles, worked output by output.
+__attribute__((noinline)) void AcrossGroupAlone(const uint8_t* bgrRow, const ScalerColumns& columns,
+                                                int g, uint32_t* out) {
+  for (int k = 0; k < kScalerGroup; ++k) out[k] = AcrossOne(bgrRow, columns, g * kScalerGroup + k);
+}
+
+// The pair of outputs each 128-bit half of `pick` works, blended.
+__m256i AcrossPairs(const uint8_t* bgrRow, const int32_t* start, const uint8_t* shuffles,
+                    const uint16_t* weights) {
+  const __m256i bytes = _mm256_loadu2_m128i(reinterpret_cast<const __m128i*>(bgrRow + start[1]),
+                                            reinterpret_cast<const __m128i*>(bgrRow + start[0]));
+  const __m256i pick = Load(shuffles);
+  // The next pixel's bytes lie 3 on (a zeroing index stays one).
+  const __m256i next = _mm256_add_epi8(pick, _mm256_set1_epi8(3));
+  return Blend16(_mm256_shuffle_epi8(bytes, pick), _mm256_shuffle_epi8(bytes, next), Load(weights));
+}
+
 void Across(const uint8_t* bgrRow, const ScalerColumns& columns, int first, int last, uint32_t* row,
             uint32_t*) {
-  const __m256i next = _mm256_set1_epi8(3);  // the next pixel's bytes (a zeroing index stays so)
   const __m256i alpha = _mm256_set1_epi32(static_cast<int>(0xff000000u));
+  const int32_t* start = columns.pairStart;
+  const uint8_t* shuffles = columns.pairShuffles;
+  const uint16_t* weights = columns.pairWeights;
+  const uint8_t* fit = columns.pairsFit;
   for (int g = first; g < last; ++g) {
     uint32_t* out = row + size_t{kScalerGroup} * g;
-    if (!columns.pairsFit[g]) {
-      for (int k = 0; k < kScalerGroup; ++k)
-        out[k] = AcrossOne(bgrRow, columns, g * kScalerGroup + k);
+    if (!fit[g]) {
+      AcrossGroupAlone(bgrRow, columns, g, out);
       continue;
     }
-    const int32_t* start = columns.pairStart + size_t{4} * g;
-    const uint8_t* shuffles = columns.pairShuffles + size_t{64} * g;
-    const uint16_t* weights = columns.pairWeights + size_t{32} * g;
-    __m256i blended[2];
-    for (int v = 0; v < 2; ++v) {
-      const __m256i bytes =
-          _mm256_loadu2_m128i(reinterpret_cast<const __m128i*>(bgrRow + start[2 * v + 1]),
-                              reinterpret_cast<const __m128i*>(bgrRow + start[2 * v]));
-      const __m256i pick = Load(shuffles + 32 * v);
-      blended[v] =
-          Blend16(_mm256_shuffle_epi8(bytes, pick),
-                  _mm256_shuffle_epi8(bytes, _mm256_add_epi8(pick, next)), Load(weights + 16 * v));
-    }
+    const size_t at = static_cast<size_t>(g);
+    const __m256i first4 =
+        AcrossPairs(bgrRow, start + at * 4, shuffles + at * 64, weights + at * 32);
+    const __m256i second4 =
+        AcrossPairs(bgrRow, start + at * 4 + 2, shuffles + at * 64 + 32, weights + at * 32 + 16);
     // Pairs (0,1), (4,5) and (2,3), (6,7) pack into outputs 0-3 and 4-7.
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(out),
-                        _mm256_or_si256(_mm256_packus_epi16(blended[0], blended[1]), alpha));
+                        _mm256_or_si256(_mm256_packus_epi16(first4, second4), alpha));
   }
 }
 
