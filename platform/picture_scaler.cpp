@@ -260,6 +260,13 @@ PixelRect PictureScaler::Scale(const uint8_t* bgr, const PixelRect& scene, uint8
       scaleInto(lower_, t.index + 1);
       lowerIndex = t.index + 1;
     }
+    if (t.weight != 0 && r + 1 < r1 && rows_[r + 1].index == t.index && rows_[r + 1].weight != 0) {
+      // The next output row blends the same pair.
+      kernels_->downTwice(cached(upper_), cached(lower_), t.weight, rows_[r + 1].weight, c0, c1,
+                          areaRow(r), areaRow(r + 1));
+      ++r;
+      continue;
+    }
     kernels_->down(cached(upper_), cached(t.weight != 0 ? lower_ : upper_), t.weight, c0, c1,
                    areaRow(r));
   }

@@ -101,7 +101,35 @@ void Down(const uint8_t* upper, const uint8_t* lower, int weight, int from, int 
   BlendDownScalar(upper + j, lower + j, out + j, bytes - j, weight);
 }
 
-constexpr ScalerKernels kAvx2{Across, Down};
+// The lower row less the upper one is worked once for both.
+void DownTwice(const uint8_t* upper, const uint8_t* lower, int weight, int weight2, int from,
+               int to, uint8_t* out, uint8_t* out2) {
+  const size_t at = static_cast<size_t>(from) * 4, bytes = static_cast<size_t>(to - from) * 4;
+  upper += at;
+  lower += at;
+  out += at;
+  out2 += at;
+  const __m256i w = _mm256_set1_epi16(static_cast<short>(weight * 128));
+  const __m256i w2 = _mm256_set1_epi16(static_cast<short>(weight2 * 128));
+  const __m256i zero = _mm256_setzero_si256();
+  size_t j = 0;
+  for (; j + 32 <= bytes; j += 32) {
+    const __m256i a = Load(upper + j), b = Load(lower + j);
+    const __m256i aLo = _mm256_unpacklo_epi8(a, zero), aHi = _mm256_unpackhi_epi8(a, zero);
+    const __m256i dLo = _mm256_sub_epi16(_mm256_unpacklo_epi8(b, zero), aLo);
+    const __m256i dHi = _mm256_sub_epi16(_mm256_unpackhi_epi8(b, zero), aHi);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + j),
+                        _mm256_packus_epi16(_mm256_add_epi16(aLo, _mm256_mulhrs_epi16(dLo, w)),
+                                            _mm256_add_epi16(aHi, _mm256_mulhrs_epi16(dHi, w))));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out2 + j),
+                        _mm256_packus_epi16(_mm256_add_epi16(aLo, _mm256_mulhrs_epi16(dLo, w2)),
+                                            _mm256_add_epi16(aHi, _mm256_mulhrs_epi16(dHi, w2))));
+  }
+  BlendDownScalar(upper + j, lower + j, out + j, bytes - j, weight);
+  BlendDownScalar(upper + j, lower + j, out2 + j, bytes - j, weight2);
+}
+
+constexpr ScalerKernels kAvx2{Across, Down, DownTwice};
 
 }  // namespace
 

@@ -53,6 +53,9 @@ struct ScalerKernels {
   // lower * weight + 128) / 256 of two scaled rows (weight 0-255; 0 reads `upper` alone).
   void (*down)(const uint8_t* upper, const uint8_t* lower, int weight, int from, int to,
                uint8_t* out);
+  // Two area rows from the same two scaled rows at once (weights 1-255).
+  void (*downTwice)(const uint8_t* upper, const uint8_t* lower, int weight, int weight2, int from,
+                    int to, uint8_t* out, uint8_t* out2);
 };
 
 const ScalerKernels& ScalarScalerKernels();

@@ -24,7 +24,13 @@ void Down(const uint8_t* upper, const uint8_t* lower, int weight, int from, int 
   }
 }
 
-constexpr ScalerKernels kScalar{Across, Down};
+void DownTwice(const uint8_t* upper, const uint8_t* lower, int weight, int weight2, int from,
+               int to, uint8_t* out, uint8_t* out2) {
+  Down(upper, lower, weight, from, to, out);
+  Down(upper, lower, weight2, from, to, out2);
+}
+
+constexpr ScalerKernels kScalar{Across, Down, DownTwice};
 
 }  // namespace
 

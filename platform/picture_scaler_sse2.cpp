@@ -65,7 +65,13 @@ void Down(const uint8_t* upper, const uint8_t* lower, int weight, int from, int 
   BlendDownScalar(upper + j, lower + j, out + j, bytes - j, weight);
 }
 
-constexpr ScalerKernels kSse2{Across, Down};
+void DownTwice(const uint8_t* upper, const uint8_t* lower, int weight, int weight2, int from,
+               int to, uint8_t* out, uint8_t* out2) {
+  Down(upper, lower, weight, from, to, out);
+  Down(upper, lower, weight2, from, to, out2);
+}
+
+constexpr ScalerKernels kSse2{Across, Down, DownTwice};
 
 }  // namespace
 
