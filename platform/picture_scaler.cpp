@@ -108,12 +108,13 @@ void PictureScaler::Configure(const PicturePlacement& placement, bool sharp) {
 }
 
 void PictureScaler::PlanPairs(int groups) {
+  const size_t padded = static_cast<size_t>(groups) * kScalerGroup;
   // The first output of each pair, by vector and half (see ScalerColumns).
   constexpr int kPairFirst[2][2] = {{0, 4}, {2, 6}};
   constexpr uint8_t kZero = 0x80;  // a shuffle index that gives 0
   pairStart_.assign(static_cast<size_t>(groups) * 4, 0);
   pairShuffles_.assign(static_cast<size_t>(groups) * 64, kZero);
-  pairWeights_.assign(static_cast<size_t>(groups) * 32, 0);
+  pairWeights_.assign(padded, 0);
   pairsFit_.assign(static_cast<size_t>(groups), 1);
   for (size_t g = 0; g < static_cast<size_t>(groups); ++g) {
     for (size_t v = 0; v < 2; ++v) {
@@ -132,10 +133,7 @@ void PictureScaler::PlanPairs(int groups) {
           for (size_t c = 0; c < 3; ++c) {
             pairShuffles_[g * 64 + v * 32 + (lane + c) * 2] = static_cast<uint8_t>((a + c) & 15);
           }
-          for (size_t c = 0; c < 4; ++c) {
-            pairWeights_[g * 32 + v * 16 + lane + c] =
-                static_cast<uint16_t>(columnWeight_[i] * 128);
-          }
+          pairWeights_[i] = static_cast<uint16_t>(columnWeight_[i] * 128);
         }
       }
     }

@@ -47,13 +47,23 @@ __attribute__((noinline)) void AcrossGroupAlone(const uint8_t* bgrRow, const Sca
 
 // The pair of outputs each 128-bit half of `pick` works, blended.
 __m256i AcrossPairs(const uint8_t* bgrRow, const int32_t* start, const uint8_t* shuffles,
-                    const uint16_t* weights) {
+                    __m256i weights) {
   const __m256i bytes = _mm256_loadu2_m128i(reinterpret_cast<const __m128i*>(bgrRow + start[1]),
                                             reinterpret_cast<const __m128i*>(bgrRow + start[0]));
   const __m256i pick = Load(shuffles);
   // The next pixel's bytes lie 3 on (a zeroing index stays one).
   const __m256i next = _mm256_add_epi8(pick, _mm256_set1_epi8(3));
-  return Blend16(_mm256_shuffle_epi8(bytes, pick), _mm256_shuffle_epi8(bytes, next), Load(weights));
+  return Blend16(_mm256_shuffle_epi8(bytes, pick), _mm256_shuffle_epi8(bytes, next), weights);
+}
+
+// The group's eight weights (in both halves) spread over the lanes of each vector's outputs.
+__m256i PairWeights(__m256i eight, int v) {
+  const __m256i spread[2] = {
+      _mm256_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 2, 3, 2, 3, 2, 3, 2, 3,  //
+                       8, 9, 8, 9, 8, 9, 8, 9, 10, 11, 10, 11, 10, 11, 10, 11),
+      _mm256_setr_epi8(4, 5, 4, 5, 4, 5, 4, 5, 6, 7, 6, 7, 6, 7, 6, 7,  //
+                       12, 13, 12, 13, 12, 13, 12, 13, 14, 15, 14, 15, 14, 15, 14, 15)};
+  return _mm256_shuffle_epi8(eight, spread[v]);
 }
 
 void Across(const uint8_t* bgrRow, const ScalerColumns& columns, int first, int last, uint32_t* row,
@@ -70,10 +80,12 @@ void Across(const uint8_t* bgrRow, const ScalerColumns& columns, int first, int 
       continue;
     }
     const size_t at = static_cast<size_t>(g);
+    const __m256i eight = _mm256_broadcastsi128_si256(
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(weights + at * kScalerGroup)));
     const __m256i first4 =
-        AcrossPairs(bgrRow, start + at * 4, shuffles + at * 64, weights + at * 32);
+        AcrossPairs(bgrRow, start + at * 4, shuffles + at * 64, PairWeights(eight, 0));
     const __m256i second4 =
-        AcrossPairs(bgrRow, start + at * 4 + 2, shuffles + at * 64 + 32, weights + at * 32 + 16);
+        AcrossPairs(bgrRow, start + at * 4 + 2, shuffles + at * 64 + 32, PairWeights(eight, 1));
     // Pairs (0,1), (4,5) and (2,3), (6,7) pack into outputs 0-3 and 4-7.
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(out),
                         _mm256_or_si256(_mm256_packus_epi16(first4, second4), alpha));

@@ -34,12 +34,12 @@ struct ScalerColumns {
   // half: pairs (0,1) and (4,5) in the first vector, (2,3) and (6,7) in the second, each
   // output's bytes widened to 16 bits. Per pair: where its 16 bytes of the blue-green-red row
   // start; per vector: the byte shuffle that picks each output's first pixel out of them (its
-  // second pixel lies 3 bytes on), and the weights times 128; and whether the group can be
+  // second pixel lies 3 bytes on); per output, its weight times 128; and whether the group can be
   // worked so (its pixels lie within those bytes, which lie within the row), else output by
   // output.
   const int32_t* pairStart = nullptr;     // 4 per group
   const uint8_t* pairShuffles = nullptr;  // 64 per group: vector 0, vector 1
-  const uint16_t* pairWeights = nullptr;  // 32 per group: vector 0, vector 1
+  const uint16_t* pairWeights = nullptr;  // 8 per group, in output order
   const uint8_t* pairsFit = nullptr;      // 1 per group
 };
 
