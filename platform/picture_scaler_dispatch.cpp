@@ -1,3 +1,4 @@
+// Which of the scaler's loops this build holds and this processor runs.
 #include "platform/picture_scaler_kernels.h"
 #include "platform/window.h"
 
