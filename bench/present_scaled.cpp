@@ -1,7 +1,8 @@
 // Presenting a whole frame in full screen on a 1920x1080 screen: the 800x600 picture scaled
 // (filtered) into the 1440x1080 letterbox of the view's picture, then painted into a window
 // buffer of the screen's size as the view's paint does, beside a plain memcpy of 1920x1080x4
-// bytes. Sharp scaling at 2x on 2560x1440 is timed too.
+// bytes. The scaling alone is printed on the loops the processor runs and on the scalar
+// reference loops; sharp scaling at 2x on 2560x1440 is timed too.
 #include <QImage>
 #include <QPainter>
 #include <cstdio>
@@ -52,23 +53,29 @@ int main() {
     checksum += to[bytes / 2];
   });
   const double filteredUs = PresentUs(frame, 1920, 1080, false, &checksum);
-  // The scaling alone.
-  double scaleUs = 0;
-  {
+  // The scaling alone, on the loops this processor runs and on the scalar ones.
+  auto scaleOnlyUs = [&](qe::ScalerPath path) {
     qe::PictureScaler scaler;
+    scaler.UsePath(path);
     scaler.Configure(qe::PlacePicture(1920, 1080, false), false);
     QImage shown(1920, 1080, QImage::Format_RGB32);
     shown.fill(Qt::black);
-    scaleUs = BestMicroseconds(kRounds, [&] {
+    const double us = BestMicroseconds(kRounds, [&] {
       scaler.Scale(frame.data(), {0, 0, qe::kSceneWidth, qe::kSceneHeight}, shown.bits(),
                    static_cast<int>(shown.bytesPerLine()));
     });
     checksum += shown.constBits()[1000];
-  }
+    return us;
+  };
+  const qe::ScalerPath path = qe::BestScalerPath();
+  const double scaleUs = scaleOnlyUs(path);
+  const double scalarScaleUs = scaleOnlyUs(qe::ScalerPath::kScalar);
   const double sharpUs = PresentUs(frame, 2560, 1440, true, &checksum);
   std::printf("reference: memcpy of 1920x1080x4 bytes            %10.1f us\n", copyUs);
   std::printf("ours: filtered present on 1920x1080               %10.1f us\n", filteredUs);
-  std::printf("  of which scaling                                %10.1f us\n", scaleUs);
+  std::printf("  of which scaling (%-6s loops)                 %10.1f us\n",
+              qe::ScalerPathName(path), scaleUs);
+  std::printf("  the scaling on the scalar loops                %10.1f us\n", scalarScaleUs);
   std::printf("ours: sharp 2x present on 2560x1440               %10.1f us\n", sharpUs);
   std::printf("ratio filtered 1920x1080 / reference              %10.2f\n", filteredUs / copyUs);
   std::printf("goal: at most %.0fx                                 %s\n", kGoal,

@@ -81,9 +81,70 @@ void PictureScaler::Configure(const PicturePlacement& placement, bool sharp) {
   };
   columns_ = taps(placement.width, kSceneWidth);
   rows_ = taps(placement.height, kSceneHeight);
-  source_.assign(kSceneWidth + 1, 0);
-  upper_.assign(static_cast<size_t>(std::max(placement.width, 0)), 0);
-  lower_.assign(upper_.size(), 0);
+  // The columns in the loops' form, the last group padded with repeats of the last output.
+  const int width = std::max(placement.width, 0);
+  const int groups = (width + kScalerGroup - 1) / kScalerGroup;
+  const size_t padded = static_cast<size_t>(groups) * kScalerGroup;
+  columnIndex_.assign(padded, 0);
+  columnWeight_.assign(padded, 0);
+  byteWeights_.assign(padded * 4, 0);
+  for (size_t i = 0; i < padded; ++i) {
+    const Tap t = columns_[std::min(i, static_cast<size_t>(width) - 1)];
+    columnIndex_[i] = t.index;
+    columnWeight_[i] = t.weight;
+    for (size_t k = 0; k < 4; ++k) byteWeights_[i * 4 + k] = static_cast<uint16_t>(t.weight * 128);
+  }
+  PlanPairs(groups);
+  plan_.index = columnIndex_.data();
+  plan_.weight = columnWeight_.data();
+  plan_.byteWeights = byteWeights_.data();
+  plan_.pairStart = pairStart_.data();
+  plan_.pairShuffles = pairShuffles_.data();
+  plan_.pairWeights = pairWeights_.data();
+  plan_.pairsFit = pairsFit_.data();
+  source_.assign(kScalerWidenedPixels, 0);
+  upper_.assign(padded, 0);
+  lower_.assign(padded, 0);
+}
+
+void PictureScaler::PlanPairs(int groups) {
+  const size_t padded = static_cast<size_t>(groups) * kScalerGroup;
+  // The first output of each pair, by vector and half (see ScalerColumns).
+  constexpr int kPairFirst[2][2] = {{0, 4}, {2, 6}};
+  constexpr uint8_t kZero = 0x80;  // a shuffle index that gives 0
+  pairStart_.assign(static_cast<size_t>(groups) * 4, 0);
+  pairShuffles_.assign(static_cast<size_t>(groups) * 64, kZero);
+  pairWeights_.assign(padded, 0);
+  pairsFit_.assign(static_cast<size_t>(groups), 1);
+  for (size_t g = 0; g < static_cast<size_t>(groups); ++g) {
+    for (size_t v = 0; v < 2; ++v) {
+      for (size_t half = 0; half < 2; ++half) {
+        const size_t first = g * kScalerGroup + static_cast<size_t>(kPairFirst[v][half]);
+        const int start = columnIndex_[first] * 3;
+        pairStart_[g * 4 + v * 2 + half] = start;
+        // Sixteen bytes from `start` must lie within the row.
+        if (start + 16 > kSceneStride) pairsFit_[g] = 0;
+        for (size_t slot = 0; slot < 2; ++slot) {
+          const size_t i = first + slot;
+          const int a = columnIndex_[i] * 3 - start;
+          // The next pixel's three bytes (read whatever the weight) within the sixteen.
+          if (a + 3 + 2 >= 16) pairsFit_[g] = 0;
+          const size_t lane = half * 8 + slot * 4;
+          for (size_t c = 0; c < 3; ++c) {
+            pairShuffles_[g * 64 + v * 32 + (lane + c) * 2] = static_cast<uint8_t>((a + c) & 15);
+          }
+          pairWeights_[i] = static_cast<uint16_t>(columnWeight_[i] * 128);
+        }
+      }
+    }
+  }
+}
+
+bool PictureScaler::UsePath(ScalerPath path) {
+  const ScalerKernels* kernels = ScalerKernelsFor(path);
+  if (!kernels) return false;
+  kernels_ = kernels;
+  return true;
 }
 
 PixelRect PictureScaler::AreaOf(const PixelRect& scene) const {
@@ -107,21 +168,29 @@ PixelRect PictureScaler::AreaOf(const PixelRect& scene) const {
   return {placement_.x + c0, placement_.y + r0, c1 - c0, r1 - r0};
 }
 
-void PictureScaler::ScaleRowHorizontally(const uint8_t* bgrRow, int from, int to, uint32_t* out) {
-  // The row as 32-bit pixels first, so that each blend below takes red and blue in one
-  // multiply and green in another.
-  for (int x = 0; x < kSceneWidth; ++x) {
-    const uint8_t* p = bgrRow + x * 3;
-    source_[x] = uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16;
-  }
-  source_[kSceneWidth] = source_[kSceneWidth - 1];
-  for (int i = from; i < to; ++i) {
-    const Tap t = columns_[i];
-    const uint32_t a = source_[t.index], b = source_[t.index + 1];
-    const uint32_t wb = static_cast<uint32_t>(t.weight), wa = kWeightOne - wb;
-    const uint32_t rb = (((a & 0xff00ff) * wa + (b & 0xff00ff) * wb + 0x800080) >> 8) & 0xff00ff;
-    const uint32_t g = (((a & 0xff00) * wa + (b & 0xff00) * wb + 0x8000) >> 8) & 0xff00;
-    out[i] = 0xff000000u | rb | g;
+void PictureScaler::ScaleSharpScalar(const uint8_t* bgr, int c0, int c1, int r0, int r1,
+                                     uint8_t* area, int areaStride) {
+  auto areaRow = [&](int r) {
+    return area + static_cast<size_t>(placement_.y + r) * areaStride +
+           static_cast<size_t>(placement_.x) * 4;
+  };
+  int previous = -1;
+  for (int r = r0; r < r1; ++r) {
+    uint8_t* d = areaRow(r);
+    if (rows_[r].index == previous) {
+      // A row repeated by the scale: the one above, copied.
+      std::memcpy(d + c0 * 4, areaRow(r - 1) + c0 * 4, static_cast<size_t>(c1 - c0) * 4);
+      continue;
+    }
+    previous = rows_[r].index;
+    const uint8_t* s = bgr + static_cast<size_t>(previous) * kSceneStride;
+    for (int i = c0; i < c1; ++i) {
+      const uint8_t* p = s + columns_[i].index * 3;
+      d[i * 4 + 0] = p[0];
+      d[i * 4 + 1] = p[1];
+      d[i * 4 + 2] = p[2];
+      d[i * 4 + 3] = 255;
+    }
   }
 }
 
@@ -148,34 +217,32 @@ PixelRect PictureScaler::Scale(const uint8_t* bgr, const PixelRect& scene, uint8
     }
     return out;
   }
+  if (sharp_ && kernels_ == &ScalarScalerKernels()) {
+    ScaleSharpScalar(bgr, c0, c1, r0, r1, area, areaStride);
+    return out;
+  }
+  const int g0 = c0 / kScalerGroup, g1 = (c1 + kScalerGroup - 1) / kScalerGroup;
+  auto scaleInto = [&](std::vector<uint32_t>& row, int index) {
+    kernels_->across(bgr + static_cast<size_t>(index) * kSceneStride, plan_, g0, g1, row.data(),
+                     source_.data());
+  };
+  auto cached = [](std::vector<uint32_t>& row) { return reinterpret_cast<uint8_t*>(row.data()); };
   if (sharp_) {
+    // Nearest pixels are blends of weight 0: each source row scaled across once, then put
+    // into every output row that repeats it.
     int previous = -1;
     for (int r = r0; r < r1; ++r) {
-      uint8_t* d = areaRow(r);
-      if (rows_[r].index == previous) {
-        // A row repeated by the scale: the one above, copied.
-        std::memcpy(d + c0 * 4, areaRow(r - 1) + c0 * 4, static_cast<size_t>(c1 - c0) * 4);
-        continue;
+      if (rows_[r].index != previous) {
+        previous = rows_[r].index;
+        scaleInto(upper_, previous);
       }
-      previous = rows_[r].index;
-      const uint8_t* s = bgr + static_cast<size_t>(previous) * kSceneStride;
-      for (int i = c0; i < c1; ++i) {
-        const uint8_t* p = s + columns_[i].index * 3;
-        d[i * 4 + 0] = p[0];
-        d[i * 4 + 1] = p[1];
-        d[i * 4 + 2] = p[2];
-        d[i * 4 + 3] = 255;
-      }
+      kernels_->down(cached(upper_), cached(upper_), 0, c0, c1, areaRow(r));
     }
     return out;
   }
   // Bilinear: each source row is scaled across once into the two-row cache, then every output
   // row blends the pair around it byte by byte.
   int upperIndex = -1, lowerIndex = -1;
-  auto scaleInto = [&](std::vector<uint32_t>& row, int index) {
-    ScaleRowHorizontally(bgr + static_cast<size_t>(index) * kSceneStride, c0, c1, row.data());
-  };
-  const size_t count = static_cast<size_t>(c1 - c0) * 4;
   for (int r = r0; r < r1; ++r) {
     const Tap t = rows_[r];
     if (upperIndex != t.index) {
@@ -187,22 +254,19 @@ PixelRect PictureScaler::Scale(const uint8_t* bgr, const PixelRect& scene, uint8
         upperIndex = t.index;
       }
     }
-    uint8_t* d = areaRow(r) + static_cast<size_t>(c0) * 4;
-    const uint8_t* a = reinterpret_cast<const uint8_t*>(upper_.data() + c0);
-    if (t.weight == 0) {
-      std::memcpy(d, a, count);
-      continue;
-    }
-    if (lowerIndex != t.index + 1) {
+    if (t.weight != 0 && lowerIndex != t.index + 1) {
       scaleInto(lower_, t.index + 1);
       lowerIndex = t.index + 1;
     }
-    const uint8_t* b = reinterpret_cast<const uint8_t*>(lower_.data() + c0);
-    const uint16_t wb = static_cast<uint16_t>(t.weight), wa = kWeightOne - wb;
-    for (size_t j = 0; j < count; ++j) {
-      // At most 255 x 256 + 128: the sum fits 16 bits, so the loop runs on 16-bit lanes.
-      d[j] = static_cast<uint8_t>(static_cast<uint16_t>(a[j] * wa + b[j] * wb + 128) >> 8);
+    if (t.weight != 0 && r + 1 < r1 && rows_[r + 1].index == t.index && rows_[r + 1].weight != 0) {
+      // The next output row blends the same pair.
+      kernels_->downTwice(cached(upper_), cached(lower_), t.weight, rows_[r + 1].weight, c0, c1,
+                          areaRow(r), areaRow(r + 1));
+      ++r;
+      continue;
     }
+    kernels_->down(cached(upper_), cached(t.weight != 0 ? lower_ : upper_), t.weight, c0, c1,
+                   areaRow(r));
   }
   return out;
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/picture_scaler_kernels.h"
 #include "platform/window.h"
 
 namespace qe {
@@ -46,6 +47,9 @@ class PictureScaler {
   // `areaStride` bytes). Returns the area rectangle written. The letterbox bars are the
   // caller's (they never change).
   PixelRect Scale(const uint8_t* bgr, const PixelRect& scene, uint8_t* area, int areaStride);
+  // Runs the loops of `path` from now on (the fastest the processor runs unless told); every
+  // path gives the same bytes. A path this build or processor lacks is refused (false).
+  bool UsePath(ScalerPath path);
 
  private:
   // One output column or row: the first source index, the weight of the next one (0-256).
@@ -53,15 +57,28 @@ class PictureScaler {
     int index = 0;
     int weight = 0;
   };
-  // Source row `bgrRow` scaled across into 32-bit pixels for outputs [from, to).
-  void ScaleRowHorizontally(const uint8_t* bgrRow, int from, int to, uint32_t* out);
+  // The AVX2 loops' columns (ScalerColumns) for `groups` groups of outputs.
+  void PlanPairs(int groups);
+  // The scalar loops' nearest-pixel copy (the reference the faster paths match).
+  void ScaleSharpScalar(const uint8_t* bgr, int c0, int c1, int r0, int r1, uint8_t* area,
+                        int areaStride);
 
   PicturePlacement placement_;
   bool sharp_ = false;
   bool identity_ = false;
   std::vector<Tap> columns_;
   std::vector<Tap> rows_;
-  // One source row as 32-bit pixels, and two source rows scaled across.
+  const ScalerKernels* kernels_ = ScalerKernelsFor(BestScalerPath());
+  // The columns as the loops read them (ScalerColumns).
+  std::vector<int32_t> columnIndex_;
+  std::vector<int32_t> columnWeight_;
+  std::vector<uint16_t> byteWeights_;
+  std::vector<int32_t> pairStart_;
+  std::vector<uint8_t> pairShuffles_;
+  std::vector<uint16_t> pairWeights_;
+  std::vector<uint8_t> pairsFit_;
+  ScalerColumns plan_;
+  // One source row as 32-bit pixels, and two source rows scaled across (in the loops' form).
   std::vector<uint32_t> source_;
   std::vector<uint32_t> upper_;
   std::vector<uint32_t> lower_;

@@ -179,6 +179,46 @@ TEST(PictureScaler, ARectangleRedrawEqualsAWholeRedraw) {
   }
 }
 
+// Every faster path writes the scalar loops' bytes, for whole pictures and rectangles, at
+// sizes that enlarge, shrink, fall between groups of outputs, and with sharp scaling.
+TEST(PictureScaler, EveryPathWritesTheScalarBytes) {
+  std::mt19937 random(11);
+  struct Case {
+    int w, h;
+    bool sharp;
+  };
+  const Case cases[] = {{1920, 1080, false}, {1001, 757, false}, {1366, 768, false},
+                        {803, 601, false},   {640, 480, false},  {333, 251, false},
+                        {2560, 1440, true},  {1603, 1207, true}, {2401, 1800, true},
+                        {700, 500, true}};
+  for (ScalerPath path : {ScalerPath::kSse2, ScalerPath::kAvx2}) {
+    if (!ScalerKernelsFor(path)) continue;
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(ScalerPathName(path)) + " " + std::to_string(c.w) + "x" +
+                   std::to_string(c.h) + (c.sharp ? " sharp" : ""));
+      std::vector<uint8_t> picture(static_cast<size_t>(kSceneStride) * kSceneHeight);
+      for (uint8_t& b : picture) b = static_cast<uint8_t>(random());
+      PictureScaler reference, fast;
+      ASSERT_TRUE(reference.UsePath(ScalerPath::kScalar));
+      ASSERT_TRUE(fast.UsePath(path));
+      reference.Configure(PlacePicture(c.w, c.h, c.sharp), c.sharp);
+      fast.Configure(PlacePicture(c.w, c.h, c.sharp), c.sharp);
+      Area expected(c.w, c.h), actual(c.w, c.h);
+      for (const PixelRect r : {PixelRect{0, 0, kSceneWidth, kSceneHeight}, PixelRect{1, 2, 3, 4},
+                                PixelRect{795, 0, 5, 600}, PixelRect{101, 333, 517, 77}}) {
+        const PixelRect wrote =
+            reference.Scale(picture.data(), r, expected.pixels.data(), expected.stride());
+        const PixelRect fastWrote =
+            fast.Scale(picture.data(), r, actual.pixels.data(), actual.stride());
+        EXPECT_EQ(fastWrote.x, wrote.x);
+        EXPECT_EQ(fastWrote.width, wrote.width);
+        ASSERT_TRUE(expected.pixels == actual.pixels) << r.x << "," << r.y;
+        for (uint8_t& b : picture) b = static_cast<uint8_t>(random());
+      }
+    }
+  }
+}
+
 TEST(PictureScaler, APointerInTheBarsMapsOutsideTheScene) {
   const PicturePlacement p = PlacePicture(1920, 1080, false);
   struct Case {
