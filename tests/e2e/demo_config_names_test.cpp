@@ -20,15 +20,12 @@ const std::string kDemo = std::string(QE_BINARY_DIR) + "/demo";
 
 // The events that choose the scene list's entry `text` (as "X Y" from the list's state).
 std::string Choose(const nlohmann::json& list, const std::string& text) {
-  for (const nlohmann::json& e : list["choice"]["entries"]) {
-    if (e["text"] != text) continue;
-    const nlohmann::json& r = e["rect"];
-    const std::string at = std::to_string((r[0].get<int>() + r[2].get<int>()) / 2) + " " +
-                           std::to_string((r[1].get<int>() + r[3].get<int>()) / 2);
-    return "move " + at + "\nrun 100\nclick " + at + "\nuntil-stop 3000\n";
+  const std::string at = EntryAt(list, text);
+  if (at.empty()) {
+    ADD_FAILURE() << "no entry " << text;
+    return {};
   }
-  ADD_FAILURE() << "no entry " << text;
-  return {};
+  return "move " + at + "\nrun 100\nclick " + at + "\nuntil-stop 3000\n";
 }
 
 std::filesystem::path SettingsFile(const TempDir& settings) {

@@ -56,9 +56,7 @@ TEST(DemoExtras, TheDayPlateTheMetersTheMapAndTheChoiceTree) {
   const nlohmann::json& entries = list.states[0]["choice"]["entries"];
   ASSERT_GE(entries.size(), 6u);
   ASSERT_EQ(entries[3]["text"], "特別な画面とクレジット");
-  const nlohmann::json& r = entries[3]["rect"];
-  const std::string at = std::to_string((r[0].get<int>() + r[2].get<int>()) / 2) + " " +
-                         std::to_string((r[1].get<int>() + r[3].get<int>()) / 2);
+  const std::string at = EntryCentre(entries[3]);
   const std::string events = std::string(kToTheExtrasList) + "move " + at + "\nrun 100\nclick " +
                              at +
                              "\nuntil-stop 3000\nstate\n"  // 1: the prologue's plate

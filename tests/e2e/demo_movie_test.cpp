@@ -23,16 +23,13 @@ std::string ToTheMovie() {
   const HeadlessRun shown = RunHeadless(kDemo, list);
   EXPECT_EQ(shown.exitCode, 0);
   if (shown.states.size() != 1) return {};
-  for (const nlohmann::json& entry : shown.states[0]["choice"]["entries"]) {
-    if (entry["text"] != "ムービー") continue;
-    const nlohmann::json& r = entry["rect"];
-    const std::string at = std::to_string((r[0].get<int>() + r[2].get<int>()) / 2) + " " +
-                           std::to_string((r[1].get<int>() + r[3].get<int>()) / 2);
-    return list + "move " + at + "\nrun 100\nclick " + at + "\nuntil-stop 3000\nstate\n" +
-           "run 150\nclick 400 300\n";
+  const std::string at = EntryAt(shown.states[0], "ムービー");
+  if (at.empty()) {
+    ADD_FAILURE() << "the third list has no entry ムービー";
+    return {};
   }
-  ADD_FAILURE() << "the third list has no entry ムービー";
-  return {};
+  return list + "move " + at + "\nrun 100\nclick " + at + "\nuntil-stop 3000\nstate\n" +
+         "run 150\nclick 400 300\n";
 }
 
 TEST(DemoMovie, TheClipPlaysItsLengthAndTheSceneComesBack) {

@@ -59,6 +59,19 @@ std::vector<std::string> ConfigEnv(const TempDir& config) {
   return {"XDG_CONFIG_HOME=" + config.str(), "HOME=" + config.str()};
 }
 
+std::string EntryCentre(const nlohmann::json& entry) {
+  const nlohmann::json& r = entry["rect"];
+  return std::to_string((r[0].get<int>() + r[2].get<int>()) / 2) + " " +
+         std::to_string((r[1].get<int>() + r[3].get<int>()) / 2);
+}
+
+std::string EntryAt(const nlohmann::json& state, const std::string& text) {
+  for (const nlohmann::json& e : state["choice"]["entries"]) {
+    if (e["text"] == text) return EntryCentre(e);
+  }
+  return {};
+}
+
 bool Contains(const nlohmann::json& lines, const std::string& text) {
   return std::any_of(lines.begin(), lines.end(), [&](const nlohmann::json& line) {
     return line.get<std::string>().find(text) != std::string::npos;

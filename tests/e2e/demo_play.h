@@ -27,6 +27,12 @@ extern const char* const kToTheExtrasList;
 // The same, on to the third list (その他の機能, then 設定とムービー); ends with a `state`.
 extern const char* const kToThePlayerList;
 
+// The centre of a choice entry's plate in a state dump, as "X Y" for a click.
+std::string EntryCentre(const nlohmann::json& entry);
+// The centre of the choice entry captioned `text` in a state dump, as "X Y"; empty when there
+// is none.
+std::string EntryAt(const nlohmann::json& state, const std::string& text);
+
 bool Contains(const nlohmann::json& lines, const std::string& text);
 // The index of the first stop whose page shows `text`, or -1.
 int StopShowing(const std::vector<nlohmann::json>& stops, const std::string& text);

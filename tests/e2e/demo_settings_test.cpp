@@ -20,17 +20,6 @@ namespace {
 
 const std::string kDemo = std::string(QE_BINARY_DIR) + "/demo";
 
-// The centre of the choice entry captioned `text`, as "X Y"; empty when there is none.
-std::string EntryAt(const nlohmann::json& state, const std::string& text) {
-  for (const nlohmann::json& e : state["choice"]["entries"]) {
-    if (e["text"] != text) continue;
-    const nlohmann::json& r = e["rect"];
-    return std::to_string((r[0].get<int>() + r[2].get<int>()) / 2) + " " +
-           std::to_string((r[1].get<int>() + r[3].get<int>()) / 2);
-  }
-  return {};
-}
-
 TEST(DemoSettings, TheDialogStoresEachChangeAndTheStoryGoesOnAfterIt) {
   TempDir settings;
   // The player asked for the dialog, whatever config screen the game may have.

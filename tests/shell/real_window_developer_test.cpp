@@ -11,10 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
-#include <chrono>
 #include <cstdlib>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,32 +21,17 @@
 #include "platform/qt/qt_host.h"
 #include "platform/qt/qt_window.h"
 #include "shell/main.h"
-#include "tests/shell/test_display.h"
+#include "tests/shell/real_window_harness.h"
 #include "tests/support/game_builder.h"
 #include "tests/support/temp_dir.h"
 
 namespace qe::testing {
 namespace {
 
-struct Step {
-  std::string what;
-  std::function<bool()> ready;
-  std::function<void()> act;
-};
-
 class RealWindowDeveloper : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    config_ = std::make_unique<TempDir>();
-    setenv("XDG_CONFIG_HOME", config_->str().c_str(), 1);
-    app_ = StartTestApplication("real_window_developer_test");
-  }
-  static void TearDownTestSuite() {
-    app_.reset();
-    StopTestDisplay();
-    config_.reset();
-  }
+  static void SetUpTestSuite() { StartHostTestApplication("real_window_developer_test"); }
+  static void TearDownTestSuite() { StopHostTestApplication(); }
   void SetUp() override {
     if (QGuiApplication::platformName() != QLatin1String("xcb")) {
       GTEST_SKIP() << "no X display";
@@ -62,37 +44,13 @@ class RealWindowDeveloper : public ::testing::Test {
     const std::string game =
         BuildGame(dir_, {{"_config", "GAME_ID:REALDEV\n"}, {"main", "!V001=7\n@sleep 0\n"}});
     host_ = std::make_unique<QtHost>(game, developer);
-    size_t next = 0;
-    std::string failure;
-    auto since = std::chrono::steady_clock::now();
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-      if (next < steps.size() && steps[next].ready()) {
-        steps[next].act();
-        ++next;
-        since = std::chrono::steady_clock::now();
-      } else if (next < steps.size() &&
-                 std::chrono::steady_clock::now() - since > std::chrono::seconds(10)) {
-        failure = "not ready in time: " + steps[next].what;
-        next = steps.size();
-      }
-      if (next == steps.size()) {
-        poll.stop();
-        QCoreApplication::exit(0);
-      }
-    });
-    poll.start();
-    host_->Exec();
-    return failure;
+    return PlaySteps(*host_, steps);
   }
 
   static QPushButton* Button(QWidget& window, const char* caption) {
-    for (QPushButton* b : window.findChildren<QPushButton*>()) {
-      if (b->text() == QString::fromUtf8(caption)) return b;
-    }
-    ADD_FAILURE() << "no button " << caption;
-    return nullptr;
+    QPushButton* button = FindButton(window, caption);
+    if (!button) ADD_FAILURE() << "no button " << caption;
+    return button;
   }
 
   // The window's picture into the folder QE_DEVTOOLS_SHOTS names, when it names one.
@@ -104,8 +62,6 @@ class RealWindowDeveloper : public ::testing::Test {
 
   TempDir dir_;
   std::unique_ptr<QtHost> host_;
-  static inline std::unique_ptr<TempDir> config_;
-  static inline std::unique_ptr<QApplication> app_;
 };
 
 TEST_F(RealWindowDeveloper, PanelBesideThePictureAddsAWatchAndOpensTheFlagEditor) {

@@ -8,28 +8,21 @@
 #include <QApplication>
 #include <QMenu>
 #include <QTest>
-#include <QTimer>
-#include <chrono>
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/headless/png_writer.h"
 #include "platform/qt/qt_host.h"
 #include "platform/qt/qt_window.h"
 #include "shell/main.h"
 #include "shell/menu_ids.h"
-#include "tests/shell/test_display.h"
+#include "tests/shell/real_window_harness.h"
 #include "tests/support/game_builder.h"
 #include "tests/support/temp_dir.h"
 
 namespace qe::testing {
 namespace {
-
-namespace fs = std::filesystem;
 
 // Passes every call on to the engine and notes the menu calls ("closed 3", "menu 3 ID").
 class MenuTap : public EngineEvents {
@@ -64,40 +57,17 @@ class MenuTap : public EngineEvents {
   int ExitCode() const override { return to->ExitCode(); }
 };
 
-// One input of the play: given once `ready` holds.
-struct Step {
-  std::string what;
-  std::function<bool()> ready;
-  std::function<void()> act;
-};
-
 class RealWindowEngine : public ::testing::Test {
  protected:
   static constexpr int kPlateWidth = 300;
   static constexpr int kPlateHeight = 80;  // the plate above its mask
 
-  static void SetUpTestSuite() {
-    // Sound plays to nowhere, and the player's settings stay in the test's folder.
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    config_ = std::make_unique<TempDir>();
-    setenv("XDG_CONFIG_HOME", config_->str().c_str(), 1);
-    app_ = StartTestApplication("real_window_engine_test");
-  }
-  static void TearDownTestSuite() {
-    app_.reset();
-    StopTestDisplay();
-    config_.reset();
-  }
+  static void SetUpTestSuite() { StartHostTestApplication("real_window_engine_test"); }
+  static void TearDownTestSuite() { StopHostTestApplication(); }
 
   // A game with a choice of two plates, then two pages of text.
   std::string Game() {
-    for (const auto& [name, bgr] : {std::pair{"sys_sw", 0x30}, std::pair{"sys_sw2", 0xC0}}) {
-      std::vector<uint8_t> pixels(static_cast<size_t>(kPlateWidth) * kPlateHeight * 3, 255);
-      std::fill(pixels.begin(), pixels.begin() + pixels.size() / 2, static_cast<uint8_t>(bgr));
-      fs::create_directories(dir_.path() / "source" / "gra");
-      const std::string path = (dir_.path() / "source" / "gra" / (std::string(name) + ".png"));
-      EXPECT_TRUE(WritePngFromBgr(path, pixels.data(), kPlateWidth, kPlateHeight, kPlateWidth * 3));
-    }
+    WriteChoicePlates(dir_, kPlateWidth, kPlateHeight);
     return BuildGame(
         dir_, {{"_config",
                 "SELECT_Y_POS:300\nSELECT_Y_PITCH:60\nSELECT_EXPAND:10\nFONT_NAME:IPAGothic\n"
@@ -110,36 +80,9 @@ class RealWindowEngine : public ::testing::Test {
   // not ready in time. Returns what went wrong, or an empty text.
   std::string Play(const std::string& game, const std::vector<Step>& steps) {
     host_ = std::make_unique<QtHost>(game);
-    size_t next = 0;
-    bool busy = false;
-    std::string failure;
-    auto since = std::chrono::steady_clock::now();
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-      if (busy) return;
-      busy = true;
+    return PlaySteps(*host_, steps, {.eachTurn = [this] {
       if (!tapped_) Tap();
-      const auto now = std::chrono::steady_clock::now();
-      if (next < steps.size() && steps[next].ready()) {
-        steps[next].act();
-        ++next;
-        since = now;
-      } else if (next < steps.size() && now - since > std::chrono::seconds(10)) {
-        failure = "not ready in time: " + steps[next].what;
-        next = steps.size();
-      }
-      if (next == steps.size()) {
-        poll.stop();
-        // exit, not quit: quit would ask the window to close, and the engine would ask the
-        // player.
-        QCoreApplication::exit(0);
-      }
-      busy = false;
-    });
-    poll.start();
-    host_->Exec();
-    return failure;
+    }});
   }
 
   TForm1& engine() { return host_->engine(); }
@@ -189,8 +132,6 @@ class RealWindowEngine : public ::testing::Test {
   TempDir dir_;
   std::unique_ptr<QtHost> host_;
   bool tapped_ = false;
-  static inline std::unique_ptr<TempDir> config_;
-  static inline std::unique_ptr<QApplication> app_;
 };
 
 TEST_F(RealWindowEngine, AClickOnAPlateTakesItsChoice) {

@@ -7,21 +7,16 @@
 #include <QApplication>
 #include <QScreen>
 #include <QTest>
-#include <QTimer>
-#include <chrono>
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/headless/png_writer.h"
 #include "platform/picture_scaler.h"
 #include "platform/qt/qt_host.h"
 #include "platform/qt/qt_window.h"
 #include "shell/main.h"
+#include "tests/shell/real_window_harness.h"
 #include "tests/shell/test_display.h"
 #include "tests/support/game_builder.h"
 #include "tests/support/temp_dir.h"
@@ -29,40 +24,19 @@
 namespace qe::testing {
 namespace {
 
-namespace fs = std::filesystem;
-
-struct Step {
-  std::string what;
-  std::function<bool()> ready;
-  std::function<void()> act;
-};
-
 class RealWindowFullScreen : public ::testing::Test {
  protected:
   static constexpr int kPlateWidth = 300;
   static constexpr int kPlateHeight = 80;
 
   static void SetUpTestSuite() {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    config_ = std::make_unique<TempDir>();
-    setenv("XDG_CONFIG_HOME", config_->str().c_str(), 1);
-    app_ = StartTestApplication("real_window_full_screen_test", "1920x1080x24");
+    StartHostTestApplication("real_window_full_screen_test", "1920x1080x24");
   }
-  static void TearDownTestSuite() {
-    app_.reset();
-    StopTestDisplay();
-    config_.reset();
-  }
+  static void TearDownTestSuite() { StopHostTestApplication(); }
 
   // A choice of two plates of different colours, then a page of text.
   std::string Game() {
-    for (const auto& [name, bgr] : {std::pair{"sys_sw", 0x30}, std::pair{"sys_sw2", 0xC0}}) {
-      std::vector<uint8_t> pixels(static_cast<size_t>(kPlateWidth) * kPlateHeight * 3, 255);
-      std::fill(pixels.begin(), pixels.begin() + pixels.size() / 2, static_cast<uint8_t>(bgr));
-      fs::create_directories(dir_.path() / "source" / "gra");
-      const std::string path = (dir_.path() / "source" / "gra" / (std::string(name) + ".png"));
-      EXPECT_TRUE(WritePngFromBgr(path, pixels.data(), kPlateWidth, kPlateHeight, kPlateWidth * 3));
-    }
+    WriteChoicePlates(dir_, kPlateWidth, kPlateHeight);
     return BuildGame(dir_, {{"_config", "SELECT_Y_POS:300\nSELECT_Y_PITCH:60\nEND\n"},
                             {"main", "!S028=1\n*select\n{one\n!V001=1\n{two\n!V001=2\n}\nあ▼\n"}});
   }
@@ -71,33 +45,7 @@ class RealWindowFullScreen : public ::testing::Test {
   // seconds of the one before). Returns what went wrong, or an empty text.
   std::string Play(const std::string& game, const std::vector<Step>& steps) {
     host_ = std::make_unique<QtHost>(game);
-    size_t next = 0;
-    bool busy = false;
-    std::string failure;
-    auto since = std::chrono::steady_clock::now();
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-      if (busy) return;
-      busy = true;
-      const auto now = std::chrono::steady_clock::now();
-      if (next < steps.size() && steps[next].ready()) {
-        steps[next].act();
-        ++next;
-        since = now;
-      } else if (next < steps.size() && now - since > std::chrono::seconds(10)) {
-        failure = "not ready in time: " + steps[next].what;
-        next = steps.size();
-      }
-      if (next == steps.size()) {
-        poll.stop();
-        QCoreApplication::exit(0);
-      }
-      busy = false;
-    });
-    poll.start();
-    host_->Exec();
-    return failure;
+    return PlaySteps(*host_, steps);
   }
 
   TForm1& engine() { return host_->engine(); }
@@ -144,8 +92,6 @@ class RealWindowFullScreen : public ::testing::Test {
 
   TempDir dir_;
   std::unique_ptr<QtHost> host_;
-  static inline std::unique_ptr<TempDir> config_;
-  static inline std::unique_ptr<QApplication> app_;
 };
 
 TEST_F(RealWindowFullScreen, TheLetterboxedPictureTakesClicksAndLeavingRestoresTheWindow) {

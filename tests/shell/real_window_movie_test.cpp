@@ -6,10 +6,7 @@
 
 #include <QApplication>
 #include <QTest>
-#include <QTimer>
 #include <chrono>
-#include <cstdlib>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,7 +15,7 @@
 #include "platform/qt/qt_movie_player.h"
 #include "platform/qt/qt_window.h"
 #include "shell/main.h"
-#include "tests/shell/test_display.h"
+#include "tests/shell/real_window_harness.h"
 #include "tests/support/game_builder.h"
 #include "tests/support/movie_clip.h"
 #include "tests/support/temp_dir.h"
@@ -26,60 +23,25 @@
 namespace qe::testing {
 namespace {
 
-// One moment of the play: its input is given once `ready` holds.
-struct Step {
-  std::string what;
-  std::function<bool()> ready;
-  std::function<void()> act;
-};
-
 class RealWindowMovie : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    config_ = std::make_unique<TempDir>();
-    setenv("XDG_CONFIG_HOME", config_->str().c_str(), 1);
-    app_ = StartTestApplication("real_window_movie_test");
-  }
-  static void TearDownTestSuite() {
-    app_.reset();
-    StopTestDisplay();
-    config_.reset();
-  }
+  static void SetUpTestSuite() { StartHostTestApplication("real_window_movie_test"); }
+  static void TearDownTestSuite() { StopHostTestApplication(); }
 
   std::string Game(const std::string& movie_line) {
     return BuildGame(dir_, {{"main", movie_line + "!V001=1\nstop\n\\\n"}});
   }
 
-  // Runs the engine on `game` and gives the steps' input in turn, each within `patience` of
+  // Runs the engine on `game` and gives the steps' input in turn, each within 15 seconds of
   // the one before. Returns what went wrong, or an empty text.
-  std::string Play(const std::string& game, const std::vector<Step>& steps,
-                   std::chrono::seconds patience = std::chrono::seconds(15)) {
+  std::string Play(const std::string& game, const std::vector<Step>& steps) {
     host_ = std::make_unique<QtHost>(game);
-    size_t next = 0;
-    std::string failure;
-    auto since = std::chrono::steady_clock::now();
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-      if (panel() != nullptr && panel()->isVisible()) panelSeen_ = true;
-      const auto now = std::chrono::steady_clock::now();
-      if (next < steps.size() && steps[next].ready()) {
-        steps[next].act();
-        ++next;
-        since = now;
-      } else if (next < steps.size() && now - since > patience) {
-        failure = "not ready in time: " + steps[next].what;
-        next = steps.size();
-      }
-      if (next == steps.size()) {
-        poll.stop();
-        QCoreApplication::exit(0);
-      }
-    });
-    poll.start();
-    host_->Exec();
-    return failure;
+    return PlaySteps(*host_, steps,
+                     {.eachTurn =
+                          [this] {
+                            if (panel() != nullptr && panel()->isVisible()) panelSeen_ = true;
+                          },
+                      .patience = std::chrono::seconds(15)});
   }
 
   TForm1& engine() { return host_->engine(); }
@@ -98,8 +60,6 @@ class RealWindowMovie : public ::testing::Test {
   TempDir dir_;
   std::unique_ptr<QtHost> host_;
   bool panelSeen_ = false;
-  static inline std::unique_ptr<TempDir> config_;
-  static inline std::unique_ptr<QApplication> app_;
 };
 
 TEST_F(RealWindowMovie, AClipPlaysToItsEndAndTheScriptGoesOn) {

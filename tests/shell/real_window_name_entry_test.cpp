@@ -8,10 +8,8 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,6 +17,7 @@
 #include "platform/cp932.h"
 #include "platform/qt/qt_name_entry_dialog.h"
 #include "settings/name_entry/player_names.h"
+#include "tests/shell/real_window_harness.h"
 #include "tests/shell/test_display.h"
 
 namespace qe::testing {
@@ -36,10 +35,7 @@ class RealWindowNameEntry : public ::testing::Test {
     if (QGuiApplication::platformName() != QLatin1String("xcb")) {
       GTEST_SKIP() << "no X display: the dialog closes at once offscreen";
     }
-    main_.resize(640, 480);
-    main_.move(150, 100);
-    main_.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main_));
+    ASSERT_TRUE(ShowMainWindow(main_));
   }
 
   // Shows the dialog over `controller` and runs `drive` inside its modal loop once it is on the
@@ -48,39 +44,21 @@ class RealWindowNameEntry : public ::testing::Test {
   bool Show(NameEntryController& controller,
             const std::function<void(QDialog&, QLineEdit& given, QLineEdit& surname)>& drive) {
     bool driven = false;
-    QTimer::singleShot(0, [&] {
-      QPointer<QDialog> dialog;
-      const bool shown = QTest::qWaitFor(
-          [&] {
-            dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            return dialog && dialog->isVisible() && dialog->windowHandle() &&
-                   dialog->windowHandle()->isExposed();
-          },
-          5000);
-      if (shown) {
-        dialog->activateWindow();
-        const QList<QLineEdit*> boxes = dialog->findChildren<QLineEdit*>();
-        if (boxes.size() == 2) {
-          // The surname box is the left one.
-          QLineEdit* surname = boxes[0]->x() < boxes[1]->x() ? boxes[0] : boxes[1];
-          QLineEdit* given = surname == boxes[0] ? boxes[1] : boxes[0];
-          driven = true;
-          drive(*dialog, *given, *surname);
-        }
-      }
-      for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible()) d->done(QDialog::Rejected);
-      }
-    });
-    TForm2(&main_).ShowModal(controller);
+    DriveModalDialog([&] { TForm2(&main_).ShowModal(controller); },
+                     [&](QDialog& dialog) {
+                       dialog.activateWindow();
+                       const QList<QLineEdit*> boxes = dialog.findChildren<QLineEdit*>();
+                       if (boxes.size() == 2) {
+                         // The surname box is the left one.
+                         QLineEdit* surname = boxes[0]->x() < boxes[1]->x() ? boxes[0] : boxes[1];
+                         QLineEdit* given = surname == boxes[0] ? boxes[1] : boxes[0];
+                         driven = true;
+                         drive(dialog, *given, *surname);
+                       }
+                     },
+                     // The dialog ignores reject(): it has no close button.
+                     CloseLeftOpen::kDone);
     return driven;
-  }
-
-  static QPushButton* Button(QDialog& dialog, const char* caption) {
-    for (QPushButton* b : dialog.findChildren<QPushButton*>()) {
-      if (b->text() == QString::fromUtf8(caption)) return b;
-    }
-    return nullptr;
   }
 
   QWidget main_;
@@ -121,8 +99,8 @@ TEST_F(RealWindowNameEntry, ShowsTheNamesInJapaneseReadyBoxesAndOkTakesThem) {
     given.insert(QString::fromUtf8("あいうえお"));
     surname.selectAll();
     surname.insert(QString::fromUtf8("鈴木"));
-    ASSERT_TRUE(Button(d, "ＯＫ"));
-    QTest::mouseClick(Button(d, "ＯＫ"), Qt::LeftButton);
+    ASSERT_TRUE(FindButton(d, "ＯＫ"));
+    QTest::mouseClick(FindButton(d, "ＯＫ"), Qt::LeftButton);
     EXPECT_TRUE(d.isVisible());
     EXPECT_EQ(given.text(), QString::fromUtf8("誠"));
     EXPECT_EQ(surname.text(), QString::fromUtf8("鈴木"));
@@ -141,12 +119,12 @@ TEST_F(RealWindowNameEntry, ShowsTheNamesInJapaneseReadyBoxesAndOkTakesThem) {
 TEST_F(RealWindowNameEntry, DefaultFillsTheBoxesWithTheGamesNames) {
   NameEntryController names({Sjis("誠"), Sjis("伊藤")}, {Sjis("太郎"), Sjis("山田")});
   const bool driven = Show(names, [&](QDialog& d, QLineEdit& given, QLineEdit& surname) {
-    ASSERT_TRUE(Button(d, "デフォルト"));
-    QTest::mouseClick(Button(d, "デフォルト"), Qt::LeftButton);
+    ASSERT_TRUE(FindButton(d, "デフォルト"));
+    QTest::mouseClick(FindButton(d, "デフォルト"), Qt::LeftButton);
     EXPECT_EQ(given.text(), QString::fromUtf8("太郎"));
     EXPECT_EQ(surname.text(), QString::fromUtf8("山田"));
     EXPECT_TRUE(d.isVisible());
-    QTest::mouseClick(Button(d, "ＯＫ"), Qt::LeftButton);
+    QTest::mouseClick(FindButton(d, "ＯＫ"), Qt::LeftButton);
   });
   EXPECT_TRUE(driven);
   EXPECT_TRUE(names.accepted());

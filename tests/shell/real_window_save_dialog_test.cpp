@@ -14,7 +14,6 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
-#include <QTimer>
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -26,6 +25,7 @@
 
 #include "platform/cp932.h"
 #include "platform/qt/qt_save_dialog.h"
+#include "tests/shell/real_window_harness.h"
 #include "tests/shell/test_display.h"
 #include "tests/support/process.h"
 #include "tests/support/temp_dir.h"
@@ -109,12 +109,7 @@ struct Controls {
   QTableWidget* list = nullptr;
   QLineEdit* comment = nullptr;
 
-  QPushButton* Button(const char* caption) const {
-    for (QPushButton* b : dialog->findChildren<QPushButton*>()) {
-      if (b->text() == QString::fromUtf8(caption)) return b;
-    }
-    return nullptr;
-  }
+  QPushButton* Button(const char* caption) const { return FindButton(*dialog, caption); }
   // The shown rows, each as its four texts in UTF-8.
   std::vector<std::vector<std::string>> Rows() const {
     std::vector<std::vector<std::string>> out;
@@ -150,10 +145,7 @@ class RealWindowSaveDialog : public ::testing::Test {
     if (QGuiApplication::platformName() != QLatin1String("xcb")) {
       GTEST_SKIP() << "no X display: the dialog closes at once offscreen";
     }
-    main_.resize(640, 480);
-    main_.move(150, 100);
-    main_.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main_));
+    ASSERT_TRUE(ShowMainWindow(main_));
   }
 
   // Shows the list modally over the main window and runs `drive` inside its modal loop once it
@@ -162,31 +154,19 @@ class RealWindowSaveDialog : public ::testing::Test {
   bool Run(FakeList& list, const std::function<void(const Controls&)>& drive) {
     bool closedByItself = false;
     bool driven = false;
-    QTimer::singleShot(0, [&] {
-      QPointer<QDialog> dialog;
-      const bool shown = QTest::qWaitFor(
-          [&] {
-            dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            return dialog && dialog->isVisible() && dialog->windowHandle() &&
-                   dialog->windowHandle()->isExposed();
-          },
-          5000);
-      if (shown) {
-        dialog->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
-        Controls c{dialog, dialog->findChild<QTableWidget*>(), dialog->findChild<QLineEdit*>()};
-        if (c.list && c.comment) {
-          driven = true;
-          drive(c);
-        }
-        closedByItself = dialog && !dialog->isVisible();
-      }
-      // Whatever is still open is closed, so a failing test cannot hang in the modal loop.
-      for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible()) d->reject();
-      }
-    });
-    TForm9(&main_).ShowModal(list);
+    DriveModalDialog(
+        [&] { TForm9(&main_).ShowModal(list); },
+        [&](QDialog& shown) {
+          QPointer<QDialog> dialog(&shown);
+          dialog->activateWindow();
+          EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
+          Controls c{dialog, dialog->findChild<QTableWidget*>(), dialog->findChild<QLineEdit*>()};
+          if (c.list && c.comment) {
+            driven = true;
+            drive(c);
+          }
+          closedByItself = dialog && !dialog->isVisible();
+        });
     EXPECT_TRUE(driven) << "the dialog or its list and comment box were not found";
     return closedByItself;
   }

@@ -10,12 +10,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
-#include <QTimer>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -24,6 +22,7 @@
 #include "devtools/script_selector.h"
 #include "platform/cp932.h"
 #include "platform/qt/qt_script_tools.h"
+#include "tests/shell/real_window_harness.h"
 #include "tests/shell/test_display.h"
 #include "tests/support/temp_dir.h"
 
@@ -52,35 +51,14 @@ class RealWindowScriptTools : public ::testing::Test {
   void Drive(const std::function<void(QDialog&)>& drive, const std::function<void()>& show,
              const char* shot) {
     bool driven = false;
-    QTimer::singleShot(0, [&] {
-      QPointer<QDialog> dialog;
-      const bool shown = QTest::qWaitFor(
-          [&] {
-            dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            return dialog && dialog->isVisible() && dialog->windowHandle() &&
-                   dialog->windowHandle()->isExposed();
-          },
-          5000);
-      if (shown) {
-        driven = true;
-        if (const char* dir = std::getenv("QE_DEVTOOLS_SHOTS")) {
-          dialog->grab().save(QString::fromUtf8(dir) + "/" + shot);
-        }
-        drive(*dialog);
+    DriveModalDialog(show, [&](QDialog& dialog) {
+      driven = true;
+      if (const char* dir = std::getenv("QE_DEVTOOLS_SHOTS")) {
+        dialog.grab().save(QString::fromUtf8(dir) + "/" + shot);
       }
-      for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible()) d->reject();
-      }
+      drive(dialog);
     });
-    show();
     EXPECT_TRUE(driven) << "the window was not found";
-  }
-
-  static QPushButton* Button(QDialog& dialog, const char* caption) {
-    for (QPushButton* b : dialog.findChildren<QPushButton*>()) {
-      if (b->text() == QString::fromUtf8(caption)) return b;
-    }
-    return nullptr;
   }
 
   QWidget main_;
@@ -100,8 +78,8 @@ TEST_F(RealWindowScriptTools, SelectorFiltersByTheTypedMaskAndExecutesTheChoice)
         // The list narrows once typing has paused.
         EXPECT_TRUE(QTest::qWaitFor([&] { return list->count() == 2; }, 5000));
         list->setCurrentRow(1);
-        ASSERT_TRUE(Button(d, "Executre"));
-        QTest::mouseClick(Button(d, "Executre"), Qt::LeftButton);
+        ASSERT_TRUE(FindButton(d, "Executre"));
+        QTest::mouseClick(FindButton(d, "Executre"), Qt::LeftButton);
       },
       [&] { TForm5(&main_).ShowModal(selector); }, "devtools-script-selector.png");
   EXPECT_EQ(selector.chosen(), "EV_B");
@@ -120,7 +98,7 @@ TEST_F(RealWindowScriptTools, EditLogSavesTheSourceWithTheNote) {
         EXPECT_EQ(note->text(), QString::fromUtf8("申し送り事項"));
         note->selectAll();
         QTest::keyClicks(note, "memo");
-        QTest::mouseClick(Button(d, "保存"), Qt::LeftButton);
+        QTest::mouseClick(FindButton(d, "保存"), Qt::LeftButton);
       },
       [&] { TForm7(&main_).ShowModal(log); }, "devtools-edit-log.png");
   EXPECT_TRUE(log.saved());
@@ -196,9 +174,9 @@ TEST_F(RealWindowScriptTools, EditorHandsOnTypedLinesAndRestartsTenLinesEarlier)
         cursor.movePosition(QTextCursor::EndOfBlock);
         memo->setTextCursor(cursor);
         QTest::keyClicks(memo, "!");
-        ASSERT_TRUE(Button(d, "10行前からスタート"));
-        ASSERT_TRUE(Button(d, "閉じる"));
-        QTest::mouseClick(Button(d, "10行前からスタート"), Qt::LeftButton);
+        ASSERT_TRUE(FindButton(d, "10行前からスタート"));
+        ASSERT_TRUE(FindButton(d, "閉じる"));
+        QTest::mouseClick(FindButton(d, "10行前からスタート"), Qt::LeftButton);
       },
       [&] { TForm3(&main_).ShowModal(editor); }, "devtools-script-editor.png");
   ASSERT_EQ(editor.typed.size(), 30u);

@@ -8,18 +8,17 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
-#include <QPointer>
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "platform/qt/qt_settings_dialog.h"
+#include "tests/shell/real_window_harness.h"
 #include "tests/shell/test_display.h"
 #include "tests/support/engine_fixture.h"
 
@@ -38,10 +37,7 @@ class RealWindowSettingsDialog : public EngineFixture {
     if (QGuiApplication::platformName() != QLatin1String("xcb")) {
       GTEST_SKIP() << "no X display: the dialog closes at once offscreen";
     }
-    main_.resize(640, 480);
-    main_.move(150, 100);
-    main_.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main_));
+    ASSERT_TRUE(ShowMainWindow(main_));
     options_.settingsDialog = &dialog_;
     Start({{"main", "text\n"}, {"_config", "MAKER_REG:Software\\Test\\Game\nGAME_ID:G\n"}});
   }
@@ -50,25 +46,12 @@ class RealWindowSettingsDialog : public EngineFixture {
   // the screen; a dialog still open afterwards is closed.
   void Show(const std::function<void(QDialog&)>& drive) {
     bool driven = false;
-    QTimer::singleShot(0, [&] {
-      QPointer<QDialog> dialog;
-      const bool shown = QTest::qWaitFor(
-          [&] {
-            dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            return dialog && dialog->isVisible() && dialog->windowHandle() &&
-                   dialog->windowHandle()->isExposed();
-          },
-          5000);
-      if (shown) {
-        dialog->activateWindow();
-        driven = true;
-        drive(*dialog);
-      }
-      for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible()) d->reject();
-      }
-    });
-    engine().ShowSettingsDialog();
+    DriveModalDialog([&] { engine().ShowSettingsDialog(); },
+                     [&](QDialog& dialog) {
+                       dialog.activateWindow();
+                       driven = true;
+                       drive(dialog);
+                     });
     EXPECT_TRUE(driven) << "the dialog was not found";
   }
 

@@ -8,10 +8,8 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -19,6 +17,7 @@
 
 #include "platform/cp932.h"
 #include "platform/qt/qt_slot_name_dialog.h"
+#include "tests/shell/real_window_harness.h"
 #include "tests/shell/test_display.h"
 
 namespace qe::testing {
@@ -36,10 +35,7 @@ class RealWindowSlotName : public ::testing::Test {
     if (QGuiApplication::platformName() != QLatin1String("xcb")) {
       GTEST_SKIP() << "no X display: the window closes at once offscreen";
     }
-    main_.resize(640, 480);
-    main_.move(150, 100);
-    main_.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main_));
+    ASSERT_TRUE(ShowMainWindow(main_));
   }
 
   // Asks for a name with `name` in the field and runs `drive` inside the modal loop once the
@@ -47,36 +43,17 @@ class RealWindowSlotName : public ::testing::Test {
   std::optional<std::string> Ask(const std::string& name,
                                  const std::function<void(QDialog&, QLineEdit&)>& drive) {
     bool driven = false;
-    QTimer::singleShot(0, [&] {
-      QPointer<QDialog> dialog;
-      const bool shown = QTest::qWaitFor(
-          [&] {
-            dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            return dialog && dialog->isVisible() && dialog->windowHandle() &&
-                   dialog->windowHandle()->isExposed();
-          },
-          5000);
-      if (shown) {
-        dialog->activateWindow();
-        if (QLineEdit* field = dialog->findChild<QLineEdit*>()) {
-          driven = true;
-          drive(*dialog, *field);
-        }
-      }
-      for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible()) d->reject();
-      }
-    });
-    std::optional<std::string> answer = TForm6(&main_).AskName(name);
+    std::optional<std::string> answer;
+    DriveModalDialog([&] { answer = TForm6(&main_).AskName(name); },
+                     [&](QDialog& dialog) {
+                       dialog.activateWindow();
+                       if (QLineEdit* field = dialog.findChild<QLineEdit*>()) {
+                         driven = true;
+                         drive(dialog, *field);
+                       }
+                     });
     EXPECT_TRUE(driven) << "the window or its field was not found";
     return answer;
-  }
-
-  static QPushButton* Button(QDialog& dialog, const char* caption) {
-    for (QPushButton* b : dialog.findChildren<QPushButton*>()) {
-      if (b->text() == QString::fromUtf8(caption)) return b;
-    }
-    return nullptr;
   }
 
   QWidget main_;
@@ -103,8 +80,8 @@ TEST_F(RealWindowSlotName, OkGivesTheTypedNameOverTheMainWindow) {
         field.setFocus();
         field.selectAll();
         field.insert(QString::fromUtf8("夏の回想"));
-        ASSERT_TRUE(Button(d, "OK"));
-        QTest::mouseClick(Button(d, "OK"), Qt::LeftButton);
+        ASSERT_TRUE(FindButton(d, "OK"));
+        QTest::mouseClick(FindButton(d, "OK"), Qt::LeftButton);
       });
   ASSERT_TRUE(answer);
   EXPECT_EQ(*answer, Sjis("夏の回想"));
@@ -113,8 +90,8 @@ TEST_F(RealWindowSlotName, OkGivesTheTypedNameOverTheMainWindow) {
 TEST_F(RealWindowSlotName, CancelGivesNothing) {
   const std::optional<std::string> answer = Ask("A", [&](QDialog& d, QLineEdit& field) {
     QTest::keyClicks(&field, "BC");
-    ASSERT_TRUE(Button(d, "Cancel"));
-    QTest::mouseClick(Button(d, "Cancel"), Qt::LeftButton);
+    ASSERT_TRUE(FindButton(d, "Cancel"));
+    QTest::mouseClick(FindButton(d, "Cancel"), Qt::LeftButton);
   });
   EXPECT_FALSE(answer);
 }

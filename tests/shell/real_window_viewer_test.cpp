@@ -5,10 +5,6 @@
 
 #include <QApplication>
 #include <QTest>
-#include <QTimer>
-#include <chrono>
-#include <cstdlib>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,61 +12,23 @@
 #include "platform/qt/qt_host.h"
 #include "platform/qt/qt_window.h"
 #include "shell/main.h"
-#include "tests/shell/test_display.h"
+#include "tests/shell/real_window_harness.h"
 #include "tests/support/game_builder.h"
 #include "tests/support/temp_dir.h"
 
 namespace qe::testing {
 namespace {
 
-// One input of the play: given once `ready` holds.
-struct Step {
-  std::string what;
-  std::function<bool()> ready;
-  std::function<void()> act;
-};
-
 class RealWindowViewer : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    config_ = std::make_unique<TempDir>();
-    setenv("XDG_CONFIG_HOME", config_->str().c_str(), 1);
-    app_ = StartTestApplication("real_window_viewer_test");
-  }
-  static void TearDownTestSuite() {
-    app_.reset();
-    StopTestDisplay();
-    config_.reset();
-  }
+  static void SetUpTestSuite() { StartHostTestApplication("real_window_viewer_test"); }
+  static void TearDownTestSuite() { StopHostTestApplication(); }
 
   // Runs the engine on `game` in its window and gives the steps' input in turn, each within
   // ten seconds of the one before. Returns what went wrong, or an empty text.
   std::string Play(const std::string& game, const std::vector<Step>& steps) {
     host_ = std::make_unique<QtHost>(game);
-    size_t next = 0;
-    std::string failure;
-    auto since = std::chrono::steady_clock::now();
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-      const auto now = std::chrono::steady_clock::now();
-      if (next < steps.size() && steps[next].ready()) {
-        steps[next].act();
-        ++next;
-        since = now;
-      } else if (next < steps.size() && now - since > std::chrono::seconds(10)) {
-        failure = "not ready in time: " + steps[next].what;
-        next = steps.size();
-      }
-      if (next == steps.size()) {
-        poll.stop();
-        QCoreApplication::exit(0);
-      }
-    });
-    poll.start();
-    host_->Exec();
-    return failure;
+    return PlaySteps(*host_, steps);
   }
 
   TForm1& engine() { return host_->engine(); }
@@ -86,8 +44,6 @@ class RealWindowViewer : public ::testing::Test {
 
   TempDir dir_;
   std::unique_ptr<QtHost> host_;
-  static inline std::unique_ptr<TempDir> config_;
-  static inline std::unique_ptr<QApplication> app_;
 };
 
 TEST_F(RealWindowViewer, TheWindowsPointerAndClicksWorkTheSceneList) {
