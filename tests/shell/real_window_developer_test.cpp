@@ -33,9 +33,7 @@ class RealWindowDeveloper : public ::testing::Test {
   static void SetUpTestSuite() { StartHostTestApplication("real_window_developer_test"); }
   static void TearDownTestSuite() { StopHostTestApplication(); }
   void SetUp() override {
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
-      GTEST_SKIP() << "no X display";
-    }
+    if (!OnXDisplay()) GTEST_SKIP() << "no X display";
   }
 
   // Runs the game in a developer configuration and gives the steps' input in turn; returns

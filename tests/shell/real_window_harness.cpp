@@ -41,6 +41,19 @@ void StopHostTestApplication() {
   config.reset();
 }
 
+void StartDialogTestApplication(const char* program) {
+  app = StartTestApplication(program);
+}
+
+void StopDialogTestApplication() {
+  app.reset();
+  StopTestDisplay();
+}
+
+bool OnXDisplay() {
+  return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
 std::string PlaySteps(QtHost& host, const std::vector<Step>& steps, const PlayOptions& options) {
   size_t next = 0;
   bool busy = false;

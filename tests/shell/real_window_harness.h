@@ -31,6 +31,14 @@ struct Step {
 void StartHostTestApplication(const char* program, const char* screen = "1024x768x24");
 void StopHostTestApplication();
 
+// For the suites of dialogs shown over a plain main window: the display and the application
+// start. Call from SetUpTestSuite; the stop from TearDownTestSuite.
+void StartDialogTestApplication(const char* program);
+void StopDialogTestApplication();
+
+// Whether the application is on an X display (offscreen, a modal window closes at once).
+bool OnXDisplay();
+
 struct PlayOptions {
   // Runs at every turn of the poll, before the next step is looked at.
   std::function<void()> eachTurn;

@@ -18,23 +18,17 @@
 #include "platform/qt/qt_name_entry_dialog.h"
 #include "settings/name_entry/player_names.h"
 #include "tests/shell/real_window_harness.h"
-#include "tests/shell/test_display.h"
 
 namespace qe::testing {
 namespace {
 
 class RealWindowNameEntry : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { app_ = StartTestApplication("real_window_name_entry_test"); }
-  static void TearDownTestSuite() {
-    app_.reset();
-    StopTestDisplay();
-  }
+  static void SetUpTestSuite() { StartDialogTestApplication("real_window_name_entry_test"); }
+  static void TearDownTestSuite() { StopDialogTestApplication(); }
 
   void SetUp() override {
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
-      GTEST_SKIP() << "no X display: the dialog closes at once offscreen";
-    }
+    if (!OnXDisplay()) GTEST_SKIP() << "no X display: the dialog closes at once offscreen";
     ASSERT_TRUE(ShowMainWindow(main_));
   }
 
@@ -62,9 +56,6 @@ class RealWindowNameEntry : public ::testing::Test {
   }
 
   QWidget main_;
-
- private:
-  static inline std::unique_ptr<QApplication> app_;
 };
 
 TEST_F(RealWindowNameEntry, ShowsTheNamesInJapaneseReadyBoxesAndOkTakesThem) {

@@ -26,7 +26,6 @@
 #include "platform/cp932.h"
 #include "platform/qt/qt_save_dialog.h"
 #include "tests/shell/real_window_harness.h"
-#include "tests/shell/test_display.h"
 #include "tests/support/process.h"
 #include "tests/support/temp_dir.h"
 
@@ -135,16 +134,11 @@ std::vector<std::vector<std::string>> ViewRows(const SaveListView& view) {
 
 class RealWindowSaveDialog : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { app_ = StartTestApplication("real_window_save_dialog_test"); }
-  static void TearDownTestSuite() {
-    app_.reset();
-    StopTestDisplay();
-  }
+  static void SetUpTestSuite() { StartDialogTestApplication("real_window_save_dialog_test"); }
+  static void TearDownTestSuite() { StopDialogTestApplication(); }
 
   void SetUp() override {
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
-      GTEST_SKIP() << "no X display: the dialog closes at once offscreen";
-    }
+    if (!OnXDisplay()) GTEST_SKIP() << "no X display: the dialog closes at once offscreen";
     ASSERT_TRUE(ShowMainWindow(main_));
   }
 
@@ -181,9 +175,6 @@ class RealWindowSaveDialog : public ::testing::Test {
   }
 
   QWidget main_;
-
- private:
-  static inline std::unique_ptr<QApplication> app_;
 };
 
 TEST_F(RealWindowSaveDialog, ShowsTheViewWithTheModesCaptionAndItsFixedLayout) {

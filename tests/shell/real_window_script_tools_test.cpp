@@ -23,7 +23,6 @@
 #include "platform/cp932.h"
 #include "platform/qt/qt_script_tools.h"
 #include "tests/shell/real_window_harness.h"
-#include "tests/shell/test_display.h"
 #include "tests/support/temp_dir.h"
 
 namespace qe::testing {
@@ -31,16 +30,11 @@ namespace {
 
 class RealWindowScriptTools : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { app_ = StartTestApplication("real_window_script_tools_test"); }
-  static void TearDownTestSuite() {
-    app_.reset();
-    StopTestDisplay();
-  }
+  static void SetUpTestSuite() { StartDialogTestApplication("real_window_script_tools_test"); }
+  static void TearDownTestSuite() { StopDialogTestApplication(); }
 
   void SetUp() override {
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
-      GTEST_SKIP() << "no X display: the windows close at once offscreen";
-    }
+    if (!OnXDisplay()) GTEST_SKIP() << "no X display: the windows close at once offscreen";
     main_.resize(640, 480);
     main_.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&main_));
@@ -62,9 +56,6 @@ class RealWindowScriptTools : public ::testing::Test {
   }
 
   QWidget main_;
-
- private:
-  static inline std::unique_ptr<QApplication> app_;
 };
 
 TEST_F(RealWindowScriptTools, SelectorFiltersByTheTypedMaskAndExecutesTheChoice) {

@@ -19,7 +19,6 @@
 
 #include "platform/qt/qt_settings_dialog.h"
 #include "tests/shell/real_window_harness.h"
-#include "tests/shell/test_display.h"
 #include "tests/support/engine_fixture.h"
 
 namespace qe::testing {
@@ -27,16 +26,11 @@ namespace {
 
 class RealWindowSettingsDialog : public EngineFixture {
  protected:
-  static void SetUpTestSuite() { app_ = StartTestApplication("real_window_settings_dialog_test"); }
-  static void TearDownTestSuite() {
-    app_.reset();
-    StopTestDisplay();
-  }
+  static void SetUpTestSuite() { StartDialogTestApplication("real_window_settings_dialog_test"); }
+  static void TearDownTestSuite() { StopDialogTestApplication(); }
 
   void SetUp() override {
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
-      GTEST_SKIP() << "no X display: the dialog closes at once offscreen";
-    }
+    if (!OnXDisplay()) GTEST_SKIP() << "no X display: the dialog closes at once offscreen";
     ASSERT_TRUE(ShowMainWindow(main_));
     options_.settingsDialog = &dialog_;
     Start({{"main", "text\n"}, {"_config", "MAKER_REG:Software\\Test\\Game\nGAME_ID:G\n"}});
@@ -66,9 +60,6 @@ class RealWindowSettingsDialog : public EngineFixture {
 
   QWidget main_;
   TForm11 dialog_{&main_};
-
- private:
-  static inline std::unique_ptr<QApplication> app_;
 };
 
 TEST_F(RealWindowSettingsDialog, ChangesAreStoredAtOnceAndTheWeightIsAppliedOnClose) {

@@ -18,23 +18,17 @@
 #include "platform/cp932.h"
 #include "platform/qt/qt_slot_name_dialog.h"
 #include "tests/shell/real_window_harness.h"
-#include "tests/shell/test_display.h"
 
 namespace qe::testing {
 namespace {
 
 class RealWindowSlotName : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { app_ = StartTestApplication("real_window_slot_name_test"); }
-  static void TearDownTestSuite() {
-    app_.reset();
-    StopTestDisplay();
-  }
+  static void SetUpTestSuite() { StartDialogTestApplication("real_window_slot_name_test"); }
+  static void TearDownTestSuite() { StopDialogTestApplication(); }
 
   void SetUp() override {
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
-      GTEST_SKIP() << "no X display: the window closes at once offscreen";
-    }
+    if (!OnXDisplay()) GTEST_SKIP() << "no X display: the window closes at once offscreen";
     ASSERT_TRUE(ShowMainWindow(main_));
   }
 
@@ -57,9 +51,6 @@ class RealWindowSlotName : public ::testing::Test {
   }
 
   QWidget main_;
-
- private:
-  static inline std::unique_ptr<QApplication> app_;
 };
 
 TEST_F(RealWindowSlotName, OkGivesTheTypedNameOverTheMainWindow) {
