@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "bench/goal.h"
 #include "tests/shell/test_display.h"
@@ -22,19 +23,27 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 constexpr auto kShortStay = 2s;
-constexpr auto kLongStay = 5s;
-constexpr int kRounds = 2;
+constexpr auto kLongStay = 8s;
+constexpr int kRounds = 3;
 constexpr double kGoal = 1.25;
 
 // Plays the demo with the screen mode for `stay`, then ends it; the player's CPU seconds, or
 // nothing when it did not start or ended by itself.
 std::optional<double> CpuSeconds(int screenMode, std::chrono::milliseconds stay) {
+  // A fresh copy of the demo each time: closing the player writes its records into the game's
+  // folder, and each run starts as the first.
   const qe::testing::TempDir config;
+  const fs::path game = config.path() / "demo";
+  std::error_code copied;
+  fs::copy(fs::path(QE_BINARY_DIR) / "demo", game, fs::copy_options::recursive, copied);
+  if (copied) {
+    std::fprintf(stderr, "cannot copy the demo: %s\n", copied.message().c_str());
+    return std::nullopt;
+  }
   qe::testing::TempDir::WriteTo(config.path() / "qengine" / "Software" / "qengine" / "Demo.ini",
                                 "[DEMO]\nSMode=" + std::to_string(screenMode) + "\n");
-  const qe::testing::ProcessId pid =
-      qe::testing::Spawn({QE_PLAY, std::string(QE_BINARY_DIR) + "/demo"},
-                         {"XDG_CONFIG_HOME=" + config.str(), "SDL_AUDIODRIVER=dummy"});
+  const qe::testing::ProcessId pid = qe::testing::Spawn(
+      {QE_PLAY, game.string()}, {"XDG_CONFIG_HOME=" + config.str(), "SDL_AUDIODRIVER=dummy"});
   if (pid < 0) return std::nullopt;
   std::this_thread::sleep_for(stay);
   const double seconds = qe::testing::TerminateAndTakeCpuSeconds(pid);
@@ -42,19 +51,19 @@ std::optional<double> CpuSeconds(int screenMode, std::chrono::milliseconds stay)
   return seconds;
 }
 
-// Idle CPU milliseconds per second of wall time in the screen mode: the least of the rounds,
-// the one other work on the machine disturbed least.
+// Idle CPU milliseconds per second of wall time in the screen mode: the median of the rounds,
+// as the CPU times are counted in scheduler ticks and other work on the machine disturbs some.
 std::optional<double> IdleMsPerSecond(int screenMode) {
-  std::optional<double> best;
+  std::vector<double> rounds;
   const double span = std::chrono::duration<double>(kLongStay - kShortStay).count();
   for (int round = 0; round < kRounds; ++round) {
     const std::optional<double> brief = CpuSeconds(screenMode, kShortStay);
     const std::optional<double> longer = CpuSeconds(screenMode, kLongStay);
     if (!brief || !longer) return std::nullopt;
-    const double ms = std::max(0.0, *longer - *brief) * 1000 / span;
-    best = best ? std::min(*best, ms) : ms;
+    rounds.push_back(std::max(0.0, *longer - *brief) * 1000 / span);
   }
-  return best;
+  std::sort(rounds.begin(), rounds.end());
+  return rounds[rounds.size() / 2];
 }
 
 }  // namespace

@@ -109,8 +109,11 @@ PixelRect PictureScaler::AreaOf(const PixelRect& scene) const {
 
 void PictureScaler::ScaleRowHorizontally(const uint8_t* bgrRow, int from, int to, uint32_t* out) {
   // The row as 32-bit pixels first, so that each blend below takes red and blue in one
-  // multiply and green in another.
-  for (int x = 0; x < kSceneWidth; ++x) {
+  // multiply and green in another. Only the source pixels the outputs read: a small present
+  // (the click-wait mark) scales a few dozen columns, not the whole row.
+  const int first = columns_[from].index;
+  const int last = std::min(columns_[to - 1].index + 1, kSceneWidth - 1);
+  for (int x = first; x <= last; ++x) {
     const uint8_t* p = bgrRow + x * 3;
     source_[x] = uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16;
   }
