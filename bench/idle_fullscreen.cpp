@@ -4,6 +4,7 @@
 // taken after a short and after a long stay, so that start-up and closing cancel out:
 // idle CPU per second = (cpu(long) - cpu(short)) / (long - short).
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -51,19 +52,27 @@ std::optional<double> CpuSeconds(int screenMode, std::chrono::milliseconds stay)
   return seconds;
 }
 
-// Idle CPU milliseconds per second of wall time in the screen mode: the median of the rounds,
-// as the CPU times are counted in scheduler ticks and other work on the machine disturbs some.
-std::optional<double> IdleMsPerSecond(int screenMode) {
-  std::vector<double> rounds;
+// Idle CPU milliseconds per second of wall time in the window and in full screen: the median of
+// the rounds, as the CPU times are counted in scheduler ticks and other work on the machine
+// disturbs some. Each round takes both modes, so that a change in the machine's load falls on
+// both alike.
+std::optional<std::array<double, 2>> IdleMsPerSecond() {
+  std::array<std::vector<double>, 2> rounds;
   const double span = std::chrono::duration<double>(kLongStay - kShortStay).count();
   for (int round = 0; round < kRounds; ++round) {
-    const std::optional<double> brief = CpuSeconds(screenMode, kShortStay);
-    const std::optional<double> longer = CpuSeconds(screenMode, kLongStay);
-    if (!brief || !longer) return std::nullopt;
-    rounds.push_back(std::max(0.0, *longer - *brief) * 1000 / span);
+    for (int mode = 0; mode < 2; ++mode) {
+      const std::optional<double> brief = CpuSeconds(mode, kShortStay);
+      const std::optional<double> longer = CpuSeconds(mode, kLongStay);
+      if (!brief || !longer) return std::nullopt;
+      rounds[mode].push_back(std::max(0.0, *longer - *brief) * 1000 / span);
+    }
   }
-  std::sort(rounds.begin(), rounds.end());
-  return rounds[rounds.size() / 2];
+  std::array<double, 2> medians{};
+  for (int mode = 0; mode < 2; ++mode) {
+    std::sort(rounds[mode].begin(), rounds[mode].end());
+    medians[mode] = rounds[mode][rounds[mode].size() / 2];
+  }
+  return medians;
 }
 
 }  // namespace
@@ -75,17 +84,17 @@ int main() {
     qe::testing::StopTestDisplay();
     return 0;
   }
-  const std::optional<double> window = IdleMsPerSecond(0);
-  const std::optional<double> full = IdleMsPerSecond(1);
+  const std::optional<std::array<double, 2>> idle = IdleMsPerSecond();
   qe::testing::StopTestDisplay();
-  if (!window || !full) {
+  if (!idle) {
     std::fprintf(stderr, "the player did not start or did not stay open\n");
     return 1;
   }
+  const double window = (*idle)[0], full = (*idle)[1];
   // A window that idles at no measurable CPU is counted as 0.1 ms a second.
-  const double ratio = *full / std::max(*window, 0.1);
-  std::printf("reference: idle CPU in a window (SMode=0)      %8.2f ms/s\n", *window);
-  std::printf("ours: idle CPU in full screen (SMode=1)        %8.2f ms/s\n", *full);
+  const double ratio = full / std::max(window, 0.1);
+  std::printf("reference: idle CPU in a window (SMode=0)      %8.2f ms/s\n", window);
+  std::printf("ours: idle CPU in full screen (SMode=1)        %8.2f ms/s\n", full);
   std::printf("ratio full screen / window                     %8.2f\n", ratio);
   qe::bench::PrintGoal("full screen idles at most 1.25x the window", ratio <= kGoal);
   return 0;
