@@ -70,7 +70,10 @@ const ScalerKernels* ScalerKernelsFor(ScalerPath path);
 ScalerPath BestScalerPath();
 
 // The scalar loops' parts, which the faster forms share for what they leave.
-void WidenScalerRow(const uint8_t* bgrRow, uint32_t* widened);
+// The source pixels outputs [from, to) read, widened to 32 bits (a small redraw, such as the
+// click-wait mark, widens a few dozen pixels, not the whole row).
+void WidenScalerRow(const uint8_t* bgrRow, const ScalerColumns& columns, int from, int to,
+                    uint32_t* widened);
 // Outputs [from, to) of a widened row into `out` (32-bit pixels).
 void ScaleAcrossScalar(const uint32_t* widened, const ScalerColumns& columns, int from, int to,
                        uint32_t* out);

@@ -1,4 +1,5 @@
 // The scaler's reference loops: every faster form gives these bytes.
+#include <algorithm>
 #include <cstring>
 
 #include "platform/picture_scaler_kernels.h"
@@ -11,7 +12,7 @@ constexpr uint32_t kWeightOne = 256;
 
 void Across(const uint8_t* bgrRow, const ScalerColumns& columns, int first, int last, uint32_t* row,
             uint32_t* widened) {
-  WidenScalerRow(bgrRow, widened);
+  WidenScalerRow(bgrRow, columns, first * kScalerGroup, last * kScalerGroup, widened);
   ScaleAcrossScalar(widened, columns, first * kScalerGroup, last * kScalerGroup, row);
 }
 
@@ -34,14 +35,21 @@ constexpr ScalerKernels kScalar{Across, Down, DownTwice};
 
 }  // namespace
 
-void WidenScalerRow(const uint8_t* bgrRow, uint32_t* widened) {
-  for (int x = 0; x < kScalerSourceWidth; ++x) {
+void WidenScalerRow(const uint8_t* bgrRow, const ScalerColumns& columns, int from, int to,
+                    uint32_t* widened) {
+  if (from >= to) return;
+  // Outputs read pixels index and index + 1, and the indices never fall along a row.
+  const int first = std::clamp(columns.index[from], 0, kScalerSourceWidth - 1);
+  const int last = std::clamp(columns.index[to - 1] + 1, first, kScalerSourceWidth - 1);
+  for (int x = first; x <= last; ++x) {
     const uint8_t* p = bgrRow + x * 3;
     widened[x] = uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16;
   }
   // For the outputs that blend the last pixel with nothing.
-  for (int x = kScalerSourceWidth; x < kScalerWidenedPixels; ++x) {
-    widened[x] = widened[kScalerSourceWidth - 1];
+  if (last == kScalerSourceWidth - 1) {
+    for (int x = kScalerSourceWidth; x < kScalerWidenedPixels; ++x) {
+      widened[x] = widened[kScalerSourceWidth - 1];
+    }
   }
 }
 

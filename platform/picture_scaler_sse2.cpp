@@ -22,7 +22,7 @@ __m128i Blend16(__m128i upper, __m128i lower, __m128i w) {
 
 void Across(const uint8_t* bgrRow, const ScalerColumns& columns, int first, int last, uint32_t* row,
             uint32_t* widened) {
-  WidenScalerRow(bgrRow, widened);
+  WidenScalerRow(bgrRow, columns, first * kScalerGroup, last * kScalerGroup, widened);
   const __m128i zero = _mm_setzero_si128();
   const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xff000000u));
   for (int i = first * kScalerGroup; i < last * kScalerGroup; i += 4) {

@@ -2,6 +2,7 @@
 
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -63,6 +64,17 @@ int RunProgram(const std::vector<std::string>& argv, std::chrono::milliseconds l
 
 void Terminate(ProcessId pid) {
   kill(pid, SIGTERM);
+}
+
+double TerminateAndTakeCpuSeconds(ProcessId pid) {
+  int status = 0;
+  rusage usage{};
+  // A program that ended by itself is reaped here.
+  if (wait4(pid, &status, WNOHANG, &usage) != 0) return -1;
+  kill(pid, SIGTERM);
+  if (wait4(pid, &status, 0, &usage) != pid) return -1;
+  auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 // /proc/locks has a line per lock: "1: FLOCK ADVISORY WRITE <pid> <major>:<minor>:<inode> 0 EOF".

@@ -26,6 +26,9 @@ int RunProgram(const std::vector<std::string>& argv, std::chrono::milliseconds l
 
 // Asks the process to end (SIGTERM), as a desktop session does when it logs out.
 void Terminate(ProcessId pid);
+// Ends a process that still runs (SIGTERM) and waits for it; the CPU seconds it used (user and
+// system together), or -1 when it had already ended by itself or cannot be waited for.
+double TerminateAndTakeCpuSeconds(ProcessId pid);
 // Whether process `pid` holds an flock on `file`, as the kernel lists its locks.
 bool HoldsFileLock(ProcessId pid, const std::string& file);
 // The exit code in what std::system gave back, or -1 when the program did not exit by itself.
