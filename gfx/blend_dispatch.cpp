@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "platform/processor_features.h"
+
 namespace qe {
 
 namespace {
@@ -10,16 +12,6 @@ namespace {
 // ordering is enough: a path is a table of constant functions.
 std::atomic<BlendPath> selected{BlendPath::kUnselected};
 std::atomic<const BlendKernels*> active{&ScalarBlendKernels()};
-
-bool ProcessorHasAvx2() {
-#if defined(__x86_64__) || defined(__i386__)
-  // Also checks that the operating system saves the 256-bit registers.
-  __builtin_cpu_init();
-  return __builtin_cpu_supports("avx2");
-#else
-  return false;
-#endif
-}
 
 }  // namespace
 

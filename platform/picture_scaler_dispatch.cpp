@@ -1,24 +1,11 @@
 // Which of the scaler's loops this build holds and this processor runs.
 #include "platform/picture_scaler_kernels.h"
+#include "platform/processor_features.h"
 #include "platform/window.h"
 
 namespace qe {
 
 static_assert(kScalerSourceWidth == kSceneWidth);
-
-namespace {
-
-bool ProcessorHasAvx2() {
-#if defined(__x86_64__) || defined(__i386__)
-  // Also checks that the operating system saves the 256-bit registers.
-  __builtin_cpu_init();
-  return __builtin_cpu_supports("avx2");
-#else
-  return false;
-#endif
-}
-
-}  // namespace
 
 const char* ScalerPathName(ScalerPath path) {
   switch (path) {
