@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include <jpeglib.h>
-
+#include "bench/bare_jpeg.h"
+#include "bench/bench_game.h"
 #include "bench/best_time.h"
 #include "bench/goal.h"
 #include "gfx/anim_container.h"
@@ -47,24 +47,6 @@ qe::BgrPicture Frame(int k) {
     }
   }
   return p;
-}
-
-void BareDecode(std::span<const uint8_t> jpeg, std::vector<uint8_t>& buffer) {
-  jpeg_decompress_struct info{};
-  jpeg_error_mgr err{};
-  info.err = jpeg_std_error(&err);
-  jpeg_create_decompress(&info);
-  jpeg_mem_src(&info, jpeg.data(), jpeg.size());
-  jpeg_read_header(&info, TRUE);
-  info.out_color_space = JCS_EXT_BGR;
-  jpeg_start_decompress(&info);
-  buffer.resize(static_cast<size_t>(info.output_width) * info.output_height * 3);
-  while (info.output_scanline < info.output_height) {
-    JSAMPROW row = &buffer[static_cast<size_t>(info.output_scanline) * info.output_width * 3];
-    jpeg_read_scanlines(&info, &row, 1);
-  }
-  jpeg_finish_decompress(&info);
-  jpeg_destroy_decompress(&info);
 }
 
 bool MakeGame(const std::string& root, std::string& movie) {
@@ -101,13 +83,10 @@ bool MakeGame(const std::string& root, std::string& movie) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::string base = argc > 1 ? argv[1] : "/tmp";
-  qe::Result<std::string> root = qe::CreateUniqueFolder(base + "/qe-bench-anim-XXXXXX");
   std::string movie;
-  if (!root || !MakeGame(*root, movie)) {
-    std::fprintf(stderr, "cannot make the game below %s\n", base.c_str());
-    return 1;
-  }
+  const std::optional<std::string> root = qe::bench::MakeGameFolder(
+      argc, argv, "anim", [&](const std::string& r) { return MakeGame(r, movie); });
+  if (!root) return 1;
   const auto bytes = std::span(reinterpret_cast<const uint8_t*>(movie.data()), movie.size());
   qe::Result<qe::AnimContainer> container = qe::ParseAnimContainer(bytes);
   if (!container) return 1;
@@ -121,9 +100,9 @@ int main(int argc, char** argv) {
   std::vector<uint8_t> buffer;
   const double bareUs = BestMicroseconds(kRounds, [&] {
     for (const qe::AnimFrame& f : container->frames)
-      BareDecode(bytes.subspan(f.offset, f.size), buffer);
-    BareDecode(bytes.subspan(container->frames.back().offset, container->frames.back().size),
-               buffer);
+      qe::bench::BareJpegDecode(bytes.subspan(f.offset, f.size), buffer);
+    qe::bench::BareJpegDecode(
+        bytes.subspan(container->frames.back().offset, container->frames.back().size), buffer);
   });
   const double movieUs =
       BestMicroseconds(kRounds, [&] { engine.PlayMovieAnimation("MOV,0,0,0", false); });

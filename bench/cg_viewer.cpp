@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_game.h"
 #include "bench/best_time.h"
 #include "bench/goal.h"
 #include "platform/file_io.h"
@@ -71,12 +72,8 @@ void Line(const char* what, double us, double referenceUs) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::string base = argc > 1 ? argv[1] : "/tmp";
-  qe::Result<std::string> root = qe::CreateUniqueFolder(base + "/qe-bench-viewer-XXXXXX");
-  if (!root || !MakeGame(*root)) {
-    std::fprintf(stderr, "cannot make the game below %s\n", base.c_str());
-    return 1;
-  }
+  const std::optional<std::string> root = qe::bench::MakeGameFolder(argc, argv, "viewer", MakeGame);
+  if (!root) return 1;
   qe::HeadlessRig rig(*root + "/settings");
   qe::TForm1 engine(rig.PlatformFor({.gameDir = *root + "/game"}));
   engine.FormCreate();

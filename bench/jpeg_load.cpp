@@ -8,8 +8,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include <jpeglib.h>
-
+#include "bench/bare_jpeg.h"
 #include "bench/best_time.h"
 #include "bench/goal.h"
 #include "gfx/bitmap.h"
@@ -64,25 +63,6 @@ std::vector<uint8_t> MakeJpeg() {
   return bytes;
 }
 
-// The reference: libjpeg's own example decode, rows straight into one buffer.
-void BareDecode(const std::vector<uint8_t>& jpeg, std::vector<uint8_t>& buffer) {
-  jpeg_decompress_struct info{};
-  jpeg_error_mgr err{};
-  info.err = jpeg_std_error(&err);
-  jpeg_create_decompress(&info);
-  jpeg_mem_src(&info, jpeg.data(), jpeg.size());
-  jpeg_read_header(&info, TRUE);
-  info.out_color_space = JCS_EXT_BGR;
-  jpeg_start_decompress(&info);
-  buffer.resize(static_cast<size_t>(info.output_width) * info.output_height * 3);
-  while (info.output_scanline < info.output_height) {
-    JSAMPROW row = &buffer[static_cast<size_t>(info.output_scanline) * info.output_width * 3];
-    jpeg_read_scanlines(&info, &row, 1);
-  }
-  jpeg_finish_decompress(&info);
-  jpeg_destroy_decompress(&info);
-}
-
 }  // namespace
 
 int main() {
@@ -91,10 +71,10 @@ int main() {
   qe::Bitmap bitmap;
 
   // Warm both paths (page faults of the first allocation, library set-up).
-  BareDecode(jpeg, buffer);
+  qe::bench::BareJpegDecode(jpeg, buffer);
   qe::DecodeJpeg(jpeg, bitmap);
 
-  const double bareUs = BestMicroseconds(kRounds, [&] { BareDecode(jpeg, buffer); });
+  const double bareUs = BestMicroseconds(kRounds, [&] { qe::bench::BareJpegDecode(jpeg, buffer); });
   const double oursUs = BestMicroseconds(kRounds, [&] { qe::DecodeJpeg(jpeg, bitmap); });
   const double freshUs = BestMicroseconds(kRounds, [&] {
     qe::Bitmap fresh;

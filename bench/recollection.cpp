@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_game.h"
 #include "bench/best_time.h"
 #include "bench/goal.h"
 #include "modes/recollection/recollection_mode.h"
@@ -65,12 +66,9 @@ bool MakeGame(const std::string& root) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::string base = argc > 1 ? argv[1] : "/tmp";
-  qe::Result<std::string> root = qe::CreateUniqueFolder(base + "/qe-bench-recollection-XXXXXX");
-  if (!root || !MakeGame(*root)) {
-    std::fprintf(stderr, "cannot make the game below %s\n", base.c_str());
-    return 1;
-  }
+  const std::optional<std::string> root =
+      qe::bench::MakeGameFolder(argc, argv, "recollection", MakeGame);
+  if (!root) return 1;
   qe::HeadlessRig rig(*root + "/settings");
   qe::TForm1 engine(rig.PlatformFor({.gameDir = *root + "/game"}));
   engine.FormCreate();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_game.h"
 #include "bench/best_time.h"
 #include "bench/goal.h"
 #include "platform/file_io.h"
@@ -23,12 +24,6 @@ using qe::bench::BestMicroseconds;
 
 constexpr int kRounds = 20;
 
-bool Write(const std::string& path, const std::string& text) {
-  qe::Status written = qe::WriteFileAtomically(path, text);
-  if (!written) std::fprintf(stderr, "%s\n", written.error().c_str());
-  return written.ok();
-}
-
 // A game of one script: a background, a page of text and a stop; the settings kept apart.
 bool MakeGame(const std::string& root) {
   qe::FileWriter& w = qe::SystemFileWriter();
@@ -37,9 +32,10 @@ bool MakeGame(const std::string& root) {
   }
   std::string page;
   for (int i = 0; i < 8; ++i) page += "abcdefghijklmnopqrstuvwxyz0123456789abcdefghij\n";
-  return Write(root + "/source/scripts/_config.s",
-               "MAKER_REG:Software\\qengine\\Bench\nGAME_ID:BENCH\n") &&
-         Write(root + "/source/scripts/main.s", "@gra S102030,1\n" + page + "\\\nend\n\\\n") &&
+  return qe::bench::WriteText(root + "/source/scripts/_config.s",
+                              "MAKER_REG:Software\\qengine\\Bench\nGAME_ID:BENCH\n") &&
+         qe::bench::WriteText(root + "/source/scripts/main.s",
+                              "@gra S102030,1\n" + page + "\\\nend\n\\\n") &&
          qe::PackGameFolder(root + "/source", root + "/game").ok();
 }
 
@@ -64,12 +60,8 @@ bool PlainWrite(const std::string& path, const std::vector<uint8_t>& bytes, bool
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::string base = argc > 1 ? argv[1] : "/tmp";
-  qe::Result<std::string> root = qe::CreateUniqueFolder(base + "/qe-bench-save-XXXXXX");
-  if (!root || !MakeGame(*root)) {
-    std::fprintf(stderr, "cannot make the game below %s\n", base.c_str());
-    return 1;
-  }
+  const std::optional<std::string> root = qe::bench::MakeGameFolder(argc, argv, "save", MakeGame);
+  if (!root) return 1;
   qe::HeadlessRig rig(*root + "/settings");
   qe::TForm1 engine(rig.PlatformFor({.gameDir = *root + "/game", .fonts = false}));
   engine.FormCreate();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_game.h"
 #include "bench/best_time.h"
 #include "platform/file_io.h"
 #include "platform/file_writer.h"
@@ -20,12 +21,6 @@ using qe::bench::BestMicroseconds;
 constexpr int kRounds = 15;
 constexpr double kGoal = 20;
 
-bool Write(const std::string& path, const std::string& text) {
-  qe::Status written = qe::WriteFileAtomically(path, text);
-  if (!written) std::fprintf(stderr, "%s\n", written.error().c_str());
-  return written.ok();
-}
-
 // A game of one script and one picture, as small as a game that starts without complaint.
 bool MakeGame(const std::string& root) {
   qe::FileWriter& w = qe::SystemFileWriter();
@@ -34,10 +29,10 @@ bool MakeGame(const std::string& root) {
   }
   const std::vector<uint8_t> grey(8 * 8 * 3, 128);
   return qe::WritePngFromBgr(root + "/source/gra/A01.png", grey.data(), 8, 8, 24).ok() &&
-         Write(root + "/source/scripts/_config.s",
-               "MAKER_REG:Software\\qengine\\Bench\nGAME_ID:BENCH\n") &&
-         Write(root + "/source/scripts/main.s", "@gra A01\n\\\n") &&
-         Write(root + "/first.events", "run 1\n") &&
+         qe::bench::WriteText(root + "/source/scripts/_config.s",
+                              "MAKER_REG:Software\\qengine\\Bench\nGAME_ID:BENCH\n") &&
+         qe::bench::WriteText(root + "/source/scripts/main.s", "@gra A01\n\\\n") &&
+         qe::bench::WriteText(root + "/first.events", "run 1\n") &&
          qe::PackGameFolder(root + "/source", root + "/game").ok();
 }
 
