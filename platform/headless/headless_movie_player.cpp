@@ -1,14 +1,14 @@
 #include "platform/headless/headless_movie_player.h"
 
 #include "platform/file_byte_source.h"
-#include "platform/movie_probe.h"
+#include "platform/headless/movie_probe_module.h"
 
 namespace qe {
 
 Status HeadlessMoviePlayer::Play(const std::string& path) {
   auto source = FileByteSource::Open(path);
   if (!source) return Error{source.error()};
-  const Result<MovieInfo> info = ProbeMovie(**source);
+  const Result<MovieInfo> info = ProbeMovieThroughModule(**source);
   if (!info) return Error{info.error()};
   lastPath_ = path;
   durationMs_ = info->durationMs;

@@ -8,16 +8,18 @@
 #include <string>
 
 #include "platform/file_byte_source.h"
+#include "platform/headless/movie_probe_module.h"
 #include "tests/support/movie_clip.h"
 #include "tests/support/temp_dir.h"
 
 namespace qe::testing {
 namespace {
 
-Result<MovieInfo> ProbeFile(const std::string& path) {
+Result<MovieInfo> ProbeFile(const std::string& path,
+                            Result<MovieInfo> (*probe)(const ByteSource&) = &ProbeMovie) {
   auto source = FileByteSource::Open(path);
   if (!source) return Error{source.error()};
-  return ProbeMovie(**source);
+  return probe(**source);
 }
 
 TEST(MovieProbeTest, ClipsReadWithTheirLengthAndPictureSize) {
@@ -75,6 +77,26 @@ TEST(MovieProbeTest, FilesThatShowNoPicturesAreRefused) {
     EXPECT_FALSE(info);
     EXPECT_FALSE(info.error().empty());
   }
+}
+
+// The headless host opens the decoders as a module at its first movie; its answers are the
+// direct call's.
+TEST(MovieProbeTest, TheModuleAnswersAsTheDirectCall) {
+  TempDir dir;
+  const std::string clip = (dir.path() / "clip.mp4").string();
+  ASSERT_TRUE(MakeTestClip(clip, {900, false, 80, 60}));
+  const Result<MovieInfo> direct = ProbeFile(clip);
+  const Result<MovieInfo> module = ProbeFile(clip, &ProbeMovieThroughModule);
+  ASSERT_TRUE(direct) << direct.error();
+  ASSERT_TRUE(module) << module.error();
+  EXPECT_EQ(module->durationMs, direct->durationMs);
+  EXPECT_EQ(module->width, 80);
+  EXPECT_EQ(module->height, 60);
+
+  const Result<MovieInfo> refused =
+      ProbeFile(dir.Write("text.mp4", "not a movie\n"), &ProbeMovieThroughModule);
+  ASSERT_FALSE(refused);
+  EXPECT_EQ(refused.error(), ProbeFile((dir.path() / "text.mp4").string()).error());
 }
 
 }  // namespace
