@@ -40,20 +40,24 @@ std::vector<nlohmann::json> ParseStops(const std::vector<std::string>& dumps) {
   return stops;
 }
 
-const char* const kToTheExtrasList =
-    "until-stop 3000\ntoolbar quit\nrun 100\nmenu タイトルへ戻る\nrun 200\n"
-    "move 320 205\nclick 320 205\nuntil-stop 3000\n"
-    "move 400 395\nrun 100\nclick 400 395\n"
-    "until-stop 3000\nrun 150\nmove 400 334\nrun 100\nclick 400 334\n"  // "その他の機能"
-    "until-stop 3000\nrun 150\nstate\n";
+namespace {
 
-const char* const kToThePlayerList =
+// Out of the story to the title ("終了", "タイトルへ戻る", "はい") and into the scene menu.
+constexpr const char* kToTheSceneMenu =
     "until-stop 3000\ntoolbar quit\nrun 100\nmenu タイトルへ戻る\nrun 200\n"
     "move 320 205\nclick 320 205\nuntil-stop 3000\n"
-    "move 400 395\nrun 100\nclick 400 395\n"
-    "until-stop 3000\nrun 150\nmove 400 334\nrun 100\nclick 400 334\n"  // "その他の機能"
-    "until-stop 3000\nrun 150\nmove 400 334\nrun 100\nclick 400 334\n"  // "設定とムービー"
-    "until-stop 3000\nrun 150\nstate\n";
+    "move 400 395\nrun 100\nclick 400 395\n";
+// The sixth of a list's seven entries, where each list keeps the way on to the next.
+constexpr const char* kSixthEntry =
+    "until-stop 3000\nrun 150\nmove 400 334\nrun 100\nclick 400 334\n";
+constexpr const char* kStateAtTheList = "until-stop 3000\nrun 150\nstate\n";
+
+}  // namespace
+
+const std::string kToTheExtrasList =
+    std::string(kToTheSceneMenu) + kSixthEntry /* その他の機能 */ + kStateAtTheList;
+const std::string kToThePlayerList = std::string(kToTheSceneMenu) + kSixthEntry /* その他の機能 */ +
+                                     kSixthEntry /* 設定とムービー */ + kStateAtTheList;
 
 std::vector<std::string> ConfigEnv(const TempDir& config) {
   return {"XDG_CONFIG_HOME=" + config.str(), "HOME=" + config.str()};

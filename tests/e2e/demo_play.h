@@ -23,9 +23,9 @@ std::vector<std::string> ConfigEnv(const TempDir& config);
 
 // From the story to the title ("終了", "タイトルへ戻る", "はい") and on through the scene menu
 // to its second list (その他の機能), as a player gets there; ends with a `state`.
-extern const char* const kToTheExtrasList;
+extern const std::string kToTheExtrasList;
 // The same, on to the third list (その他の機能, then 設定とムービー); ends with a `state`.
-extern const char* const kToThePlayerList;
+extern const std::string kToThePlayerList;
 
 // The centre of a choice entry's plate in a state dump, as "X Y" for a click.
 std::string EntryCentre(const nlohmann::json& entry);
