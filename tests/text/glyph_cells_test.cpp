@@ -174,8 +174,8 @@ TEST(GlyphCellsTest, MaskBlendsGiveTheFormulasBytesOnEveryPath) {
   const GlyphColourRow black = ColourRow({0, 0, 0});  // the shadow's
   const struct {
     int x, y;
-  } places[] = {{0, 0},  {5, 7},  {8, 3},  {-1, 2}, {-5, 0},  {-29, 4}, {25, 1},
-                {30, 9}, {3, 20}, {40, 0}, {0, -1}, {-40, 0}, {2, 45}};
+  } places[] = {{0, 0},  {5, 7},  {8, 3},  {-1, 2},  {-5, 0}, {-29, 4}, {25, 1}, {30, 9},
+                {3, 20}, {40, 0}, {0, -1}, {-40, 0}, {2, 45}, {4, 0},   {3, 5},  {4, 39}};
   for (BlendPath path : {BlendPath::kScalar, BlendPath::kSse2, BlendPath::kAvx2}) {
     if (!SelectBlendPath(path)) continue;
     for (int trial = 0; trial < 40; ++trial) {
@@ -200,11 +200,16 @@ TEST(GlyphCellsTest, MaskBlendsGiveTheFormulasBytesOnEveryPath) {
           for (int i = 0; i < 37 * 3; ++i) frame.Row(yy)[i] = static_cast<uint8_t>(rng());
         }
         want = frame;
+        Bitmap shadowed = frame;
         ReferenceBlend(want, glyph.shadow, black, at.x + 1, at.y);
         ReferenceBlend(want, glyph.coverage, colour, at.x, at.y);
         BlendGlyphMask(frame, glyph.shadowMask, black, at.x + 1, at.y);
         BlendGlyphMask(frame, glyph.coverageMask, colour, at.x, at.y);
         ASSERT_TRUE(std::equal(frame.data(), frame.data() + 41 * frame.stride(), want.data()));
+        // The one-pass form of the same two blends.
+        BlendShadowedGlyph(shadowed, glyph, colour, at.x, at.y);
+        ASSERT_TRUE(
+            std::equal(shadowed.data(), shadowed.data() + 41 * frame.stride(), want.data()));
       }
     }
   }

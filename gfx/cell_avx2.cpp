@@ -1,0 +1,245 @@
+// The AVX2 cell loops: 32 bytes a step. The weights of a step's 32 bytes belong to at most 11
+// neighbouring pixels, so 16 weights loaded into both lanes and shuffled give one weight per
+// byte. This file alone is built for AVX2, so it includes nothing but the intrinsics (an inline
+// library function built here could be picked by the linker for the whole program).
+#include "gfx/cell_kernels.h"
+
+#if defined(__AVX2__)
+#include <immintrin.h>
+
+namespace qe {
+
+namespace {
+
+__m256i Load32(const uint8_t* p) {
+  return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+}
+void Store32(uint8_t* p, __m256i v) {
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v);
+}
+
+// Step k's 16 weights start at pixel kFirstPixel[k] (the last step's end at the row's end, so
+// that no load passes the row); byte j of the step takes pixel (32k + j) / 3.
+constexpr int kFirstPixel[kCellSteps] = {0, 10, 16};
+struct Shuffles {
+  alignas(32) uint8_t bytes[kCellSteps][kCellStepBytes];
+};
+constexpr Shuffles MakeShuffles() {
+  Shuffles s{};
+  for (int k = 0; k < kCellSteps; ++k) {
+    for (int j = 0; j < kCellStepBytes; ++j) {
+      s.bytes[k][j] = static_cast<uint8_t>((k * kCellStepBytes + j) / 3 - kFirstPixel[k]);
+    }
+  }
+  return s;
+}
+constexpr Shuffles kShuffles = MakeShuffles();
+
+__m256i StepWeights(const uint8_t* weights, int k, __m256i shuffle) {
+  const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(weights + kFirstPixel[k]));
+  return _mm256_shuffle_epi8(_mm256_broadcastsi128_si256(w), shuffle);
+}
+
+__m256i Even(__m256i v) {
+  return _mm256_and_si256(v, _mm256_set1_epi16(0x00ff));
+}
+__m256i Odd(__m256i v) {
+  return _mm256_srli_epi16(v, 8);
+}
+__m256i Join(__m256i evenSums, __m256i oddSums) {
+  return _mm256_or_si256(_mm256_srli_epi16(evenSums, 8),
+                         _mm256_andnot_si256(_mm256_set1_epi16(0x00ff), oddSums));
+}
+// a x (255 - w) + c x w as (a << 8) - a + (c - a) x w, modulo 2^16 (the true sum fits).
+__m256i Sums(__m256i a, __m256i c, __m256i w) {
+  return _mm256_add_epi16(_mm256_sub_epi16(_mm256_slli_epi16(a, 8), a),
+                          _mm256_mullo_epi16(_mm256_sub_epi16(c, a), w));
+}
+
+// The rows of one step: the groups whose weights are all 0 kept, a step with no weight at all
+// not even read. A black colour (the shadow) needs one product per half instead of two.
+template <bool kBlack>
+void StepRows(uint8_t* dest, size_t destStride, const uint8_t* colour, const uint8_t* weights,
+              size_t rows, int k) {
+  const __m256i shuffle = Load32(kShuffles.bytes[k]);
+  const __m256i c = Load32(colour + k * kCellStepBytes);
+  const __m256i cEven = Even(c), cOdd = Odd(c);
+  dest += k * kCellStepBytes;
+  for (size_t r = 0; r < rows; ++r, dest += destStride, weights += kCellPixels) {
+    const __m256i w = StepWeights(weights, k, shuffle);
+    if (_mm256_testz_si256(w, w)) continue;
+    const __m256i a = Load32(dest);
+    __m256i blended;
+    if constexpr (kBlack) {
+      const __m256i inverse = _mm256_xor_si256(w, _mm256_set1_epi8(-1));  // 255 - w
+      blended = Join(_mm256_mullo_epi16(Even(a), Even(inverse)),
+                     _mm256_mullo_epi16(Odd(a), Odd(inverse)));
+    } else {
+      blended = Join(Sums(Even(a), cEven, Even(w)), Sums(Odd(a), cOdd, Odd(w)));
+    }
+    const __m256i keep = _mm256_cmpeq_epi64(w, _mm256_setzero_si256());
+    Store32(dest, _mm256_blendv_epi8(blended, a, keep));
+  }
+}
+
+void BlendRows(uint8_t* dest, size_t destStride, const uint8_t* colour, const uint8_t* weights,
+               size_t rows, int firstStep, int endStep) {
+  bool black = true;
+  for (int k = firstStep; k < endStep && black; ++k) {
+    const __m256i c = Load32(colour + k * kCellStepBytes);
+    black = _mm256_testz_si256(c, c);
+  }
+  // Step by step, so that each step's colour and shuffle are set up once for all the rows;
+  // every byte is its own sum, so the order gives the same bytes.
+  for (int k = firstStep; k < endStep; ++k) {
+    if (black) {
+      StepRows<true>(dest, destStride, colour, weights, rows, k);
+    } else {
+      StepRows<false>(dest, destStride, colour, weights, rows, k);
+    }
+  }
+}
+
+// The shadow lies one pixel right of the cell: byte j of step k takes shadow pixel
+// (32k + j) / 3 - 1 (none for the first three bytes of the cell), from the 16 weights at
+// kShadowFirstPixel[k]. An index with its top bit set gives 0.
+constexpr int kShadowFirstPixel[kCellSteps] = {0, 9, 16};
+constexpr Shuffles MakeShadowShuffles() {
+  Shuffles s{};
+  for (int k = 0; k < kCellSteps; ++k) {
+    for (int j = 0; j < kCellStepBytes; ++j) {
+      const int pixel = (k * kCellStepBytes + j) / 3 - 1;
+      s.bytes[k][j] = static_cast<uint8_t>(pixel < 0 ? 0x80 : pixel - kShadowFirstPixel[k]);
+    }
+  }
+  return s;
+}
+constexpr Shuffles kShadowShuffles = MakeShadowShuffles();
+
+// Which bytes of a step the shadow's groups touch: byte j of step k lies in shadow group
+// (32k + j - 3) / 8, so a step meets five groups, 4k - 1 to 4k + 3 (bits 0 to 4 of the index).
+struct GroupBytes {
+  alignas(32) uint8_t bytes[32][kCellStepBytes];
+};
+constexpr GroupBytes MakeGroupBytes() {
+  GroupBytes t{};
+  for (int bits = 0; bits < 32; ++bits) {
+    for (int j = 0; j < kCellStepBytes; ++j) {
+      const int group = (j + kCellStepBytes - 3) / 8 - 3;  // 0 to 4 for groups 4k - 1 on
+      t.bytes[bits][j] = (bits >> group & 1) ? 0xFF : 0;
+    }
+  }
+  return t;
+}
+constexpr GroupBytes kGroupBytes = MakeGroupBytes();
+
+// One step of the rows: the shadow darkens the bytes of its groups that hold a weight, then the
+// cell's groups that hold one are blended over them; a step neither touches is not even read.
+inline __attribute__((always_inline)) void ShadowedStepRows(
+    uint8_t* dest, size_t destStride, const uint8_t* colour, const uint8_t* weights,
+    const uint8_t* shadow, const uint16_t* shadowGroups, size_t rows, int k) {
+  const __m256i shuffle = Load32(kShuffles.bytes[k]);
+  const __m256i shadowShuffle = Load32(kShadowShuffles.bytes[k]);
+  const __m256i c = Load32(colour + k * kCellStepBytes);
+  const __m256i cEven = Even(c), cOdd = Odd(c);
+  dest += k * kCellStepBytes;
+  for (size_t r = 0; r < rows;
+       ++r, dest += destStride, weights += kCellPixels, shadow += kCellPixels) {
+    // Bit 0 stands for the group before the row's first: none.
+    const unsigned shadowBits = (unsigned{shadowGroups[r]} << 1) >> (4 * k) & 31;
+    const __m256i w = StepWeights(weights, k, shuffle);
+    const bool cell = !_mm256_testz_si256(w, w);
+    if (!shadowBits && !cell) continue;
+    __m256i a = Load32(dest);
+    if (shadowBits) {
+      const __m128i s16 =
+          _mm_loadu_si128(reinterpret_cast<const __m128i*>(shadow + kShadowFirstPixel[k]));
+      const __m256i s = _mm256_shuffle_epi8(_mm256_broadcastsi128_si256(s16), shadowShuffle);
+      const __m256i inverse = _mm256_xor_si256(s, _mm256_set1_epi8(-1));  // 255 - s
+      const __m256i dark = Join(_mm256_mullo_epi16(Even(a), Even(inverse)),
+                                _mm256_mullo_epi16(Odd(a), Odd(inverse)));
+      a = _mm256_blendv_epi8(a, dark, Load32(kGroupBytes.bytes[shadowBits]));
+    }
+    if (cell) {
+      const __m256i blended = Join(Sums(Even(a), cEven, Even(w)), Sums(Odd(a), cOdd, Odd(w)));
+      const __m256i keep = _mm256_cmpeq_epi64(w, _mm256_setzero_si256());
+      a = _mm256_blendv_epi8(blended, a, keep);
+    }
+    Store32(dest, a);
+  }
+}
+
+void ShadowedRows(uint8_t* dest, size_t destStride, const uint8_t* colour, const uint8_t* weights,
+                  const uint8_t* shadow, const uint16_t* shadowGroups, size_t rows) {
+  // Row by row, each row's steps in turn; every byte gets the shadow before the cell.
+  for (size_t r = 0; r < rows; ++r) {
+    for (int k = 0; k < kCellSteps; ++k) {
+      ShadowedStepRows(dest + r * destStride, destStride, colour, weights + r * kCellPixels,
+                       shadow + r * kCellPixels, shadowGroups + r, 1, k);
+    }
+  }
+  // Shadow group 11 reaches 3 bytes past the cell: shadow pixel 31.
+  for (size_t r = 0; r < rows; ++r, dest += destStride, shadow += kCellPixels) {
+    if (!(shadowGroups[r] >> 11 & 1)) continue;
+    const unsigned inverse = 255u - shadow[kCellPixels - 1];
+    for (int b = kCellRowBytes; b < kCellRowBytes + 3; ++b) {
+      dest[b] = static_cast<uint8_t>((dest[b] * inverse) >> 8);
+    }
+  }
+}
+
+__m128i Load16(const uint8_t* p) {
+  return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+}
+void Store16(uint8_t* p, __m128i v) {
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v);
+}
+
+// Each row's middle 64 bytes are stored on 32-byte boundaries of the destination and the ends
+// around them overlap it: a store that straddles two cache lines costs about two, and three
+// unaligned 32-byte stores straddle one or two.
+void CopyRows(uint8_t* dest, size_t destStride, const uint8_t* src, size_t srcStride, size_t rows) {
+  for (size_t r = 0; r < rows; ++r, dest += destStride, src += srcStride) {
+    const size_t o = (32 - (reinterpret_cast<uintptr_t>(dest) & 31)) & 31;
+    if (o == 0) {
+      const __m256i a = Load32(src), b = Load32(src + 32), c = Load32(src + 64);
+      Store32(dest, a);
+      Store32(dest + 32, b);
+      Store32(dest + 64, c);
+    } else if (o <= 16) {
+      const __m128i head = Load16(src);
+      const __m256i a = Load32(src + o), b = Load32(src + o + 32), tail = Load32(src + 64);
+      Store16(dest, head);
+      Store32(dest + o, a);
+      Store32(dest + o + 32, b);
+      Store32(dest + 64, tail);
+    } else {
+      const __m256i head = Load32(src), a = Load32(src + o), b = Load32(src + o + 32);
+      const __m128i tail = Load16(src + 80);
+      Store32(dest, head);
+      Store32(dest + o, a);
+      Store32(dest + o + 32, b);
+      Store16(dest + 80, tail);
+    }
+  }
+}
+
+constexpr CellKernels kAvx2{BlendRows, ShadowedRows, CopyRows};
+
+}  // namespace
+
+const CellKernels* Avx2CellKernels() {
+  return &kAvx2;
+}
+
+}  // namespace qe
+
+#else
+
+namespace qe {
+const CellKernels* Avx2CellKernels() {
+  return nullptr;
+}
+}  // namespace qe
+
+#endif
