@@ -100,94 +100,6 @@ void BlendRows(uint8_t* dest, size_t destStride, const uint8_t* colour, const ui
   }
 }
 
-// The shadow lies one pixel right of the cell: byte j of step k takes shadow pixel
-// (32k + j) / 3 - 1 (none for the first three bytes of the cell), from the 16 weights at
-// kShadowFirstPixel[k]. An index with its top bit set gives 0.
-constexpr int kShadowFirstPixel[kCellSteps] = {0, 9, 16};
-constexpr Shuffles MakeShadowShuffles() {
-  Shuffles s{};
-  for (int k = 0; k < kCellSteps; ++k) {
-    for (int j = 0; j < kCellStepBytes; ++j) {
-      const int pixel = (k * kCellStepBytes + j) / 3 - 1;
-      s.bytes[k][j] = static_cast<uint8_t>(pixel < 0 ? 0x80 : pixel - kShadowFirstPixel[k]);
-    }
-  }
-  return s;
-}
-constexpr Shuffles kShadowShuffles = MakeShadowShuffles();
-
-// Which bytes of a step the shadow's groups touch: byte j of step k lies in shadow group
-// (32k + j - 3) / 8, so a step meets five groups, 4k - 1 to 4k + 3 (bits 0 to 4 of the index).
-struct GroupBytes {
-  alignas(32) uint8_t bytes[32][kCellStepBytes];
-};
-constexpr GroupBytes MakeGroupBytes() {
-  GroupBytes t{};
-  for (int bits = 0; bits < 32; ++bits) {
-    for (int j = 0; j < kCellStepBytes; ++j) {
-      const int group = (j + kCellStepBytes - 3) / 8 - 3;  // 0 to 4 for groups 4k - 1 on
-      t.bytes[bits][j] = (bits >> group & 1) ? 0xFF : 0;
-    }
-  }
-  return t;
-}
-constexpr GroupBytes kGroupBytes = MakeGroupBytes();
-
-// One step of the rows: the shadow darkens the bytes of its groups that hold a weight, then the
-// cell's groups that hold one are blended over them; a step neither touches is not even read.
-inline __attribute__((always_inline)) void ShadowedStepRows(
-    uint8_t* dest, size_t destStride, const uint8_t* colour, const uint8_t* weights,
-    const uint8_t* shadow, const uint16_t* shadowGroups, size_t rows, int k) {
-  const __m256i shuffle = Load32(kShuffles.bytes[k]);
-  const __m256i shadowShuffle = Load32(kShadowShuffles.bytes[k]);
-  const __m256i c = Load32(colour + k * kCellStepBytes);
-  const __m256i cEven = Even(c), cOdd = Odd(c);
-  dest += k * kCellStepBytes;
-  for (size_t r = 0; r < rows;
-       ++r, dest += destStride, weights += kCellPixels, shadow += kCellPixels) {
-    // Bit 0 stands for the group before the row's first: none.
-    const unsigned shadowBits = (unsigned{shadowGroups[r]} << 1) >> (4 * k) & 31;
-    const __m256i w = StepWeights(weights, k, shuffle);
-    const bool cell = !_mm256_testz_si256(w, w);
-    if (!shadowBits && !cell) continue;
-    __m256i a = Load32(dest);
-    if (shadowBits) {
-      const __m128i s16 =
-          _mm_loadu_si128(reinterpret_cast<const __m128i*>(shadow + kShadowFirstPixel[k]));
-      const __m256i s = _mm256_shuffle_epi8(_mm256_broadcastsi128_si256(s16), shadowShuffle);
-      const __m256i inverse = _mm256_xor_si256(s, _mm256_set1_epi8(-1));  // 255 - s
-      const __m256i dark = Join(_mm256_mullo_epi16(Even(a), Even(inverse)),
-                                _mm256_mullo_epi16(Odd(a), Odd(inverse)));
-      a = _mm256_blendv_epi8(a, dark, Load32(kGroupBytes.bytes[shadowBits]));
-    }
-    if (cell) {
-      const __m256i blended = Join(Sums(Even(a), cEven, Even(w)), Sums(Odd(a), cOdd, Odd(w)));
-      const __m256i keep = _mm256_cmpeq_epi64(w, _mm256_setzero_si256());
-      a = _mm256_blendv_epi8(blended, a, keep);
-    }
-    Store32(dest, a);
-  }
-}
-
-void ShadowedRows(uint8_t* dest, size_t destStride, const uint8_t* colour, const uint8_t* weights,
-                  const uint8_t* shadow, const uint16_t* shadowGroups, size_t rows) {
-  // Row by row, each row's steps in turn; every byte gets the shadow before the cell.
-  for (size_t r = 0; r < rows; ++r) {
-    for (int k = 0; k < kCellSteps; ++k) {
-      ShadowedStepRows(dest + r * destStride, destStride, colour, weights + r * kCellPixels,
-                       shadow + r * kCellPixels, shadowGroups + r, 1, k);
-    }
-  }
-  // Shadow group 11 reaches 3 bytes past the cell: shadow pixel 31.
-  for (size_t r = 0; r < rows; ++r, dest += destStride, shadow += kCellPixels) {
-    if (!(shadowGroups[r] >> 11 & 1)) continue;
-    const unsigned inverse = 255u - shadow[kCellPixels - 1];
-    for (int b = kCellRowBytes; b < kCellRowBytes + 3; ++b) {
-      dest[b] = static_cast<uint8_t>((dest[b] * inverse) >> 8);
-    }
-  }
-}
-
 __m128i Load16(const uint8_t* p) {
   return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
 }
@@ -224,7 +136,7 @@ void CopyRows(uint8_t* dest, size_t destStride, const uint8_t* src, size_t srcSt
   }
 }
 
-constexpr CellKernels kAvx2{BlendRows, ShadowedRows, CopyRows};
+constexpr CellKernels kAvx2{BlendRows, CopyRows};
 
 }  // namespace
 

@@ -4,14 +4,6 @@
 
 namespace qe {
 
-uint16_t CellGroupBits(const uint8_t* rowWeights) {
-  uint16_t bits = 0;
-  for (int b = 0; b < kCellRowBytes; ++b) {
-    if (rowWeights[b / 3] != 0) bits = static_cast<uint16_t>(bits | 1u << (b / 8));
-  }
-  return bits;
-}
-
 const CellKernels& ActiveCellKernels() {
   const CellKernels* kernels = nullptr;
   switch (SelectedBlendPath()) {

@@ -22,20 +22,10 @@ struct CellKernels {
   // Only the steps [firstStep, endStep) of each row are touched.
   void (*blendRows)(uint8_t* dest, size_t destStride, const uint8_t* colour, const uint8_t* weights,
                     size_t rows, int firstStep, int endStep);
-  // A shadow and then a cell over it, in one pass over the frame: exactly blendRows with black
-  // through `shadow` on the rows one pixel (3 bytes) right of `dest`, then blendRows with
-  // `colour` through `weights`, both over all their steps. `shadowGroups` holds, for each row,
-  // CellGroupBits of its shadow weights. `dest` rows hold kCellRowBytes + 3 bytes.
-  void (*shadowedRows)(uint8_t* dest, size_t destStride, const uint8_t* colour,
-                       const uint8_t* weights, const uint8_t* shadow, const uint16_t* shadowGroups,
-                       size_t rows);
   // Copies kCellRowBytes bytes of each of `rows` rows.
   void (*copyRows)(uint8_t* dest, size_t destStride, const uint8_t* src, size_t srcStride,
                    size_t rows);
 };
-
-// Bit g set when group g of a cell row (bytes 8g to 8g + 7) has a weight that is not 0.
-uint16_t CellGroupBits(const uint8_t* rowWeights);
 
 // The plain loops, straight from the formula: the reference the others match.
 const CellKernels& ScalarCellKernels();

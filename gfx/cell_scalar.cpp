@@ -23,20 +23,13 @@ void BlendRows(uint8_t* dest, size_t destStride, const uint8_t* colour, const ui
   }
 }
 
-void ShadowedRows(uint8_t* dest, size_t destStride, const uint8_t* colour, const uint8_t* weights,
-                  const uint8_t* shadow, const uint16_t*, size_t rows) {
-  static constexpr uint8_t kBlack[kCellRowBytes] = {};
-  BlendRows(dest + 3, destStride, kBlack, shadow, rows, 0, kCellSteps);
-  BlendRows(dest, destStride, colour, weights, rows, 0, kCellSteps);
-}
-
 void CopyRows(uint8_t* dest, size_t destStride, const uint8_t* src, size_t srcStride, size_t rows) {
   for (size_t r = 0; r < rows; ++r, dest += destStride, src += srcStride) {
     std::memcpy(dest, src, kCellRowBytes);
   }
 }
 
-constexpr CellKernels kScalar{BlendRows, ShadowedRows, CopyRows};
+constexpr CellKernels kScalar{BlendRows, CopyRows};
 
 }  // namespace
 

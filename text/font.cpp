@@ -59,6 +59,8 @@ void ForEachStringCharacter(std::string_view text, Visit visit) {
   }
 }
 
+const GlyphColourRow kShadowRow = ColourRow(TextRgb{0, 0, 0});
+
 }  // namespace
 
 void TForm1::InitGlyphRenderer() {
@@ -117,7 +119,9 @@ void TForm1::RenderGlyphBytes(std::string_view bytes) {
 
 void TForm1::DrawGlyph(Bitmap& frame, int x, int y) {
   // Shadow first, one pixel right and one down, then the glyph over it.
-  BlendShadowedGlyph(frame, glyphs.Current(), glyphs.colourRow, x, y);
+  const CachedGlyph& glyph = glyphs.Current();
+  if (x < INT32_MAX) BlendGlyphMask(frame, glyph.shadowMask, kShadowRow, x + 1, y);
+  BlendGlyphMask(frame, glyph.coverageMask, glyphs.colourRow, x, y);
 }
 
 void TForm1::DrawGlyphToScreen(int x, int y) {

@@ -74,7 +74,6 @@ GlyphMask MaskOfCell(const GlyphCell& cell) {
   mask.weights = cell;
   for (int r = 0; r < kGlyphCellHeight; ++r) {
     const uint8_t* weights = cell.data() + r * kGlyphCellWidth;
-    mask.groupBits[r] = CellGroupBits(weights);
     bool inked = false;
     for (int i = 0; i < kGlyphCellWidth; ++i) {
       if (weights[i] == 0) continue;
@@ -165,35 +164,6 @@ void BlendGlyphMask(Bitmap& frame, const GlyphMask& cellMask, const GlyphColourR
       if (whole_last < last) cut_group(whole_last);
     }
   }
-}
-
-void BlendShadowedGlyph(Bitmap& frame, const CachedGlyph& glyph, const GlyphColourRow& colour,
-                        int x, int y) {
-  const GlyphMask& shadow = glyph.shadowMask;
-  const GlyphMask& cell = glyph.coverageMask;
-  static const GlyphColourRow kBlack{};
-  // The shadow's last pixel ends one pixel past the cell's.
-  if (x < 0 || y < 0 || int64_t{x} + kGlyphCellWidth + 1 > frame.width()) {
-    if (x < INT32_MAX) BlendGlyphMask(frame, shadow, kBlack, x + 1, y);
-    BlendGlyphMask(frame, cell, colour, x, y);
-    return;
-  }
-  // The rows either mask inks, drawn while they lie inside the frame; the rows between them
-  // without weight are left as they are.
-  const bool shadowInked = shadow.firstRow < shadow.endRow;
-  const bool cellInked = cell.firstRow < cell.endRow;
-  if (!shadowInked && !cellInked) return;
-  const int firstRow = !shadowInked ? cell.firstRow
-                       : !cellInked ? shadow.firstRow
-                                    : std::min(shadow.firstRow, cell.firstRow);
-  const int endRow = static_cast<int>(
-      std::min<int64_t>(std::max(shadow.endRow, cell.endRow), int64_t{frame.height()} - y));
-  if (firstRow >= endRow) return;
-  ActiveCellKernels().shadowedRows(
-      frame.Row(y + firstRow) + static_cast<size_t>(x) * 3, static_cast<size_t>(frame.stride()),
-      colour.data(), cell.weights.data() + firstRow * kGlyphCellWidth,
-      shadow.weights.data() + firstRow * kGlyphCellWidth, shadow.groupBits.data() + firstRow,
-      static_cast<size_t>(endRow - firstRow));
 }
 
 const GlyphCache::Entry* GlyphCache::FindEntry(uint16_t code) const {

@@ -59,8 +59,6 @@ struct GlyphMask {
   alignas(64) GlyphCell weights{};
   int firstRow = 0, endRow = 0;      // rows [firstRow, endRow)
   int firstGroup = 0, endGroup = 0;  // groups of a row [firstGroup, endGroup), over all rows
-  // Each row's groups that hold a weight, bit g for group g.
-  std::array<uint16_t, kGlyphCellHeight> groupBits{};
 };
 GlyphMask MaskOfCell(const GlyphCell& cell);
 
@@ -115,12 +113,6 @@ void BlendGlyphCell(Bitmap& frame, const GlyphCell& cell, const GlyphColourRow& 
 // The same from the cell's mask.
 void BlendGlyphMask(Bitmap& frame, const GlyphMask& mask, const GlyphColourRow& colour, int x,
                     int y);
-// A character as the text shows it: its shadow in black one pixel right, then its cell in
-// `colour` over it; the bytes of those two BlendGlyphMask calls, in one pass where the cell
-// and its shadow lie wholly inside the frame's columns.
-void BlendShadowedGlyph(Bitmap& frame, const CachedGlyph& glyph, const GlyphColourRow& colour,
-                        int x, int y);
-
 // Rendered characters by character code: appended in the order rendered, never replaced, at
 // most kGlyphCacheCapacity of them, found through a hash table of their codes.
 class GlyphCache {

@@ -52,34 +52,6 @@ TEST(CellKernels, TheReferenceBlendsWholeGroupsCountedFromTheCellsFirstByte) {
   }
 }
 
-TEST(CellKernels, TheShadowGoesOnePixelRightAndUnderTheCell) {
-  // The shadow's pixel 0 (frame bytes 3 to 5) and the cell's pixel 1 (bytes 3 to 5 as well):
-  // the shadow darkens its group (frame bytes 3 to 10) first, the cell then blends its group
-  // (frame bytes 0 to 7) over that.
-  std::vector<uint8_t> weights(kCellPixels, 0), shadow(kCellPixels, 0);
-  weights[1] = 64;
-  shadow[0] = 128;
-  const uint16_t groups = CellGroupBits(shadow.data());
-  EXPECT_EQ(groups, 1);
-  const std::vector<uint8_t> colour(kCellRowBytes, 100);
-  std::vector<uint8_t> row(kCellRowBytes + 3, 200);
-  ScalarCellKernels().shadowedRows(row.data(), row.size(), colour.data(), weights.data(),
-                                   shadow.data(), &groups, 1);
-  const int shadowed = (200 * 127) >> 8, darkened = (200 * 255) >> 8;  // 99, 199
-  for (int b = 0; b < static_cast<int>(row.size()); ++b) {
-    int want = 200;
-    if (b >= 3 && b <= 5)
-      want = (shadowed * 191 + 100 * 64) >> 8;
-    else if (b >= 6 && b <= 7)
-      want = (darkened * 255) >> 8;
-    else if (b < 3)
-      want = darkened;
-    else if (b <= 10)
-      want = darkened;
-    ASSERT_EQ(row[b], want) << "byte " << b;
-  }
-}
-
 // Weights in runs: 0, 255, random, and 0 but for a lone pixel, so that whole steps, whole
 // groups and groups with one weighted byte all occur.
 std::vector<uint8_t> RandomWeights(size_t rows, std::mt19937& rng) {
@@ -105,8 +77,7 @@ TEST(CellKernels, VectorLoopsGiveTheReferenceBytes) {
   for (const NamedKernels& path : paths) {
     for (int trial = 0; trial < 60; ++trial) {
       const size_t rows = 1 + rng() % 5;
-      // Room for the shadow's three bytes past the cell.
-      const size_t stride = kCellRowBytes + 3 + rng() % 20;
+      const size_t stride = kCellRowBytes + rng() % 20;
       const size_t offset = rng() % 8;
       const bool black = trial % 3 == 0;
       std::vector<uint8_t> colour(kCellRowBytes, 0);
@@ -127,19 +98,6 @@ TEST(CellKernels, VectorLoopsGiveTheReferenceBytes) {
                                   first, end);
           ASSERT_EQ(got, want);
         }
-      }
-      {
-        SCOPED_TRACE(std::string(path.name) + " shadowed, trial " + std::to_string(trial));
-        const std::vector<uint8_t> shadow = RandomWeights(rows, rng);
-        std::vector<uint16_t> groups(rows);
-        for (size_t r = 0; r < rows; ++r)
-          groups[r] = CellGroupBits(shadow.data() + r * kCellPixels);
-        std::vector<uint8_t> want = frame, got = frame;
-        ScalarCellKernels().shadowedRows(want.data() + offset, stride, colour.data(),
-                                         weights.data(), shadow.data(), groups.data(), rows);
-        path.kernels->shadowedRows(got.data() + offset, stride, colour.data(), weights.data(),
-                                   shadow.data(), groups.data(), rows);
-        ASSERT_EQ(got, want);
       }
       std::vector<uint8_t> want(offset + rows * stride + kSlack), got = want;
       ScalarCellKernels().copyRows(want.data() + offset, stride, frame.data() + 3, stride + 4,

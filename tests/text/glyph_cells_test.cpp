@@ -200,16 +200,11 @@ TEST(GlyphCellsTest, MaskBlendsGiveTheFormulasBytesOnEveryPath) {
           for (int i = 0; i < 37 * 3; ++i) frame.Row(yy)[i] = static_cast<uint8_t>(rng());
         }
         want = frame;
-        Bitmap shadowed = frame;
         ReferenceBlend(want, glyph.shadow, black, at.x + 1, at.y);
         ReferenceBlend(want, glyph.coverage, colour, at.x, at.y);
         BlendGlyphMask(frame, glyph.shadowMask, black, at.x + 1, at.y);
         BlendGlyphMask(frame, glyph.coverageMask, colour, at.x, at.y);
         ASSERT_TRUE(std::equal(frame.data(), frame.data() + 41 * frame.stride(), want.data()));
-        // The one-pass form of the same two blends.
-        BlendShadowedGlyph(shadowed, glyph, colour, at.x, at.y);
-        ASSERT_TRUE(
-            std::equal(shadowed.data(), shadowed.data() + 41 * frame.stride(), want.data()));
       }
     }
   }
