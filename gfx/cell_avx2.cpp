@@ -50,20 +50,15 @@ __m256i Join(__m256i evenSums, __m256i oddSums) {
   return _mm256_or_si256(_mm256_srli_epi16(evenSums, 8),
                          _mm256_andnot_si256(_mm256_set1_epi16(0x00ff), oddSums));
 }
-// a x (255 - w) + c x w as (a << 8) - a + (c - a) x w, modulo 2^16 (the true sum fits).
-__m256i Sums(__m256i a, __m256i c, __m256i w) {
-  return _mm256_add_epi16(_mm256_sub_epi16(_mm256_slli_epi16(a, 8), a),
-                          _mm256_mullo_epi16(_mm256_sub_epi16(c, a), w));
-}
-
 // The rows of one step: the groups whose weights are all 0 kept, a step with no weight at all
 // not even read. A black colour (the shadow) needs one product per half instead of two.
 template <bool kBlack>
 void StepRows(uint8_t* dest, size_t destStride, const uint8_t* colour, const uint8_t* weights,
               size_t rows, int k) {
   const __m256i shuffle = Load32(kShuffles.bytes[k]);
-  const __m256i c = Load32(colour + k * kCellStepBytes);
-  const __m256i cEven = Even(c), cOdd = Odd(c);
+  const __m256i bias = _mm256_set1_epi8(static_cast<char>(0x80));
+  // The colour less 128, as signed bytes.
+  const __m256i c = _mm256_xor_si256(Load32(colour + k * kCellStepBytes), bias);
   dest += k * kCellStepBytes;
   for (size_t r = 0; r < rows; ++r, dest += destStride, weights += kCellPixels) {
     const __m256i w = StepWeights(weights, k, shuffle);
@@ -75,7 +70,19 @@ void StepRows(uint8_t* dest, size_t destStride, const uint8_t* colour, const uin
       blended = Join(_mm256_mullo_epi16(Even(a), Even(inverse)),
                      _mm256_mullo_epi16(Odd(a), Odd(inverse)));
     } else {
-      blended = Join(Sums(Even(a), cEven, Even(w)), Sums(Odd(a), cOdd, Odd(w)));
+      // (255 - w) x (a - 128) + w x (c - 128) pairs up unsigned weights with signed bytes for
+      // one multiply-add per 16-bit lane: the true sum less 128 x 255, which lies within
+      // -32 640 to 32 385, so the lane holds it unsaturated; adding 32 640 back gives the sum.
+      const __m256i inverse = _mm256_xor_si256(w, _mm256_set1_epi8(-1));  // 255 - w
+      const __m256i signedA = _mm256_xor_si256(a, bias);
+      const __m256i unbias = _mm256_set1_epi16(128 * 255);
+      const __m256i low = _mm256_add_epi16(
+          _mm256_maddubs_epi16(_mm256_unpacklo_epi8(inverse, w), _mm256_unpacklo_epi8(signedA, c)),
+          unbias);
+      const __m256i high = _mm256_add_epi16(
+          _mm256_maddubs_epi16(_mm256_unpackhi_epi8(inverse, w), _mm256_unpackhi_epi8(signedA, c)),
+          unbias);
+      blended = _mm256_packus_epi16(_mm256_srli_epi16(low, 8), _mm256_srli_epi16(high, 8));
     }
     const __m256i keep = _mm256_cmpeq_epi64(w, _mm256_setzero_si256());
     Store32(dest, _mm256_blendv_epi8(blended, a, keep));
