@@ -46,10 +46,7 @@ __m256i Even(__m256i v) {
 __m256i Odd(__m256i v) {
   return _mm256_srli_epi16(v, 8);
 }
-__m256i Join(__m256i evenSums, __m256i oddSums) {
-  return _mm256_or_si256(_mm256_srli_epi16(evenSums, 8),
-                         _mm256_andnot_si256(_mm256_set1_epi16(0x00ff), oddSums));
-}
+
 // The rows of one step: the groups whose weights are all 0 kept, a step with no weight at all
 // not even read. A black colour (the shadow) needs one product per half instead of two.
 template <bool kBlack>
@@ -66,9 +63,13 @@ void StepRows(uint8_t* dest, size_t destStride, const uint8_t* colour, const uin
     const __m256i a = Load32(dest);
     __m256i blended;
     if constexpr (kBlack) {
+      // (a x (255 - w)) >> 8 as the high half of (a << 8) x (255 - w), a in the high byte of
+      // each 16-bit lane: the result lands in the low byte.
       const __m256i inverse = _mm256_xor_si256(w, _mm256_set1_epi8(-1));  // 255 - w
-      blended = Join(_mm256_mullo_epi16(Even(a), Even(inverse)),
-                     _mm256_mullo_epi16(Odd(a), Odd(inverse)));
+      const __m256i even = _mm256_mulhi_epu16(_mm256_slli_epi16(a, 8), Even(inverse));
+      const __m256i odd =
+          _mm256_mulhi_epu16(_mm256_andnot_si256(_mm256_set1_epi16(0x00ff), a), Odd(inverse));
+      blended = _mm256_or_si256(even, _mm256_slli_epi16(odd, 8));
     } else {
       // (255 - w) x (a - 128) + w x (c - 128) pairs up unsigned weights with signed bytes for
       // one multiply-add per 16-bit lane: the true sum less 128 x 255, which lies within
