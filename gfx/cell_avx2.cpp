@@ -48,7 +48,7 @@ __m256i Odd(__m256i v) {
 }
 
 // The rows of one step: the groups whose weights are all 0 kept, a step with no weight at all
-// not even read. A black colour (the shadow) needs one product per half instead of two.
+// not even read. A black colour (the shadow) has no colour term and a shorter form.
 template <bool kBlack>
 void StepRows(uint8_t* dest, size_t destStride, const uint8_t* colour, const uint8_t* weights,
               size_t rows, int k) {
