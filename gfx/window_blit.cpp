@@ -3,22 +3,16 @@
 #include <algorithm>
 #include <cstring>
 
+#include "gfx/cell_kernels.h"
 #include "platform/window.h"
 
 namespace qe {
 
 namespace {
 
-// The rows of a message glyph's cell (32 pixels): shown after every character drawn.
-constexpr size_t kCellRowBytes = 32 * 3;
-
-// A row copy without a call into the library for the short rows of a glyph cell or a button:
-// 16 bytes a step, the last step overlapping the one before it; a cell's row in one fixed copy.
+// A row copy without a call into the library for the short rows of a button: 16 bytes a
+// step, the last step overlapping the one before it.
 void CopyRow(uint8_t* to, const uint8_t* from, size_t bytes) {
-  if (bytes == kCellRowBytes) {
-    std::memcpy(to, from, kCellRowBytes);
-    return;
-  }
   if (bytes < 16 || bytes > 256) {
     std::memcpy(to, from, bytes);
     return;
@@ -49,6 +43,12 @@ BlitRect BlitToSurface(uint8_t* surface, const Bitmap& picture, int sx, int sy, 
   const int w = static_cast<int>(x1 - x0);
   const int h = static_cast<int>(y1 - y0);
   const uint8_t* firstRow = picture.Pixel(static_cast<int>(x0), static_cast<int>(y0));
+  if (!aqua_transparent && w == kCellPixels) {
+    // A glyph cell, shown after every character drawn.
+    ActiveCellKernels().copyRows(surface + oy * kSceneStride + ox * 3, kSceneStride, firstRow,
+                                 static_cast<size_t>(picture.stride()), static_cast<size_t>(h));
+    return {static_cast<int>(ox), static_cast<int>(oy), w, h};
+  }
   for (int r = 0; r < h; ++r) {
     const uint8_t* from = firstRow + static_cast<size_t>(r) * picture.stride();
     uint8_t* to = surface + (oy + r) * kSceneStride + ox * 3;

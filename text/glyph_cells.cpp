@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "gfx/cell_kernels.h"
 #include "gfx/mmx.h"
 
 namespace qe {
@@ -70,12 +71,11 @@ GlyphColourRow ColourRow(TextRgb colour) {
 GlyphMask MaskOfCell(const GlyphCell& cell) {
   GlyphMask mask;
   int firstGroup = kGlyphRowBytes / kBlendGroupBytes, endGroup = 0;
+  mask.weights = cell;
   for (int r = 0; r < kGlyphCellHeight; ++r) {
     const uint8_t* weights = cell.data() + r * kGlyphCellWidth;
-    uint8_t* row = mask.bytes.data() + r * kGlyphRowBytes;
     bool inked = false;
     for (int i = 0; i < kGlyphCellWidth; ++i) {
-      row[i * 3] = row[i * 3 + 1] = row[i * 3 + 2] = weights[i];
       if (weights[i] == 0) continue;
       inked = true;
       firstGroup = std::min(firstGroup, i * 3 / kBlendGroupBytes);
@@ -120,22 +120,25 @@ void BlendGlyphMask(Bitmap& frame, const GlyphMask& cellMask, const GlyphColourR
   if (first >= last) return;
   if (first == 0 && last == kGlyphRowBytes) {
     // The whole width inside: one blend over the inked rows and groups, the groups rounded out
-    // to whole 32-byte steps of the widest blend loops (the groups added are empty).
-    constexpr int kStep = 4;
-    const int firstGroup = cellMask.firstGroup / kStep * kStep;
-    const int endGroup = (cellMask.endGroup + kStep - 1) / kStep * kStep;
-    static_assert(kGlyphRowBytes % (kStep * kBlendGroupBytes) == 0);
-    const size_t skip = static_cast<size_t>(firstGroup) * kBlendGroupBytes;
-    MaskBlendRows(frame.Row(y + cellMask.firstRow) + static_cast<size_t>(x) * 3 + skip,
-                  static_cast<size_t>(frame.stride()), colour.data() + skip,
-                  cellMask.bytes.data() + cellMask.firstRow * kGlyphRowBytes + skip, kGlyphRowBytes,
-                  static_cast<size_t>(endGroup - firstGroup),
-                  static_cast<size_t>(endRow - cellMask.firstRow));
+    // to whole steps of the cell loops (the groups added are empty).
+    static_assert(kGlyphCellWidth == kCellPixels);
+    constexpr int kGroupsPerStep = kCellStepBytes / kBlendGroupBytes;
+    ActiveCellKernels().blendRows(frame.Row(y + cellMask.firstRow) + static_cast<size_t>(x) * 3,
+                                  static_cast<size_t>(frame.stride()), colour.data(),
+                                  cellMask.weights.data() + cellMask.firstRow * kGlyphCellWidth,
+                                  static_cast<size_t>(endRow - cellMask.firstRow),
+                                  cellMask.firstGroup / kGroupsPerStep,
+                                  (cellMask.endGroup + kGroupsPerStep - 1) / kGroupsPerStep);
     return;
   }
   for (int r = cellMask.firstRow; r < endRow; ++r) {
     uint8_t* row = frame.Row(y + r);
-    const uint8_t* mask = cellMask.bytes.data() + r * kGlyphRowBytes;
+    // The row's weights spread to one per byte.
+    std::array<uint8_t, kGlyphRowBytes> spread;
+    for (int b = 0; b < kGlyphRowBytes; ++b) {
+      spread[b] = cellMask.weights[r * kGlyphCellWidth + b / 3];
+    }
+    const uint8_t* mask = spread.data();
     // Byte b of the cell lies over byte x * 3 + b of the row, for b in [first, last). Whole
     // groups go through the blend primitive; a group cut by the frame's edge gets the same
     // formula on its bytes inside.

@@ -51,11 +51,12 @@ void ComputeShadow(const GlyphCell& coverage, GlyphCell& shadow);
 using GlyphColourRow = std::array<uint8_t, kGlyphRowBytes>;
 GlyphColourRow ColourRow(TextRgb colour);
 
-// A cell's coverage as blend weights, each pixel's weight repeated on its three bytes, and the
-// part of the cell that holds any weight at all: the rows and the 8-byte groups outside it
-// leave a frame untouched, so the blends skip them.
+// A cell's coverage as blend weights, one per pixel for its three bytes, and the part of the
+// cell that holds any weight at all: the rows and the 8-byte groups outside it leave a frame
+// untouched, so the blends skip them. The weights start on a cache line, so a row's loads
+// never straddle two lines.
 struct GlyphMask {
-  std::array<uint8_t, kGlyphCellHeight * kGlyphRowBytes> bytes{};
+  alignas(64) GlyphCell weights{};
   int firstRow = 0, endRow = 0;      // rows [firstRow, endRow)
   int firstGroup = 0, endGroup = 0;  // groups of a row [firstGroup, endGroup), over all rows
 };
@@ -112,7 +113,6 @@ void BlendGlyphCell(Bitmap& frame, const GlyphCell& cell, const GlyphColourRow& 
 // The same from the cell's mask.
 void BlendGlyphMask(Bitmap& frame, const GlyphMask& mask, const GlyphColourRow& colour, int x,
                     int y);
-
 // Rendered characters by character code: appended in the order rendered, never replaced, at
 // most kGlyphCacheCapacity of them, found through a hash table of their codes.
 class GlyphCache {

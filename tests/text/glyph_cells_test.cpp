@@ -174,8 +174,8 @@ TEST(GlyphCellsTest, MaskBlendsGiveTheFormulasBytesOnEveryPath) {
   const GlyphColourRow black = ColourRow({0, 0, 0});  // the shadow's
   const struct {
     int x, y;
-  } places[] = {{0, 0},  {5, 7},  {8, 3},  {-1, 2}, {-5, 0},  {-29, 4}, {25, 1},
-                {30, 9}, {3, 20}, {40, 0}, {0, -1}, {-40, 0}, {2, 45}};
+  } places[] = {{0, 0},  {5, 7},  {8, 3},  {-1, 2},  {-5, 0}, {-29, 4}, {25, 1}, {30, 9},
+                {3, 20}, {40, 0}, {0, -1}, {-40, 0}, {2, 45}, {4, 0},   {3, 5},  {4, 39}};
   for (BlendPath path : {BlendPath::kScalar, BlendPath::kSse2, BlendPath::kAvx2}) {
     if (!SelectBlendPath(path)) continue;
     for (int trial = 0; trial < 40; ++trial) {
