@@ -30,31 +30,60 @@ __m256i Join(__m256i evenSums, __m256i oddSums) {
                          _mm256_andnot_si256(_mm256_set1_epi16(0x00ff), oddSums));
 }
 
-__m256i MaskSums(__m256i a, __m256i b, __m256i m) {
-  return _mm256_add_epi16(_mm256_sub_epi16(_mm256_slli_epi16(a, 8), a),
-                          _mm256_mullo_epi16(_mm256_sub_epi16(b, a), m));
-}
-
-__m256i Mix32(__m256i p, __m256i q, __m256i w2) {
-  const __m256i even = _mm256_add_epi16(
-      Even(q), _mm256_mulhi_epi16(_mm256_slli_epi16(_mm256_sub_epi16(Even(p), Even(q)), 7), w2));
-  const __m256i odd = _mm256_add_epi16(
-      Odd(q), _mm256_mulhi_epi16(_mm256_slli_epi16(_mm256_sub_epi16(Odd(p), Odd(q)), 7), w2));
-  return _mm256_or_si256(even, _mm256_slli_epi16(odd, 8));
+// The sums modulo 2^16 as in the SSE2 loops: a + floor(((b - a) x m - a) / 256) and
+// q + floor((p - q) x w / 256), the quotients' low bytes added byte by byte.
+__m256i MaskMixHalves32(__m256i a, __m256i bEven, __m256i bOdd, __m256i m) {
+  const __m256i aEven = Even(a), aOdd = Odd(a);
+  const __m256i even =
+      _mm256_sub_epi16(_mm256_mullo_epi16(_mm256_sub_epi16(bEven, aEven), Even(m)), aEven);
+  const __m256i odd =
+      _mm256_sub_epi16(_mm256_mullo_epi16(_mm256_sub_epi16(bOdd, aOdd), Odd(m)), aOdd);
+  return _mm256_add_epi8(a, Join(even, odd));
 }
 
 __m256i MaskMix32(__m256i a, __m256i b, __m256i m) {
-  return Join(MaskSums(Even(a), Even(b), Even(m)), MaskSums(Odd(a), Odd(b), Odd(m)));
+  return MaskMixHalves32(a, Even(b), Odd(b), m);
+}
+
+__m256i Mix32(__m256i p, __m256i q, __m256i w) {
+  const __m256i even = _mm256_mullo_epi16(_mm256_sub_epi16(Even(p), Even(q)), w);
+  const __m256i odd = _mm256_mullo_epi16(_mm256_sub_epi16(Odd(p), Odd(q)), w);
+  return _mm256_add_epi8(q, Join(even, odd));
+}
+
+// floor((x - y) x v / 256) for v 1 to 127, and -v for the other: the bytes of x and y
+// interleaved and multiplied by v and -v in one step, whose sums (at most 255 x 127 either
+// way) fit a 16-bit lane; the quotients (-128 to 126) fit a signed byte, so the pack is
+// exact. `weights` holds v and -v in every 16-bit lane.
+__m256i WeightedDifference32(__m256i x, __m256i y, __m256i weights) {
+  const __m256i low = _mm256_maddubs_epi16(_mm256_unpacklo_epi8(x, y), weights);
+  const __m256i high = _mm256_maddubs_epi16(_mm256_unpackhi_epi8(x, y), weights);
+  return _mm256_packs_epi16(_mm256_srai_epi16(low, 8), _mm256_srai_epi16(high, 8));
 }
 
 __m256i Scale32(__m256i src, __m256i v) {
   return Join(_mm256_mullo_epi16(Even(src), v), _mm256_mullo_epi16(Odd(src), v));
 }
 
+// Below 128 the result is q + floor((p - q) x w / 256), above it p + floor((q - p) x
+// (256 - w) / 256): either weight fits a signed byte, so one byte multiply-add gives the
+// difference. 0, 128 and 256 take the 16-bit lanes.
 void Mix(const uint8_t* p, const uint8_t* q, uint8_t* out, size_t bytes, int w) {
-  const __m256i weight = _mm256_set1_epi16(static_cast<short>(w * 2));
   size_t i = 0;
-  for (; i + 32 <= bytes; i += 32) Store32(out + i, Mix32(Load32(p + i), Load32(q + i), weight));
+  if (w > 0 && w < 256 && w != 128) {
+    const bool low = w < 128;
+    const int v = low ? w : 256 - w;
+    const __m256i weights = _mm256_set1_epi16(static_cast<short>((v & 0xff) | ((-v & 0xff) << 8)));
+    const uint8_t* x = low ? p : q;
+    const uint8_t* y = low ? q : p;
+    for (; i + 32 <= bytes; i += 32) {
+      const __m256i base = Load32(y + i);
+      Store32(out + i, _mm256_add_epi8(base, WeightedDifference32(Load32(x + i), base, weights)));
+    }
+  } else {
+    const __m256i weight = _mm256_set1_epi16(static_cast<short>(w));
+    for (; i + 32 <= bytes; i += 32) Store32(out + i, Mix32(Load32(p + i), Load32(q + i), weight));
+  }
   Sse2BlendKernels()->mix(p + i, q + i, out + i, bytes - i, w);
 }
 
@@ -87,11 +116,6 @@ void MaskSpan(const uint8_t* a, const uint8_t* b, const uint8_t* m, uint8_t* out
   if (g == groups) return;
   const size_t i = g * 8;
   Sse2BlendKernels()->maskSpan(a + i, b + i, m + i, out + i, groups - g);
-}
-
-// MaskMix32 with b's halves worked out once for many rows.
-__m256i MaskMixHalves32(__m256i a, __m256i bEven, __m256i bOdd, __m256i m) {
-  return Join(MaskSums(Even(a), bEven, Even(m)), MaskSums(Odd(a), bOdd, Odd(m)));
 }
 
 // MaskMix32 with b = 0: (a x (255 - m)) >> 8, one product per half.
