@@ -95,23 +95,38 @@ void MaskMix(const uint8_t* a, const uint8_t* b, const uint8_t* m, uint8_t* out,
   Sse2BlendKernels()->maskMix(a + i, b + i, m + i, out + i, bytes - i);
 }
 
+// Asks for the cache line `ahead` bytes past p. A hint only: it never faults, so it may
+// point past the row.
+void Prefetch(const uint8_t* p, size_t ahead) {
+  _mm_prefetch(reinterpret_cast<const char*>(reinterpret_cast<uintptr_t>(p) + ahead), _MM_HINT_T0);
+}
+
+// How far ahead a span asks for its picture and mask: about the next row of an 800-pixel
+// picture. An overlay's picture holds its image and mask side by side in each row, so each
+// of the two is read in pieces of half a row, which the processor's own prefetching follows
+// poorly when the picture is not in the cache (nearer distances gain less).
+constexpr size_t kSpanAhead = 4096;
+
 void MaskSpan(const uint8_t* a, const uint8_t* b, const uint8_t* m, uint8_t* out, size_t groups) {
   const __m256i zero = _mm256_setzero_si256();
   const bool inPlace = out == a;
   size_t g = 0;
   for (; g + 4 <= groups; g += 4) {
     const size_t i = g * 8;
+    if ((i & 32) == 0) {  // once a 64-byte line
+      Prefetch(b + i, kSpanAhead);
+      Prefetch(m + i, kSpanAhead);
+    }
     const __m256i mask = Load32(m + i);
-    if (_mm256_testz_si256(mask, mask)) {
+    // All ones in the 64-bit lane of every group whose mask is entirely 0. Its byte signs
+    // tell whether the whole step is kept, more cheaply than a separate test of the mask.
+    const __m256i keep = _mm256_cmpeq_epi64(mask, zero);
+    if (_mm256_movemask_epi8(keep) == -1) {
       if (!inPlace) Store32(out + i, Load32(a + i));
       continue;
     }
     const __m256i source = Load32(a + i);
-    __m256i blended = MaskMix32(source, Load32(b + i), mask);
-    // All ones in the 64-bit lane of every group whose mask is entirely 0.
-    const __m256i keep = _mm256_cmpeq_epi64(mask, zero);
-    blended = _mm256_blendv_epi8(blended, source, keep);
-    Store32(out + i, blended);
+    Store32(out + i, _mm256_blendv_epi8(MaskMix32(source, Load32(b + i), mask), source, keep));
   }
   if (g == groups) return;
   const size_t i = g * 8;
@@ -129,9 +144,9 @@ __m256i Darken32(__m256i a, __m256i m) {
 template <typename Blend>
 void MaskStep32(uint8_t* dest, const uint8_t* mask, Blend blend) {
   const __m256i m = Load32(mask);
-  if (_mm256_testz_si256(m, m)) return;
-  const __m256i source = Load32(dest);
   const __m256i keep = _mm256_cmpeq_epi64(m, _mm256_setzero_si256());
+  if (_mm256_movemask_epi8(keep) == -1) return;
+  const __m256i source = Load32(dest);
   Store32(dest, _mm256_blendv_epi8(blend(source, m), source, keep));
 }
 
