@@ -89,6 +89,13 @@ void Mix(const uint8_t* p, const uint8_t* q, uint8_t* out, size_t bytes, int w) 
 
 void MaskMix(const uint8_t* a, const uint8_t* b, const uint8_t* m, uint8_t* out, size_t bytes) {
   size_t i = 0;
+  // Two independent steps a turn keep more multiply-adds in flight.
+  for (; i + 64 <= bytes; i += 64) {
+    const __m256i first = MaskMix32(Load32(a + i), Load32(b + i), Load32(m + i));
+    const __m256i second = MaskMix32(Load32(a + i + 32), Load32(b + i + 32), Load32(m + i + 32));
+    Store32(out + i, first);
+    Store32(out + i + 32, second);
+  }
   for (; i + 32 <= bytes; i += 32) {
     Store32(out + i, MaskMix32(Load32(a + i), Load32(b + i), Load32(m + i)));
   }
