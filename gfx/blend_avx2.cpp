@@ -68,8 +68,18 @@ __m256i Scale32(__m256i src, __m256i v) {
 // Below 128 the result is q + floor((p - q) x w / 256), above it p + floor((q - p) x
 // (256 - w) / 256): either weight fits a signed byte, so one byte multiply-add gives the
 // difference. 0, 128 and 256 take the 16-bit lanes.
+// The bytes a row loop first hands to the SSE2 loops so that its 32-byte steps write on
+// 32-byte boundaries (at most `limit`). The rows of a picture allocated on its own mostly
+// start 16 bytes past one, and 32-byte steps there cross a cache line every other time in
+// every row they read and write; rows that share the output's offset are aligned with it.
+size_t BytesToBoundary(const uint8_t* out, size_t limit) {
+  const size_t bytes = (32 - (reinterpret_cast<uintptr_t>(out) & 31)) & 31;
+  return bytes < limit ? bytes : limit;
+}
+
 void Mix(const uint8_t* p, const uint8_t* q, uint8_t* out, size_t bytes, int w) {
-  size_t i = 0;
+  size_t i = BytesToBoundary(out, bytes);
+  Sse2BlendKernels()->mix(p, q, out, i, w);
   if (w > 0 && w < 256 && w != 128) {
     const bool low = w < 128;
     const int v = low ? w : 256 - w;
@@ -88,7 +98,8 @@ void Mix(const uint8_t* p, const uint8_t* q, uint8_t* out, size_t bytes, int w) 
 }
 
 void MaskMix(const uint8_t* a, const uint8_t* b, const uint8_t* m, uint8_t* out, size_t bytes) {
-  size_t i = 0;
+  size_t i = BytesToBoundary(out, bytes);
+  Sse2BlendKernels()->maskMix(a, b, m, out, i);
   // Two independent steps a turn keep more multiply-adds in flight.
   for (; i + 64 <= bytes; i += 64) {
     const __m256i first = MaskMix32(Load32(a + i), Load32(b + i), Load32(m + i));
@@ -117,7 +128,10 @@ constexpr size_t kSpanAhead = 4096;
 void MaskSpan(const uint8_t* a, const uint8_t* b, const uint8_t* m, uint8_t* out, size_t groups) {
   const __m256i zero = _mm256_setzero_si256();
   const bool inPlace = out == a;
-  size_t g = 0;
+  // Whole groups only: the boundary is reached in groups when the output starts on 8 bytes.
+  const size_t head = BytesToBoundary(out, groups * 8);
+  size_t g = head % 8 == 0 ? head / 8 : 0;
+  Sse2BlendKernels()->maskSpan(a, b, m, out, g);
   for (; g + 4 <= groups; g += 4) {
     const size_t i = g * 8;
     if ((i & 32) == 0) {  // once a 64-byte line
