@@ -30,21 +30,31 @@ __m256i Join(__m256i evenSums, __m256i oddSums) {
                          _mm256_andnot_si256(_mm256_set1_epi16(0x00ff), oddSums));
 }
 
-// The sums modulo 2^16 as in the SSE2 loops: a + floor(((b - a) x m - a) / 256) and
-// q + floor((p - q) x w / 256), the quotients' low bytes added byte by byte.
-__m256i MaskMixHalves32(__m256i a, __m256i bEven, __m256i bOdd, __m256i m) {
-  const __m256i aEven = Even(a), aOdd = Odd(a);
-  const __m256i even =
-      _mm256_sub_epi16(_mm256_mullo_epi16(_mm256_sub_epi16(bEven, aEven), Even(m)), aEven);
-  const __m256i odd =
-      _mm256_sub_epi16(_mm256_mullo_epi16(_mm256_sub_epi16(bOdd, aOdd), Odd(m)), aOdd);
-  return _mm256_add_epi8(a, Join(even, odd));
+// a x (255 - m) + b x m in one byte multiply-add: 255 - m and m interleaved as the unsigned
+// factors, a - 128 and b - 128 (`aSigned`, `bSigned`: the bytes with their top bit flipped)
+// as the signed ones. The lane then holds the sum less 128 x 255, within -32 640 to 32 385,
+// so it never saturates; adding 32 640 back gives the sum (at most 65 025) as an unsigned
+// lane, and its high byte (at most 254) packs exactly.
+__m256i MaskMixSigned32(__m256i aSigned, __m256i bSigned, __m256i m) {
+  const __m256i inverse = _mm256_xor_si256(m, _mm256_set1_epi8(-1));  // 255 - m
+  const __m256i bias = _mm256_set1_epi16(128 * 255);
+  const __m256i low = _mm256_maddubs_epi16(_mm256_unpacklo_epi8(inverse, m),
+                                           _mm256_unpacklo_epi8(aSigned, bSigned));
+  const __m256i high = _mm256_maddubs_epi16(_mm256_unpackhi_epi8(inverse, m),
+                                            _mm256_unpackhi_epi8(aSigned, bSigned));
+  return _mm256_packus_epi16(_mm256_srli_epi16(_mm256_add_epi16(low, bias), 8),
+                             _mm256_srli_epi16(_mm256_add_epi16(high, bias), 8));
+}
+
+__m256i Signed(__m256i v) {
+  return _mm256_xor_si256(v, _mm256_set1_epi8(-128));
 }
 
 __m256i MaskMix32(__m256i a, __m256i b, __m256i m) {
-  return MaskMixHalves32(a, Even(b), Odd(b), m);
+  return MaskMixSigned32(Signed(a), Signed(b), m);
 }
 
+// q + floor((p - q) x w / 256) modulo 256 in 16-bit lanes, as in the SSE2 loops.
 __m256i Mix32(__m256i p, __m256i q, __m256i w) {
   const __m256i even = _mm256_mullo_epi16(_mm256_sub_epi16(Even(p), Even(q)), w);
   const __m256i odd = _mm256_mullo_epi16(_mm256_sub_epi16(Odd(p), Odd(q)), w);
@@ -65,9 +75,6 @@ __m256i Scale32(__m256i src, __m256i v) {
   return Join(_mm256_mullo_epi16(Even(src), v), _mm256_mullo_epi16(Odd(src), v));
 }
 
-// Below 128 the result is q + floor((p - q) x w / 256), above it p + floor((q - p) x
-// (256 - w) / 256): either weight fits a signed byte, so one byte multiply-add gives the
-// difference. 0, 128 and 256 take the 16-bit lanes.
 // The bytes a row loop first hands to the SSE2 loops so that its 32-byte steps write on
 // 32-byte boundaries (at most `limit`). The rows of a picture allocated on its own mostly
 // start 16 bytes past one, and 32-byte steps there cross a cache line every other time in
@@ -77,6 +84,9 @@ size_t BytesToBoundary(const uint8_t* out, size_t limit) {
   return bytes < limit ? bytes : limit;
 }
 
+// Below 128 the result is q + floor((p - q) x w / 256), above it p + floor((q - p) x
+// (256 - w) / 256): either weight fits a signed byte, so one byte multiply-add gives the
+// difference. 0, 128 and 256 take the 16-bit lanes.
 void Mix(const uint8_t* p, const uint8_t* q, uint8_t* out, size_t bytes, int w) {
   size_t i = BytesToBoundary(out, bytes);
   Sse2BlendKernels()->mix(p, q, out, i, w);
@@ -171,7 +181,7 @@ void MaskStep32(uint8_t* dest, const uint8_t* mask, Blend blend) {
   Store32(dest, _mm256_blendv_epi8(blend(source, m), source, keep));
 }
 
-// Column by column, so that each 32 bytes of the colour are split once for all the rows; every
+// Column by column, so that each 32 bytes of the colour are prepared once for all the rows; every
 // byte is its own sum, so the order gives the same bytes. A black colour (the shadow of a
 // glyph) needs one product instead of two.
 void MaskRows(uint8_t* dest, size_t destStride, const uint8_t* colour, const uint8_t* mask,
@@ -190,11 +200,10 @@ void MaskRows(uint8_t* dest, size_t destStride, const uint8_t* colour, const uin
       }
       continue;
     }
-    const __m256i c = Load32(colour + at);
-    const __m256i cEven = Even(c), cOdd = Odd(c);
+    const __m256i c = Signed(Load32(colour + at));
     for (size_t r = 0; r < rows; ++r) {
       MaskStep32(dest + r * destStride + at, mask + r * maskStride + at,
-                 [&](__m256i a, __m256i m) { return MaskMixHalves32(a, cEven, cOdd, m); });
+                 [&](__m256i a, __m256i m) { return MaskMixSigned32(Signed(a), c, m); });
     }
   }
   if (steps * 4 == groups) return;
