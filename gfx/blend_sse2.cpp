@@ -1,6 +1,8 @@
-// The SSE2 loops: 16 bytes a step with the products in 16-bit lanes, then one 8-byte step,
-// then the reference loop for the last few bytes. Every sum of two products is at most
-// 65 280, so a 16-bit lane holds it exactly and the results match the reference.
+// The SSE2 loops: 16 bytes a step (two steps a turn where the rows are long) with the
+// products in 16-bit lanes, then one 8-byte step, then the reference loop for the last few
+// bytes. Every result is a byte, so it is enough to know it modulo 256: the lanes work modulo
+// 2^16, and the high byte of a lane is the quotient by 256 modulo 256 whatever the true value,
+// so the results match the reference exactly.
 #include "gfx/blend_kernels.h"
 
 #if defined(__SSE2__)
@@ -39,26 +41,23 @@ __m128i Join(__m128i evenSums, __m128i oddSums) {
   return _mm_or_si128(_mm_srli_epi16(evenSums, 8), _mm_andnot_si128(LowBytes(), oddSums));
 }
 
-// a x (255 - m) + b x m as (a << 8) - a + (b - a) x m: one product instead of two. The
-// terms are taken modulo 2^16, and since the true sum lies within 0 to 65 025 the lane ends up
-// holding it exactly.
-__m128i MaskSums(__m128i a, __m128i b, __m128i m) {
-  return _mm_add_epi16(_mm_sub_epi16(_mm_slli_epi16(a, 8), a),
-                       _mm_mullo_epi16(_mm_sub_epi16(b, a), m));
-}
-
-// (q x 256 + (p - q) x w) >> 8 is q + floor((p - q) x w / 256), and the signed high half of
-// ((p - q) << 7) x (w << 1) is that floor exactly; both factors fit in 16 signed bits.
-__m128i Mix16(__m128i p, __m128i q, __m128i w2) {
-  const __m128i even = _mm_add_epi16(
-      Even(q), _mm_mulhi_epi16(_mm_slli_epi16(_mm_sub_epi16(Even(p), Even(q)), 7), w2));
-  const __m128i odd =
-      _mm_add_epi16(Odd(q), _mm_mulhi_epi16(_mm_slli_epi16(_mm_sub_epi16(Odd(p), Odd(q)), 7), w2));
-  return _mm_or_si128(even, _mm_slli_epi16(odd, 8));
-}
-
+// a x (255 - m) + b x m is 256 x a + ((b - a) x m - a), so the result is
+// a + floor(((b - a) x m - a) / 256) modulo 256: the high byte of one product less a, taken
+// modulo 2^16, added to a byte by byte.
 __m128i MaskMix16(__m128i a, __m128i b, __m128i m) {
-  return Join(MaskSums(Even(a), Even(b), Even(m)), MaskSums(Odd(a), Odd(b), Odd(m)));
+  const __m128i aEven = Even(a), aOdd = Odd(a);
+  const __m128i even =
+      _mm_sub_epi16(_mm_mullo_epi16(_mm_sub_epi16(Even(b), aEven), Even(m)), aEven);
+  const __m128i odd = _mm_sub_epi16(_mm_mullo_epi16(_mm_sub_epi16(Odd(b), aOdd), Odd(m)), aOdd);
+  return _mm_add_epi8(a, Join(even, odd));
+}
+
+// (p x w + q x (256 - w)) >> 8 is q + floor((p - q) x w / 256): the high byte of the product
+// of the difference and w modulo 2^16, added to q byte by byte. w is 0 to 256.
+__m128i Mix16(__m128i p, __m128i q, __m128i w) {
+  const __m128i even = _mm_mullo_epi16(_mm_sub_epi16(Even(p), Even(q)), w);
+  const __m128i odd = _mm_mullo_epi16(_mm_sub_epi16(Odd(p), Odd(q)), w);
+  return _mm_add_epi8(q, Join(even, odd));
 }
 
 __m128i Scale16(__m128i src, __m128i v) {
@@ -66,8 +65,15 @@ __m128i Scale16(__m128i src, __m128i v) {
 }
 
 void Mix(const uint8_t* p, const uint8_t* q, uint8_t* out, size_t bytes, int w) {
-  const __m128i weight = _mm_set1_epi16(static_cast<short>(w * 2));
+  const __m128i weight = _mm_set1_epi16(static_cast<short>(w));
   size_t i = 0;
+  // Two independent steps a turn keep both multipliers busy.
+  for (; i + 32 <= bytes; i += 32) {
+    const __m128i first = Mix16(Load16(p + i), Load16(q + i), weight);
+    const __m128i second = Mix16(Load16(p + i + 16), Load16(q + i + 16), weight);
+    Store16(out + i, first);
+    Store16(out + i + 16, second);
+  }
   for (; i + 16 <= bytes; i += 16) Store16(out + i, Mix16(Load16(p + i), Load16(q + i), weight));
   if (i + 8 <= bytes) {
     Store8(out + i, Mix16(Load8(p + i), Load8(q + i), weight));
@@ -78,6 +84,12 @@ void Mix(const uint8_t* p, const uint8_t* q, uint8_t* out, size_t bytes, int w) 
 
 void MaskMix(const uint8_t* a, const uint8_t* b, const uint8_t* m, uint8_t* out, size_t bytes) {
   size_t i = 0;
+  for (; i + 32 <= bytes; i += 32) {
+    const __m128i first = MaskMix16(Load16(a + i), Load16(b + i), Load16(m + i));
+    const __m128i second = MaskMix16(Load16(a + i + 16), Load16(b + i + 16), Load16(m + i + 16));
+    Store16(out + i, first);
+    Store16(out + i + 16, second);
+  }
   for (; i + 16 <= bytes; i += 16) {
     Store16(out + i, MaskMix16(Load16(a + i), Load16(b + i), Load16(m + i)));
   }

@@ -2,6 +2,7 @@
 // the same bytes as the reference loops, at any length, offset and opacity.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <random>
@@ -436,6 +437,61 @@ TEST(MaskedSprites, StackedFormOnePixelPastTheRightEdgeDrawsNothing) {
     EXPECT_EQ(PixelBytes(out), PixelBytes(dest));
     DrawStackedMaskedSprite(out, 12, 0, picture);
     EXPECT_NE(PixelBytes(out), PixelBytes(dest));
+  }
+}
+
+// Every path against the formulas themselves over every input: all p, q and w for the mix,
+// all a, b and m for the mask blends, one row of all 65 536 pairs for each weight or mask.
+TEST(BlendPaths, EveryInputGivesTheBytesOfTheFormulas) {
+  constexpr size_t kPairs = 256 * 256;
+  std::vector<uint8_t> low(kPairs), high(kPairs);
+  for (size_t i = 0; i < kPairs; ++i) {
+    low[i] = static_cast<uint8_t>(i);
+    high[i] = static_cast<uint8_t>(i >> 8);
+  }
+  const std::vector<uint8_t> black(kPairs, 0), unwritten(kPairs, 0x5a);
+  std::vector<uint8_t> expected(kPairs), out(kPairs), mask(kPairs);
+  std::vector<const BlendKernels*> tables;
+  for (BlendPath path : AllPaths()) tables.push_back(BlendKernelsFor(path));
+  auto name = [](size_t table) { return BlendPathName(AllPaths()[table]); };
+  for (int w = 0; w <= 256; ++w) {
+    for (size_t i = 0; i < kPairs; ++i) {
+      expected[i] = static_cast<uint8_t>((low[i] * w + high[i] * (256 - w)) >> 8);
+    }
+    for (size_t t = 0; t < tables.size(); ++t) {
+      out = unwritten;
+      tables[t]->mix(low.data(), high.data(), out.data(), kPairs, w);
+      ASSERT_EQ(out, expected) << name(t) << " mix, w " << w;
+    }
+  }
+  for (int m = 0; m <= 255; ++m) {
+    std::fill(mask.begin(), mask.end(), static_cast<uint8_t>(m));
+    for (size_t i = 0; i < kPairs; ++i) {
+      expected[i] = static_cast<uint8_t>((low[i] * (255 - m) + high[i] * m) >> 8);
+    }
+    // The span and the rows keep a where a whole group's mask is 0: here, every group.
+    const std::vector<uint8_t>& spanExpected = m == 0 ? low : expected;
+    for (size_t t = 0; t < tables.size(); ++t) {
+      const BlendKernels& k = *tables[t];
+      out = unwritten;
+      k.maskMix(low.data(), high.data(), mask.data(), out.data(), kPairs);
+      ASSERT_EQ(out, expected) << name(t) << " mask mix, m " << m;
+      out = unwritten;
+      k.maskSpan(low.data(), high.data(), mask.data(), out.data(), kPairs / 8);
+      ASSERT_EQ(out, spanExpected) << name(t) << " mask span, m " << m;
+      out = low;
+      k.maskRows(out.data(), 0, high.data(), mask.data(), 0, kPairs / 8, 1);
+      ASSERT_EQ(out, spanExpected) << name(t) << " mask rows, m " << m;
+    }
+    // A black colour (a glyph's shadow) may take a path of its own.
+    for (size_t i = 0; i < kPairs; ++i) {
+      expected[i] = m == 0 ? low[i] : static_cast<uint8_t>((low[i] * (255 - m)) >> 8);
+    }
+    for (size_t t = 0; t < tables.size(); ++t) {
+      out = low;
+      tables[t]->maskRows(out.data(), 0, black.data(), mask.data(), 0, kPairs / 8, 1);
+      ASSERT_EQ(out, expected) << name(t) << " mask rows in black, m " << m;
+    }
   }
 }
 
