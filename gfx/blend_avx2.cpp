@@ -164,56 +164,6 @@ void MaskSpan(const uint8_t* a, const uint8_t* b, const uint8_t* m, uint8_t* out
   Sse2BlendKernels()->maskSpan(a + i, b + i, m + i, out + i, groups - g);
 }
 
-// MaskMix32 with b = 0: (a x (255 - m)) >> 8, one product per half.
-__m256i Darken32(__m256i a, __m256i m) {
-  const __m256i inverse = _mm256_xor_si256(m, _mm256_set1_epi8(-1));  // 255 - m
-  return Join(_mm256_mullo_epi16(Even(a), Even(inverse)), _mm256_mullo_epi16(Odd(a), Odd(inverse)));
-}
-
-// One 32-byte step of an in-place span: untouched when the mask is all 0, and the groups whose
-// mask is all 0 kept.
-template <typename Blend>
-void MaskStep32(uint8_t* dest, const uint8_t* mask, Blend blend) {
-  const __m256i m = Load32(mask);
-  const __m256i keep = _mm256_cmpeq_epi64(m, _mm256_setzero_si256());
-  if (_mm256_movemask_epi8(keep) == -1) return;
-  const __m256i source = Load32(dest);
-  Store32(dest, _mm256_blendv_epi8(blend(source, m), source, keep));
-}
-
-// Column by column, so that each 32 bytes of the colour are prepared once for all the rows; every
-// byte is its own sum, so the order gives the same bytes. A black colour (the shadow of a
-// glyph) needs one product instead of two.
-void MaskRows(uint8_t* dest, size_t destStride, const uint8_t* colour, const uint8_t* mask,
-              size_t maskStride, size_t groups, size_t rows) {
-  const size_t steps = groups / 4;
-  bool black = true;
-  for (size_t k = 0; k < steps && black; ++k) {
-    const __m256i c = Load32(colour + k * 32);
-    black = _mm256_testz_si256(c, c);
-  }
-  for (size_t k = 0; k < steps; ++k) {
-    const size_t at = k * 32;
-    if (black) {
-      for (size_t r = 0; r < rows; ++r) {
-        MaskStep32(dest + r * destStride + at, mask + r * maskStride + at, Darken32);
-      }
-      continue;
-    }
-    const __m256i c = Signed(Load32(colour + at));
-    for (size_t r = 0; r < rows; ++r) {
-      MaskStep32(dest + r * destStride + at, mask + r * maskStride + at,
-                 [&](__m256i a, __m256i m) { return MaskMixSigned32(Signed(a), c, m); });
-    }
-  }
-  if (steps * 4 == groups) return;
-  const size_t at = steps * 32;
-  for (size_t r = 0; r < rows; ++r) {
-    uint8_t* d = dest + r * destStride + at;
-    Sse2BlendKernels()->maskSpan(d, colour + at, mask + r * maskStride + at, d, groups - steps * 4);
-  }
-}
-
 void Scale(const uint8_t* src, uint8_t* out, size_t bytes, int v) {
   const __m256i factor = _mm256_set1_epi16(static_cast<short>(v));
   size_t i = 0;
@@ -235,7 +185,7 @@ void Subtract(const uint8_t* src, uint8_t* out, size_t bytes, uint8_t c) {
   Sse2BlendKernels()->subtract(src + i, out + i, bytes - i, c);
 }
 
-constexpr BlendKernels kAvx2{Mix, MaskMix, MaskSpan, MaskRows, Scale, Add, Subtract};
+constexpr BlendKernels kAvx2{Mix, MaskMix, MaskSpan, Scale, Add, Subtract};
 
 }  // namespace
 

@@ -17,10 +17,6 @@ struct BlendKernels {
   // unchanged.
   void (*maskSpan)(const uint8_t* a, const uint8_t* b, const uint8_t* m, uint8_t* out,
                    size_t groups);
-  // maskSpan in place over `rows` rows: row r of `dest` (r x destStride bytes on) through row r
-  // of `mask` (r x maskStride bytes on), every row with the same `colour` bytes as b.
-  void (*maskRows)(uint8_t* dest, size_t destStride, const uint8_t* colour, const uint8_t* mask,
-                   size_t maskStride, size_t groups, size_t rows);
   // out = (src x v) >> 8, v 0 to 255.
   void (*scale)(const uint8_t* src, uint8_t* out, size_t bytes, int v);
   // out = min(255, src + c) and max(0, src - c).

@@ -32,13 +32,6 @@ void MaskSpan(const uint8_t* a, const uint8_t* b, const uint8_t* m, uint8_t* out
   }
 }
 
-void MaskRows(uint8_t* dest, size_t destStride, const uint8_t* colour, const uint8_t* mask,
-              size_t maskStride, size_t groups, size_t rows) {
-  for (size_t r = 0; r < rows; ++r, dest += destStride, mask += maskStride) {
-    MaskSpan(dest, colour, mask, dest, groups);
-  }
-}
-
 void Scale(const uint8_t* src, uint8_t* out, size_t bytes, int v) {
   const unsigned factor = static_cast<unsigned>(v);
   for (size_t i = 0; i < bytes; ++i) out[i] = static_cast<uint8_t>((src[i] * factor) >> 8);
@@ -55,7 +48,7 @@ void Subtract(const uint8_t* src, uint8_t* out, size_t bytes, uint8_t c) {
   for (size_t i = 0; i < bytes; ++i) out[i] = static_cast<uint8_t>(src[i] > c ? src[i] - c : 0);
 }
 
-constexpr BlendKernels kScalar{Mix, MaskMix, MaskSpan, MaskRows, Scale, Add, Subtract};
+constexpr BlendKernels kScalar{Mix, MaskMix, MaskSpan, Scale, Add, Subtract};
 
 }  // namespace
 

@@ -133,13 +133,6 @@ void MaskSpan(const uint8_t* a, const uint8_t* b, const uint8_t* m, uint8_t* out
   }
 }
 
-void MaskRows(uint8_t* dest, size_t destStride, const uint8_t* colour, const uint8_t* mask,
-              size_t maskStride, size_t groups, size_t rows) {
-  for (size_t r = 0; r < rows; ++r, dest += destStride, mask += maskStride) {
-    MaskSpan(dest, colour, mask, dest, groups);
-  }
-}
-
 void Scale(const uint8_t* src, uint8_t* out, size_t bytes, int v) {
   const __m128i factor = _mm_set1_epi16(static_cast<short>(v));
   size_t i = 0;
@@ -173,7 +166,7 @@ void Subtract(const uint8_t* src, uint8_t* out, size_t bytes, uint8_t c) {
   ScalarBlendKernels().subtract(src + i, out + i, bytes - i, c);
 }
 
-constexpr BlendKernels kSse2{Mix, MaskMix, MaskSpan, MaskRows, Scale, Add, Subtract};
+constexpr BlendKernels kSse2{Mix, MaskMix, MaskSpan, Scale, Add, Subtract};
 
 }  // namespace
 

@@ -134,11 +134,6 @@ void MaskBlendSpan(const uint8_t* a, const uint8_t* b, uint8_t* out, const uint8
   ActiveBlendKernels().maskSpan(a, b, mask, out, groups);
 }
 
-void MaskBlendRows(uint8_t* dest, size_t destStride, const uint8_t* colour, const uint8_t* mask,
-                   size_t maskStride, size_t groups, size_t rows) {
-  ActiveBlendKernels().maskRows(dest, destStride, colour, mask, maskStride, groups, rows);
-}
-
 void ScaleFrame(const Bitmap& src, Bitmap& out, int factor) {
   if (SelectedBlendPath() == BlendPath::kUnselected) return;
   const BlendKernels& k = ActiveBlendKernels();

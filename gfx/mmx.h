@@ -52,11 +52,6 @@ void MaskBlendFrames(const Bitmap& a, const Bitmap& b, const Bitmap& mask, Bitma
 void MaskBlendSpan(const uint8_t* a, const uint8_t* b, uint8_t* out, const uint8_t* mask,
                    size_t groups);
 
-// MaskBlendSpan in place over `rows` rows of `dest` (destStride bytes apart), each row blended
-// with the same `colour` bytes through its own row of `mask` (maskStride bytes apart).
-void MaskBlendRows(uint8_t* dest, size_t destStride, const uint8_t* colour, const uint8_t* mask,
-                   size_t maskStride, size_t groups, size_t rows);
-
 // out = (src x factor) >> 8. Does nothing until start-up has chosen the blend path.
 void ScaleFrame(const Bitmap& src, Bitmap& out, int factor);
 // out = min(255, src + c) and max(0, src - c), each row's whole groups only.

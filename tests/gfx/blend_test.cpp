@@ -441,7 +441,7 @@ TEST(MaskedSprites, StackedFormOnePixelPastTheRightEdgeDrawsNothing) {
 }
 
 // Every path against the formulas themselves over every input: all p, q and w for the mix,
-// all a, b and m for the mask blends, one row of all 65 536 pairs for each weight or mask.
+// all a, b and m for the mask blend and span, one row of all 65 536 pairs for each weight or mask.
 TEST(BlendPaths, EveryInputGivesTheBytesOfTheFormulas) {
   constexpr size_t kPairs = 256 * 256;
   std::vector<uint8_t> low(kPairs), high(kPairs);
@@ -449,7 +449,7 @@ TEST(BlendPaths, EveryInputGivesTheBytesOfTheFormulas) {
     low[i] = static_cast<uint8_t>(i);
     high[i] = static_cast<uint8_t>(i >> 8);
   }
-  const std::vector<uint8_t> black(kPairs, 0), unwritten(kPairs, 0x5a);
+  const std::vector<uint8_t> unwritten(kPairs, 0x5a);
   std::vector<uint8_t> expected(kPairs), out(kPairs), mask(kPairs);
   std::vector<const BlendKernels*> tables;
   for (BlendPath path : AllPaths()) tables.push_back(BlendKernelsFor(path));
@@ -469,7 +469,7 @@ TEST(BlendPaths, EveryInputGivesTheBytesOfTheFormulas) {
     for (size_t i = 0; i < kPairs; ++i) {
       expected[i] = static_cast<uint8_t>((low[i] * (255 - m) + high[i] * m) >> 8);
     }
-    // The span and the rows keep a where a whole group's mask is 0: here, every group.
+    // The span keeps a where a whole group's mask is 0: here, every group.
     const std::vector<uint8_t>& spanExpected = m == 0 ? low : expected;
     for (size_t t = 0; t < tables.size(); ++t) {
       const BlendKernels& k = *tables[t];
@@ -479,18 +479,6 @@ TEST(BlendPaths, EveryInputGivesTheBytesOfTheFormulas) {
       out = unwritten;
       k.maskSpan(low.data(), high.data(), mask.data(), out.data(), kPairs / 8);
       ASSERT_EQ(out, spanExpected) << name(t) << " mask span, m " << m;
-      out = low;
-      k.maskRows(out.data(), 0, high.data(), mask.data(), 0, kPairs / 8, 1);
-      ASSERT_EQ(out, spanExpected) << name(t) << " mask rows, m " << m;
-    }
-    // A black colour (a glyph's shadow) may take a path of its own.
-    for (size_t i = 0; i < kPairs; ++i) {
-      expected[i] = m == 0 ? low[i] : static_cast<uint8_t>((low[i] * (255 - m)) >> 8);
-    }
-    for (size_t t = 0; t < tables.size(); ++t) {
-      out = low;
-      tables[t]->maskRows(out.data(), 0, black.data(), mask.data(), 0, kPairs / 8, 1);
-      ASSERT_EQ(out, expected) << name(t) << " mask rows in black, m " << m;
     }
   }
 }
@@ -528,20 +516,6 @@ TEST(BlendPaths, VectorLoopsGiveTheReferenceBytes) {
       {"mask span in place", 1, Alias::kOutIsA,
        [](const BlendKernels& k, const uint8_t* a, const uint8_t* b, const uint8_t* m, uint8_t* out,
           size_t bytes, int) { k.maskSpan(a, b, m, out, bytes / 8); }},
-      {"mask rows in place", 1, Alias::kOutIsA,
-       [](const BlendKernels& k, const uint8_t*, const uint8_t* b, const uint8_t* m, uint8_t* out,
-          size_t bytes, int) {
-         // Two rows of the buffer, the frame's rows further apart than the mask's.
-         const size_t groups = bytes / 16;
-         k.maskRows(out, bytes / 2, b, m, groups * 8, groups, 2);
-       }},
-      {"mask rows in place, black", 1, Alias::kOutIsA,
-       [](const BlendKernels& k, const uint8_t*, const uint8_t*, const uint8_t* m, uint8_t* out,
-          size_t bytes, int) {
-         static const uint8_t kBlack[2400] = {};
-         const size_t groups = bytes / 16;
-         k.maskRows(out, bytes / 2, kBlack, m, groups * 8, groups, 2);
-       }},
       {"scale", 256, Alias::kNone,
        [](const BlendKernels& k, const uint8_t* a, const uint8_t*, const uint8_t*, uint8_t* out,
           size_t bytes, int v) { k.scale(a, out, bytes, v); }},
