@@ -17,7 +17,8 @@ namespace {
 
 using qe::bench::BestMicroseconds;
 
-constexpr int kRounds = 60;
+// Many rounds: the best of them is seldom one that other work on the machine disturbed.
+constexpr int kRounds = 300;
 constexpr double kGoal = 3;
 
 // One present: the frame scaled into the view's picture, the picture painted into the window.
