@@ -47,9 +47,9 @@ __attribute__((noinline)) void AcrossGroupAlone(const uint8_t* bgrRow, const Sca
 }
 
 // The 16 bytes of each pair of a vector: the first pair's in the low half.
-__m256i PairBytes(const uint8_t* bgrRow, const int32_t* start) {
-  return _mm256_loadu2_m128i(reinterpret_cast<const __m128i*>(bgrRow + start[1]),
-                             reinterpret_cast<const __m128i*>(bgrRow + start[0]));
+__m256i PairBytes(const uint8_t* bgrRow, int32_t start, int32_t start2) {
+  return _mm256_loadu2_m128i(reinterpret_cast<const __m128i*>(bgrRow + start2),
+                             reinterpret_cast<const __m128i*>(bgrRow + start));
 }
 
 // The pairs of outputs a vector works: one shuffle puts both pixels' bytes of each channel in
@@ -78,11 +78,13 @@ void AcrossRows(const uint8_t* const* bgrRows, const ScalerColumns& columns, int
       const size_t at = static_cast<size_t>(g);
       const __m256i shuffle0 = Load(shuffles + at * 64), shuffle1 = Load(shuffles + at * 64 + 32);
       const __m256i weights0 = Load(weights + at * 32), weights1 = Load(weights + at * 32 + 16);
+      // Read once for all rows (a store to a row cannot change them, which the compiler does
+      // not know).
+      const int32_t s0 = start[at * 4], s1 = start[at * 4 + 1];
+      const int32_t s2 = start[at * 4 + 2], s3 = start[at * 4 + 3];
       for (int k = 0; k < kRows; ++k) {
-        const __m256i first4 =
-            BlendPairs(PairBytes(bgrRows[k], start + at * 4), shuffle0, weights0);
-        const __m256i second4 =
-            BlendPairs(PairBytes(bgrRows[k], start + at * 4 + 2), shuffle1, weights1);
+        const __m256i first4 = BlendPairs(PairBytes(bgrRows[k], s0, s1), shuffle0, weights0);
+        const __m256i second4 = BlendPairs(PairBytes(bgrRows[k], s2, s3), shuffle1, weights1);
         // Pairs (0,1), (4,5) and (2,3), (6,7) pack into outputs 0-3 and 4-7.
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(rows[k] + size_t{kScalerGroup} * at),
                             _mm256_or_si256(_mm256_packus_epi16(first4, second4), alpha));
