@@ -1,8 +1,9 @@
 // The Qt host's CPU while the demo waits at its first text stop, in a window (SMode=0) and in
 // full screen (SMode=1) on a 1920x1080 X display (Xvfb): full screen must idle as cheaply as
-// the window. The player runs as its own process; its CPU time (user + system, from wait4) is
-// taken after a short and after a long stay, so that start-up and closing cancel out:
-// idle CPU per second = (cpu(long) - cpu(short)) / (long - short).
+// the window. The player runs as its own process; the time its threads ran on a processor
+// (the scheduler's nanosecond count) is read once it has settled and again after a long stay
+// in the same process, so neither start-up nor closing falls in the figure:
+// idle CPU per second = (ran(settled + stay) - ran(settled)) / stay.
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -23,14 +24,14 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-constexpr auto kShortStay = 2s;
-constexpr auto kLongStay = 8s;
-constexpr int kRounds = 3;
+constexpr auto kSettle = 3s;
+constexpr auto kStay = 10s;
+constexpr int kRounds = 5;
 constexpr double kGoal = 1.25;
 
-// Plays the demo with the screen mode for `stay`, then ends it; the player's CPU seconds, or
-// nothing when it did not start or ended by itself.
-std::optional<double> CpuSeconds(int screenMode, std::chrono::milliseconds stay) {
+// Plays the demo with the screen mode, lets it settle at its first stop and measures its idle
+// CPU over the stay, in ms per second; nothing when it did not start or ended by itself.
+std::optional<double> IdleMsPerSecond(int screenMode) {
   // A fresh copy of the demo each time: closing the player writes its records into the game's
   // folder, and each run starts as the first.
   const qe::testing::TempDir config;
@@ -46,31 +47,37 @@ std::optional<double> CpuSeconds(int screenMode, std::chrono::milliseconds stay)
   const qe::testing::ProcessId pid = qe::testing::Spawn(
       {QE_PLAY, game.string()}, {"XDG_CONFIG_HOME=" + config.str(), "SDL_AUDIODRIVER=dummy"});
   if (pid < 0) return std::nullopt;
-  std::this_thread::sleep_for(stay);
-  const double seconds = qe::testing::TerminateAndTakeCpuSeconds(pid);
-  if (seconds < 0) return std::nullopt;
-  return seconds;
+  std::this_thread::sleep_for(kSettle);
+  const double settled = qe::testing::RunSecondsSoFar(pid);
+  std::this_thread::sleep_for(kStay);
+  const double stayed = qe::testing::RunSecondsSoFar(pid);
+  // Still running: it had not ended by itself during the stay.
+  if (qe::testing::TerminateAndTakeCpuSeconds(pid) < 0 || settled < 0 || stayed < settled) {
+    return std::nullopt;
+  }
+  return (stayed - settled) * 1000 / std::chrono::duration<double>(kStay).count();
 }
 
 // Idle CPU milliseconds per second of wall time in the window and in full screen: the median of
-// the rounds, as the CPU times are counted in scheduler ticks and other work on the machine
-// disturbs some. Each round takes both modes, so that a change in the machine's load falls on
-// both alike.
-std::optional<std::array<double, 2>> IdleMsPerSecond() {
+// the rounds, as other work on the machine disturbs some. The rounds alternate which mode goes
+// first, so that a change in the machine's load falls on both alike.
+std::optional<std::array<double, 2>> MedianIdleMsPerSecond() {
   std::array<std::vector<double>, 2> rounds;
-  const double span = std::chrono::duration<double>(kLongStay - kShortStay).count();
   for (int round = 0; round < kRounds; ++round) {
-    for (int mode = 0; mode < 2; ++mode) {
-      const std::optional<double> brief = CpuSeconds(mode, kShortStay);
-      const std::optional<double> longer = CpuSeconds(mode, kLongStay);
-      if (!brief || !longer) return std::nullopt;
-      rounds[mode].push_back(std::max(0.0, *longer - *brief) * 1000 / span);
+    for (int step = 0; step < 2; ++step) {
+      const int mode = (round + step) % 2;
+      const std::optional<double> idle = IdleMsPerSecond(mode);
+      if (!idle) return std::nullopt;
+      rounds[mode].push_back(*idle);
     }
   }
   std::array<double, 2> medians{};
   for (int mode = 0; mode < 2; ++mode) {
     std::sort(rounds[mode].begin(), rounds[mode].end());
     medians[mode] = rounds[mode][rounds[mode].size() / 2];
+    std::printf("mode %d rounds:", mode);
+    for (double ms : rounds[mode]) std::printf(" %.2f", ms);
+    std::printf(" ms/s\n");
   }
   return medians;
 }
@@ -84,7 +91,7 @@ int main() {
     qe::testing::StopTestDisplay();
     return 0;
   }
-  const std::optional<std::array<double, 2>> idle = IdleMsPerSecond();
+  const std::optional<std::array<double, 2>> idle = MedianIdleMsPerSecond();
   qe::testing::StopTestDisplay();
   if (!idle) {
     std::fprintf(stderr, "the player did not start or did not stay open\n");

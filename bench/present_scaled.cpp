@@ -17,22 +17,31 @@ namespace {
 
 using qe::bench::BestMicroseconds;
 
-constexpr int kRounds = 60;
+// Many rounds: the best of them is seldom one that other work on the machine disturbed.
+constexpr int kRounds = 300;
 constexpr double kGoal = 3;
+
+// How the picture is painted into the window buffer.
+struct Paint {
+  QImage::Format window = QImage::Format_RGB32;
+  QImage::Format picture = QImage::Format_RGB32;
+  QPainter::CompositionMode mode = QPainter::CompositionMode_Source;
+};
 
 // One present: the frame scaled into the view's picture, the picture painted into the window.
 double PresentUs(const std::vector<uint8_t>& frame, int width, int height, bool sharp,
-                 int* checksum) {
+                 int* checksum, const Paint& paint = {}, int rounds = kRounds) {
   qe::PictureScaler scaler;
   scaler.Configure(qe::PlacePicture(width, height, sharp), sharp);
   QImage shown(width, height, QImage::Format_RGB32);
   shown.fill(Qt::black);
-  QImage window(width, height, QImage::Format_RGB32);
-  return BestMicroseconds(kRounds, [&] {
+  shown.reinterpretAsFormat(paint.picture);
+  QImage window(width, height, paint.window);
+  return BestMicroseconds(rounds, [&] {
     scaler.Scale(frame.data(), {0, 0, qe::kSceneWidth, qe::kSceneHeight}, shown.bits(),
                  static_cast<int>(shown.bytesPerLine()));
     QPainter painter(&window);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.setCompositionMode(paint.mode);
     painter.drawImage(0, 0, shown);
     painter.end();
     *checksum += window.constBits()[(height / 2) * window.bytesPerLine() + width * 2];
@@ -71,12 +80,25 @@ int main() {
   const double scaleUs = scaleOnlyUs(path);
   const double scalarScaleUs = scaleOnlyUs(qe::ScalerPath::kScalar);
   const double sharpUs = PresentUs(frame, 2560, 1440, true, &checksum);
+  // As the view paints (over what is there) into the X11 window buffer, which holds
+  // premultiplied ARGB: the picture labelled as plain 32-bit pixels, and as premultiplied.
+  constexpr int kFewRounds = 30;
+  const Paint plainOnArgb{QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB32,
+                          QPainter::CompositionMode_SourceOver};
+  Paint labelledOnArgb = plainOnArgb;
+  labelledOnArgb.picture = QImage::Format_ARGB32_Premultiplied;
+  const double plainArgbUs =
+      PresentUs(frame, 1920, 1080, false, &checksum, plainOnArgb, kFewRounds);
+  const double labelledArgbUs =
+      PresentUs(frame, 1920, 1080, false, &checksum, labelledOnArgb, kFewRounds);
   std::printf("reference: memcpy of 1920x1080x4 bytes            %10.1f us\n", copyUs);
   std::printf("ours: filtered present on 1920x1080               %10.1f us\n", filteredUs);
   std::printf("  of which scaling (%-6s loops)                 %10.1f us\n",
               qe::ScalerPathName(path), scaleUs);
   std::printf("  the scaling on the scalar loops                %10.1f us\n", scalarScaleUs);
   std::printf("ours: sharp 2x present on 2560x1440               %10.1f us\n", sharpUs);
+  std::printf("into a premultiplied window buffer, picture plain %10.1f us\n", plainArgbUs);
+  std::printf("  the picture labelled premultiplied (the view) %10.1f us\n", labelledArgbUs);
   std::printf("ratio filtered 1920x1080 / reference              %10.2f\n", filteredUs / copyUs);
   std::printf("goal: at most %.0fx                                 %s\n", kGoal,
               filteredUs / copyUs <= kGoal ? "met" : "NOT met");

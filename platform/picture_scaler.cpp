@@ -1,6 +1,7 @@
 #include "platform/picture_scaler.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -103,37 +104,41 @@ void PictureScaler::Configure(const PicturePlacement& placement, bool sharp) {
   plan_.pairWeights = pairWeights_.data();
   plan_.pairsFit = pairsFit_.data();
   source_.assign(kScalerWidenedPixels, 0);
-  upper_.assign(padded, 0);
-  lower_.assign(padded, 0);
+  for (std::vector<uint32_t>& row : scaled_) row.assign(padded, 0);
 }
 
 void PictureScaler::PlanPairs(int groups) {
-  const size_t padded = static_cast<size_t>(groups) * kScalerGroup;
   // The first output of each pair, by vector and half (see ScalerColumns).
   constexpr int kPairFirst[2][2] = {{0, 4}, {2, 6}};
   constexpr uint8_t kZero = 0x80;  // a shuffle index that gives 0
   pairStart_.assign(static_cast<size_t>(groups) * 4, 0);
   pairShuffles_.assign(static_cast<size_t>(groups) * 64, kZero);
-  pairWeights_.assign(padded, 0);
+  pairWeights_.assign(static_cast<size_t>(groups) * 32, 0);
   pairsFit_.assign(static_cast<size_t>(groups), 1);
   for (size_t g = 0; g < static_cast<size_t>(groups); ++g) {
     for (size_t v = 0; v < 2; ++v) {
       for (size_t half = 0; half < 2; ++half) {
         const size_t first = g * kScalerGroup + static_cast<size_t>(kPairFirst[v][half]);
-        const int start = columnIndex_[first] * 3;
+        // Sixteen bytes that lie within the row: at the row's end they start before the pair.
+        const int start = std::min(columnIndex_[first] * 3, kSceneStride - 16);
         pairStart_[g * 4 + v * 2 + half] = start;
-        // Sixteen bytes from `start` must lie within the row.
-        if (start + 16 > kSceneStride) pairsFit_[g] = 0;
         for (size_t slot = 0; slot < 2; ++slot) {
           const size_t i = first + slot;
           const int a = columnIndex_[i] * 3 - start;
-          // The next pixel's three bytes (read whatever the weight) within the sixteen.
-          if (a + 3 + 2 >= 16) pairsFit_[g] = 0;
+          const int weight = columnWeight_[i];
+          // The pixel's three bytes within the sixteen, and the next pixel's too where it
+          // counts (weight 0 takes the pixel's own bytes for it).
+          if (a + 2 >= 16 || (weight != 0 && a + 3 + 2 >= 16)) pairsFit_[g] = 0;
+          const int next = weight != 0 ? a + 3 : a;
           const size_t lane = half * 8 + slot * 4;
-          for (size_t c = 0; c < 3; ++c) {
-            pairShuffles_[g * 64 + v * 32 + (lane + c) * 2] = static_cast<uint8_t>((a + c) & 15);
+          for (size_t c = 0; c < 4; ++c) {
+            uint8_t* pick = &pairShuffles_[g * 64 + v * 32 + (lane + c) * 2];
+            if (c < 3) {
+              pick[0] = static_cast<uint8_t>((a + static_cast<int>(c)) & 15);
+              pick[1] = static_cast<uint8_t>((next + static_cast<int>(c)) & 15);
+            }
+            pairWeights_[g * 32 + v * 16 + lane + c] = static_cast<uint16_t>(weight * 128);
           }
-          pairWeights_[i] = static_cast<uint16_t>(columnWeight_[i] * 128);
         }
       }
     }
@@ -222,51 +227,80 @@ PixelRect PictureScaler::Scale(const uint8_t* bgr, const PixelRect& scene, uint8
     return out;
   }
   const int g0 = c0 / kScalerGroup, g1 = (c1 + kScalerGroup - 1) / kScalerGroup;
-  auto scaleInto = [&](std::vector<uint32_t>& row, int index) {
-    kernels_->across(bgr + static_cast<size_t>(index) * kSceneStride, plan_, g0, g1, row.data(),
-                     source_.data());
-  };
-  auto cached = [](std::vector<uint32_t>& row) { return reinterpret_cast<uint8_t*>(row.data()); };
+  auto bgrRow = [bgr](int index) { return bgr + static_cast<size_t>(index) * kSceneStride; };
+  auto bytes = [](std::vector<uint32_t>& row) { return reinterpret_cast<uint8_t*>(row.data()); };
   if (sharp_) {
     // Nearest pixels are blends of weight 0: each source row scaled across once, then put
     // into every output row that repeats it.
+    std::vector<uint32_t>& row = scaled_[0];
     int previous = -1;
     for (int r = r0; r < r1; ++r) {
       if (rows_[r].index != previous) {
         previous = rows_[r].index;
-        scaleInto(upper_, previous);
+        kernels_->across(bgrRow(previous), plan_, g0, g1, row.data(), source_.data());
       }
-      kernels_->down(cached(upper_), cached(upper_), 0, c0, c1, areaRow(r));
+      kernels_->down(bytes(row), bytes(row), 0, c0, c1, areaRow(r));
     }
     return out;
   }
-  // Bilinear: each source row is scaled across once into the two-row cache, then every output
-  // row blends the pair around it byte by byte.
-  int upperIndex = -1, lowerIndex = -1;
-  for (int r = r0; r < r1; ++r) {
-    const Tap t = rows_[r];
-    if (upperIndex != t.index) {
-      if (lowerIndex == t.index) {
-        upper_.swap(lower_);
-        std::swap(upperIndex, lowerIndex);
-      } else {
-        scaleInto(upper_, t.index);
-        upperIndex = t.index;
+  // Bilinear: each source row is scaled across once into the cache of scaled rows (two at a
+  // time where the loops can, when the next one is read too), then every output row blends
+  // the pair around it byte by byte.
+  std::array<int, kScaledRows> held;
+  held.fill(-1);
+  // Whether an output row from r on reads source row `index` (a row reads its index, and the
+  // next one where it blends them).
+  auto read = [&](int r, int index) {
+    for (; r < r1 && rows_[r].index <= index; ++r) {
+      if (rows_[r].index == index || (rows_[r].index + 1 == index && rows_[r].weight != 0)) {
+        return true;
       }
     }
-    if (t.weight != 0 && lowerIndex != t.index + 1) {
-      scaleInto(lower_, t.index + 1);
-      lowerIndex = t.index + 1;
+    return false;
+  };
+  // The scaled row `index` for output row r, leaving the one of source row `keep` (if any)
+  // cached.
+  auto fetch = [&](int r, int index, int keep) -> uint8_t* {
+    for (size_t k = 0; k < held.size(); ++k) {
+      if (held[k] == index) return bytes(scaled_[k]);
     }
-    if (t.weight != 0 && r + 1 < r1 && rows_[r + 1].index == t.index && rows_[r + 1].weight != 0) {
+    // The rows behind go first (the output rows only move down the source).
+    auto freeSlot = [&](size_t other) {
+      size_t best = held.size();
+      for (size_t k = 0; k < held.size(); ++k) {
+        if (k == other || (keep >= 0 && held[k] == keep)) continue;
+        if (best == held.size() || held[k] < held[best]) best = k;
+      }
+      return best;
+    };
+    const size_t slot = freeSlot(held.size());
+    held[slot] = index;
+    if (kernels_->acrossTwo && index + 1 < kSceneHeight && read(r, index + 1)) {
+      const size_t next = freeSlot(slot);
+      held[next] = index + 1;
+      kernels_->acrossTwo(bgrRow(index), bgrRow(index + 1), plan_, g0, g1, scaled_[slot].data(),
+                          scaled_[next].data(), source_.data());
+    } else {
+      kernels_->across(bgrRow(index), plan_, g0, g1, scaled_[slot].data(), source_.data());
+    }
+    return bytes(scaled_[slot]);
+  };
+  for (int r = r0; r < r1; ++r) {
+    const Tap t = rows_[r];
+    const uint8_t* upper = fetch(r, t.index, -1);
+    if (t.weight == 0) {
+      kernels_->down(upper, upper, 0, c0, c1, areaRow(r));
+      continue;
+    }
+    const uint8_t* lower = fetch(r, t.index + 1, t.index);
+    if (r + 1 < r1 && rows_[r + 1].index == t.index && rows_[r + 1].weight != 0) {
       // The next output row blends the same pair.
-      kernels_->downTwice(cached(upper_), cached(lower_), t.weight, rows_[r + 1].weight, c0, c1,
-                          areaRow(r), areaRow(r + 1));
+      kernels_->downTwice(upper, lower, t.weight, rows_[r + 1].weight, c0, c1, areaRow(r),
+                          areaRow(r + 1));
       ++r;
       continue;
     }
-    kernels_->down(cached(upper_), cached(t.weight != 0 ? lower_ : upper_), t.weight, c0, c1,
-                   areaRow(r));
+    kernels_->down(upper, lower, t.weight, c0, c1, areaRow(r));
   }
   return out;
 }

@@ -3,6 +3,8 @@
 // nearest pixels, otherwise any factor with bilinear filtering. Pointer positions on the area
 // map back to the scene pixel drawn there. Shared by the Qt host's window and the benchmarks.
 #pragma once
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -78,10 +80,10 @@ class PictureScaler {
   std::vector<uint16_t> pairWeights_;
   std::vector<uint8_t> pairsFit_;
   ScalerColumns plan_;
-  // One source row as 32-bit pixels, and two source rows scaled across (in the loops' form).
+  // One source row as 32-bit pixels, and source rows scaled across (in the loops' form).
+  static constexpr size_t kScaledRows = 4;
   std::vector<uint32_t> source_;
-  std::vector<uint32_t> upper_;
-  std::vector<uint32_t> lower_;
+  std::array<std::vector<uint32_t>, kScaledRows> scaled_;
 };
 
 }  // namespace qe

@@ -1,5 +1,6 @@
 // The scaler's AVX2 loops. Across, a group of eight outputs is shuffled straight out of the
-// blue-green-red row, each output's bytes widened to 16 bits, blended and packed back; down,
+// blue-green-red row, both pixels' bytes of each output channel into one 16-bit lane, blended
+// and packed back; down,
 // two cached rows are blended on 16-bit lanes. Same bytes as the scalar loops. This file
 // alone is built for AVX2 and includes nothing but the intrinsics and the C library (see the
 // kernels' header).
@@ -45,51 +46,70 @@ __attribute__((noinline)) void AcrossGroupAlone(const uint8_t* bgrRow, const Sca
   for (int k = 0; k < kScalerGroup; ++k) out[k] = AcrossOne(bgrRow, columns, g * kScalerGroup + k);
 }
 
-// The pair of outputs each 128-bit half of `pick` works, blended.
-__m256i AcrossPairs(const uint8_t* bgrRow, const int32_t* start, const uint8_t* shuffles,
-                    __m256i weights) {
-  const __m256i bytes = _mm256_loadu2_m128i(reinterpret_cast<const __m128i*>(bgrRow + start[1]),
-                                            reinterpret_cast<const __m128i*>(bgrRow + start[0]));
-  const __m256i pick = Load(shuffles);
-  // The next pixel's bytes lie 3 on (a zeroing index stays one).
-  const __m256i next = _mm256_add_epi8(pick, _mm256_set1_epi8(3));
-  return Blend16(_mm256_shuffle_epi8(bytes, pick), _mm256_shuffle_epi8(bytes, next), weights);
+// The 16 bytes of each pair of a vector: the first pair's in the low half.
+__m256i PairBytes(const uint8_t* bgrRow, int32_t start, int32_t start2) {
+  return _mm256_loadu2_m128i(reinterpret_cast<const __m128i*>(bgrRow + start2),
+                             reinterpret_cast<const __m128i*>(bgrRow + start));
 }
 
-// The group's eight weights (in both halves) spread over the lanes of each vector's outputs.
-__m256i PairWeights(__m256i eight, int v) {
-  const __m256i spread[2] = {
-      _mm256_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 2, 3, 2, 3, 2, 3, 2, 3,  //
-                       8, 9, 8, 9, 8, 9, 8, 9, 10, 11, 10, 11, 10, 11, 10, 11),
-      _mm256_setr_epi8(4, 5, 4, 5, 4, 5, 4, 5, 6, 7, 6, 7, 6, 7, 6, 7,  //
-                       12, 13, 12, 13, 12, 13, 12, 13, 14, 15, 14, 15, 14, 15, 14, 15)};
-  return _mm256_shuffle_epi8(eight, spread[v]);
+// The pairs of outputs a vector works: one shuffle puts both pixels' bytes of each channel in
+// a 16-bit lane (the first pixel's low), whose halves give the first byte and the difference.
+__m256i BlendPairs(__m256i bytes, __m256i shuffle, __m256i weights) {
+  const __m256i both = _mm256_shuffle_epi8(bytes, shuffle);
+  const __m256i first = _mm256_and_si256(both, _mm256_set1_epi16(0x00ff));
+  const __m256i difference = _mm256_sub_epi16(_mm256_srli_epi16(both, 8), first);
+  return _mm256_add_epi16(first, _mm256_mulhrs_epi16(difference, weights));
 }
 
-void Across(const uint8_t* bgrRow, const ScalerColumns& columns, int first, int last, uint32_t* row,
-            uint32_t*) {
-  const __m256i alpha = _mm256_set1_epi32(static_cast<int>(0xff000000u));
+// kRows source rows scaled across together: each group's columns are read once for all.
+template <int kRows>
+void AcrossRows(const uint8_t* const* bgrRows, const ScalerColumns& columns, int first, int last,
+                uint32_t* const* rows) {
   const int32_t* start = columns.pairStart;
   const uint8_t* shuffles = columns.pairShuffles;
   const uint16_t* weights = columns.pairWeights;
   const uint8_t* fit = columns.pairsFit;
-  for (int g = first; g < last; ++g) {
-    uint32_t* out = row + size_t{kScalerGroup} * g;
-    if (!fit[g]) {
-      AcrossGroupAlone(bgrRow, columns, g, out);
-      continue;
+  int g = first;
+  while (g < last) {
+    // A run of groups worked by vectors, then the one that is not (the vector registers are
+    // not kept across its call).
+    const __m256i alpha = _mm256_set1_epi32(static_cast<int>(0xff000000u));
+    for (; g < last && fit[g]; ++g) {
+      const size_t at = static_cast<size_t>(g);
+      const __m256i shuffle0 = Load(shuffles + at * 64), shuffle1 = Load(shuffles + at * 64 + 32);
+      const __m256i weights0 = Load(weights + at * 32), weights1 = Load(weights + at * 32 + 16);
+      // Read once for all rows (a store to a row cannot change them, which the compiler does
+      // not know).
+      const int32_t s0 = start[at * 4], s1 = start[at * 4 + 1];
+      const int32_t s2 = start[at * 4 + 2], s3 = start[at * 4 + 3];
+      for (int k = 0; k < kRows; ++k) {
+        const __m256i first4 = BlendPairs(PairBytes(bgrRows[k], s0, s1), shuffle0, weights0);
+        const __m256i second4 = BlendPairs(PairBytes(bgrRows[k], s2, s3), shuffle1, weights1);
+        // Pairs (0,1), (4,5) and (2,3), (6,7) pack into outputs 0-3 and 4-7.
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(rows[k] + size_t{kScalerGroup} * at),
+                            _mm256_or_si256(_mm256_packus_epi16(first4, second4), alpha));
+      }
     }
-    const size_t at = static_cast<size_t>(g);
-    const __m256i eight = _mm256_broadcastsi128_si256(
-        _mm_loadu_si128(reinterpret_cast<const __m128i*>(weights + at * kScalerGroup)));
-    const __m256i first4 =
-        AcrossPairs(bgrRow, start + at * 4, shuffles + at * 64, PairWeights(eight, 0));
-    const __m256i second4 =
-        AcrossPairs(bgrRow, start + at * 4 + 2, shuffles + at * 64 + 32, PairWeights(eight, 1));
-    // Pairs (0,1), (4,5) and (2,3), (6,7) pack into outputs 0-3 and 4-7.
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out),
-                        _mm256_or_si256(_mm256_packus_epi16(first4, second4), alpha));
+    if (g < last) {
+      for (int k = 0; k < kRows; ++k) {
+        AcrossGroupAlone(bgrRows[k], columns, g,
+                         rows[k] + size_t{kScalerGroup} * static_cast<size_t>(g));
+      }
+      ++g;
+    }
   }
+}
+
+void Across(const uint8_t* bgrRow, const ScalerColumns& columns, int first, int last, uint32_t* row,
+            uint32_t*) {
+  AcrossRows<1>(&bgrRow, columns, first, last, &row);
+}
+
+void AcrossTwo(const uint8_t* bgrRow, const uint8_t* bgrRow2, const ScalerColumns& columns,
+               int first, int last, uint32_t* row, uint32_t* row2, uint32_t*) {
+  const uint8_t* const sources[2] = {bgrRow, bgrRow2};
+  uint32_t* const rows[2] = {row, row2};
+  AcrossRows<2>(sources, columns, first, last, rows);
 }
 
 void Down(const uint8_t* upper, const uint8_t* lower, int weight, int from, int to, uint8_t* out) {
@@ -141,7 +161,7 @@ void DownTwice(const uint8_t* upper, const uint8_t* lower, int weight, int weigh
   BlendDownScalar(upper + j, lower + j, out2 + j, bytes - j, weight2);
 }
 
-constexpr ScalerKernels kAvx2{Across, Down, DownTwice};
+constexpr ScalerKernels kAvx2{Across, Down, DownTwice, AcrossTwo};
 
 }  // namespace
 

@@ -32,14 +32,15 @@ struct ScalerColumns {
   const uint16_t* byteWeights = nullptr;
   // Per group, for the AVX2 loops, which work a group as two pairs of outputs per 128-bit
   // half: pairs (0,1) and (4,5) in the first vector, (2,3) and (6,7) in the second, each
-  // output's bytes widened to 16 bits. Per pair: where its 16 bytes of the blue-green-red row
-  // start; per vector: the byte shuffle that picks each output's first pixel out of them (its
-  // second pixel lies 3 bytes on); per output, its weight times 128; and whether the group can be
+  // output's channels in 16-bit lanes. Per pair: where its 16 bytes of the blue-green-red row
+  // start; per vector: the byte shuffle that puts each channel's byte of the output's first
+  // pixel in the low byte of its lane and that of its second pixel (3 bytes on) in the high
+  // byte (alpha lanes 0); per lane, the output's weight times 128; and whether the group can be
   // worked so (its pixels lie within those bytes, which lie within the row), else output by
   // output.
   const int32_t* pairStart = nullptr;     // 4 per group
   const uint8_t* pairShuffles = nullptr;  // 64 per group: vector 0, vector 1
-  const uint16_t* pairWeights = nullptr;  // 8 per group, in output order
+  const uint16_t* pairWeights = nullptr;  // 32 per group: vector 0, vector 1
   const uint8_t* pairsFit = nullptr;      // 1 per group
 };
 
@@ -56,6 +57,11 @@ struct ScalerKernels {
   // Two area rows from the same two scaled rows at once (weights 1-255).
   void (*downTwice)(const uint8_t* upper, const uint8_t* lower, int weight, int weight2, int from,
                     int to, uint8_t* out, uint8_t* out2);
+  // Two source rows scaled across at once, as `across` twice (the columns read once for both);
+  // nullptr where the path has no such loop.
+  void (*acrossTwo)(const uint8_t* bgrRow, const uint8_t* bgrRow2, const ScalerColumns& columns,
+                    int first, int last, uint32_t* row, uint32_t* row2,
+                    uint32_t* widened) = nullptr;
 };
 
 const ScalerKernels& ScalarScalerKernels();

@@ -31,7 +31,7 @@ void DownTwice(const uint8_t* upper, const uint8_t* lower, int weight, int weigh
   Down(upper, lower, weight2, from, to, out2);
 }
 
-constexpr ScalerKernels kScalar{Across, Down, DownTwice};
+constexpr ScalerKernels kScalar{Across, Down, DownTwice, nullptr};
 
 }  // namespace
 

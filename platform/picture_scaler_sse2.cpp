@@ -71,7 +71,7 @@ void DownTwice(const uint8_t* upper, const uint8_t* lower, int weight, int weigh
   Down(upper, lower, weight2, from, to, out2);
 }
 
-constexpr ScalerKernels kSse2{Across, Down, DownTwice};
+constexpr ScalerKernels kSse2{Across, Down, DownTwice, nullptr};
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "platform/qt/qt_window.h"
 
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QGuiApplication>
@@ -94,8 +95,23 @@ QPoint SceneView::SceneAt(QPointF at) const {
   return {scene.x, scene.y};
 }
 
+void SceneView::MatchWindowFormat() {
+  // Every pixel of the picture has alpha 255, so its bytes read the same as premultiplied
+  // ARGB: labelled as the window buffer's format (the X11 backing store's), Qt's paint copies
+  // them where it would otherwise convert each pixel, several times slower.
+  QBackingStore* store = backingStore();
+  const QPaintDevice* device = store ? store->paintDevice() : nullptr;
+  const bool premultiplied =
+      device && device->devType() == QInternal::Image &&
+      static_cast<const QImage*>(device)->format() == QImage::Format_ARGB32_Premultiplied;
+  const QImage::Format want =
+      premultiplied ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+  if (shown_.format() != want) shown_.reinterpretAsFormat(want);
+}
+
 void SceneView::paintEvent(QPaintEvent*) {
   Configure();
+  MatchWindowFormat();
   const bool exposed = !presenting_;
   presenting_ = false;
   QPainter painter(this);

@@ -59,6 +59,8 @@ class SceneView : public QWidget {
   // Sizes the picture to the view's device pixels and scales the whole surface into it when
   // the size, the pixel ratio or the scaling changed; true then.
   bool Configure();
+  // Labels the picture with the window buffer's pixel format where its bytes already are that.
+  void MatchWindowFormat();
 
   const QImage* surface_;
   QImage shown_;

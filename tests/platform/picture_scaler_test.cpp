@@ -205,7 +205,8 @@ TEST(PictureScaler, EveryPathWritesTheScalarBytes) {
       fast.Configure(PlacePicture(c.w, c.h, c.sharp), c.sharp);
       Area expected(c.w, c.h), actual(c.w, c.h);
       for (const PixelRect r : {PixelRect{0, 0, kSceneWidth, kSceneHeight}, PixelRect{1, 2, 3, 4},
-                                PixelRect{795, 0, 5, 600}, PixelRect{101, 333, 517, 77}}) {
+                                PixelRect{795, 0, 5, 600}, PixelRect{101, 333, 517, 77},
+                                PixelRect{0, 598, kSceneWidth, 2}}) {
         const PixelRect wrote =
             reference.Scale(picture.data(), r, expected.pixels.data(), expected.stride());
         const PixelRect fastWrote =

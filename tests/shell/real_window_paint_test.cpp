@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QBackingStore>
+#include <QImage>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 
 #include "platform/qt/qt_window.h"
@@ -58,6 +61,27 @@ TEST_F(RealWindowPaint, AnUncoveredViewRepaintsThroughTheEngineOnceAndPresentsDo
   window_.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
   EXPECT_TRUE(QTest::qWaitFor([&] { return engine_.paints >= 2; }, 5000));
+}
+
+TEST_F(RealWindowPaint, ThePictureIsPaintedInTheWindowBuffersFormatAndStaysOpaque) {
+  window_.toEngine = [this](const std::function<void(EngineEvents&)>& call) { call(engine_); };
+  window_.closeQuery = [] { return true; };
+  window_.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
+  std::fill_n(window_.Surface(), kSceneStride * kSceneHeight, uint8_t{77});
+  window_.Present();
+  const QPaintDevice* device = window_.backingStore()->paintDevice();
+  ASSERT_EQ(device->devType(), QInternal::Image);
+  // The picture's bytes (alpha 255) are premultiplied ARGB as they stand: a buffer of that
+  // format gets them labelled so, any other the plain 32-bit picture.
+  const QImage::Format buffer = static_cast<const QImage*>(device)->format();
+  const QImage& shown = window_.shownPicture();
+  EXPECT_EQ(shown.format(), buffer == QImage::Format_ARGB32_Premultiplied
+                                ? QImage::Format_ARGB32_Premultiplied
+                                : QImage::Format_RGB32);
+  for (const QPoint at : {QPoint(0, 0), QPoint(400, 300), QPoint(799, 599)}) {
+    EXPECT_EQ(shown.pixel(at), qRgb(77, 77, 77)) << at.x() << "," << at.y();
+  }
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <filesystem>
 #include <sstream>
 #include <string_view>
 #include <thread>
@@ -75,6 +77,21 @@ double TerminateAndTakeCpuSeconds(ProcessId pid) {
   if (wait4(pid, &status, 0, &usage) != pid) return -1;
   auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
   return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// Each thread's schedstat starts with the nanoseconds it has run on a processor.
+double RunSecondsSoFar(ProcessId pid) {
+  const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
+  std::error_code error;
+  std::filesystem::directory_iterator it(tasks, error);
+  if (error) return -1;
+  uint64_t nanoseconds = 0;
+  for (const std::filesystem::directory_entry& task : it) {
+    std::istringstream fields(ReadFile(task.path() / "schedstat"));
+    uint64_t ran = 0;
+    if (fields >> ran) nanoseconds += ran;
+  }
+  return static_cast<double>(nanoseconds) / 1e9;
 }
 
 // /proc/locks has a line per lock: "1: FLOCK ADVISORY WRITE <pid> <major>:<minor>:<inode> 0 EOF".

@@ -29,6 +29,10 @@ void Terminate(ProcessId pid);
 // Ends a process that still runs (SIGTERM) and waits for it; the CPU seconds it used (user and
 // system together), or -1 when it had already ended by itself or cannot be waited for.
 double TerminateAndTakeCpuSeconds(ProcessId pid);
+// The time process `pid` has run on a processor so far, in seconds: the sum over its threads
+// of the scheduler's own nanosecond count (not whole scheduler ticks, as the CPU times are);
+// -1 when the process is gone. A thread that ended before the call no longer counts.
+double RunSecondsSoFar(ProcessId pid);
 // Whether process `pid` holds an flock on `file`, as the kernel lists its locks.
 bool HoldsFileLock(ProcessId pid, const std::string& file);
 // The exit code in what std::system gave back, or -1 when the program did not exit by itself.
