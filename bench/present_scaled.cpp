@@ -1,6 +1,7 @@
 // Presenting a whole frame in full screen on a 1920x1080 screen: the 800x600 picture scaled
 // (filtered) into the 1440x1080 letterbox of the view's picture, then painted into a window
-// buffer of the screen's size as the view's paint does, beside a plain memcpy of 1920x1080x4
+// buffer of the screen's size as the view's paint does (clipped to the redrawn rectangle, the
+// letterbox: the bars are not painted again), beside a plain memcpy of 1920x1080x4
 // bytes. The scaling alone is printed on the loops the processor runs and on the scalar
 // reference loops; sharp scaling at 2x on 2560x1440 is timed too.
 #include <QImage>
@@ -38,10 +39,13 @@ double PresentUs(const std::vector<uint8_t>& frame, int width, int height, bool 
   shown.reinterpretAsFormat(paint.picture);
   QImage window(width, height, paint.window);
   return BestMicroseconds(rounds, [&] {
-    scaler.Scale(frame.data(), {0, 0, qe::kSceneWidth, qe::kSceneHeight}, shown.bits(),
-                 static_cast<int>(shown.bytesPerLine()));
+    const qe::PixelRect at = scaler.Scale(frame.data(), {0, 0, qe::kSceneWidth, qe::kSceneHeight},
+                                          shown.bits(), static_cast<int>(shown.bytesPerLine()));
+    // The view repaints the rectangle the scaler redrew (Qt clips its paint to it); the bars
+    // were painted when the view was placed and stay as they are.
     QPainter painter(&window);
     painter.setCompositionMode(paint.mode);
+    painter.setClipRect(at.x, at.y, at.width, at.height);
     painter.drawImage(0, 0, shown);
     painter.end();
     *checksum += window.constBits()[(height / 2) * window.bytesPerLine() + width * 2];
