@@ -1,5 +1,6 @@
 // The interpreter running a 200 KB script of story text, assignments, labels and jumps in skip
-// mode without drawing, beside a memchr scan of the same buffer counting its line ends. Every
+// mode, every character drawn into the message window on the demo's grid, beside a memchr scan
+// of the same buffer counting its line ends. Every
 // jump goes to the label right after it, so every line runs exactly once and the lines run
 // equal the NULs in the buffer; a jump's label search starts at the top of the script, so the
 // ratio grows with the script's size.
@@ -125,8 +126,14 @@ int main() {
     qe::TForm1& e = host.engine();
     e.run.skipLevel = 1;
     e.interp.charByChar = false;
-    e.pageLayout.MOJI_MAX_X = 60;
-    e.pageLayout.MOJI_MAX_Y = 5;
+    // The demo's message window: characters on a real grid, as a game lays them out.
+    e.pageLayout.TXW_OFS_Y = 410;
+    e.pageLayout.TX_OFS_X = 60;
+    e.pageLayout.TX_OFS_Y = 8;
+    e.pageLayout.TX_PITCH_X = 11;
+    e.pageLayout.TX_PITCH_Y = 28;
+    e.pageLayout.MOJI_MAX_X = 50;
+    e.pageLayout.MOJI_MAX_Y = 6;
 
     bool reached_end = true;
     long steps = 0;
