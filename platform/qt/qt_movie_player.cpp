@@ -53,6 +53,7 @@ QtMoviePlayer::QtMoviePlayer(QWidget* sceneView)
     : QWidget(sceneView->parentWidget()), sceneView_(sceneView) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   hide();
+  if (parentWidget() != nullptr) parentWidget()->installEventFilter(this);
 }
 
 QtMoviePlayer::~QtMoviePlayer() {
@@ -172,6 +173,20 @@ void QtMoviePlayer::paintEvent(QPaintEvent*) {
     return;
   }
   painter.drawImage(rect(), picture_);
+}
+
+bool QtMoviePlayer::eventFilter(QObject* watched, QEvent* event) {
+  // The filter sees the resize before the window's own handler places the scene view, so the
+  // panel follows on the next turn of the event loop.
+  if (watched == parentWidget() && event->type() == QEvent::Resize && isVisible()) {
+    QMetaObject::invokeMethod(
+        this, [this] { FollowSceneView(); }, Qt::QueuedConnection);
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void QtMoviePlayer::FollowSceneView() {
+  if (isVisible() && geometry() != sceneView_->geometry()) setGeometry(sceneView_->geometry());
 }
 
 void QtMoviePlayer::mousePressEvent(QMouseEvent* event) {

@@ -35,6 +35,9 @@ class QtMoviePlayer : public QWidget, public MovieFilePlayer {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  // Follows the main window's resizes (full screen entered or left, the screen's size changed)
+  // while the panel is shown, so it keeps covering the scene view's place.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // Takes the player's pending events; false once playback has ended.
@@ -42,6 +45,8 @@ class QtMoviePlayer : public QWidget, public MovieFilePlayer {
   // Draws the player's newest picture into the panel's picture.
   void RenderPicture();
   Status Load(const std::string& path);
+  // Takes the scene view's place, once the window has placed its children again.
+  void FollowSceneView();
 
   QWidget* sceneView_;
   mpv_handle* mpv_ = nullptr;

@@ -1,7 +1,8 @@
 // The `movie` command in the Qt host's window on a real X display (Xvfb): libmpv draws a clip
 // made by ffmpeg into the panel that stands over the scene view, the movie plays to its end
-// and the script goes on after the line, a click on the panel ends a long movie early, and a
-// damaged file is told and passed over.
+// and the script goes on after the line, a click on the panel ends a long movie early, the
+// panel follows the view when the window goes full screen, and a damaged file is told and
+// passed over.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -93,6 +94,30 @@ TEST_F(RealWindowMovie, AClickOnThePanelEndsALongMovieEarly) {
   EXPECT_EQ(failure, "");
   EXPECT_TRUE(panel()->isHidden());
   EXPECT_FALSE(window().sceneView()->isHidden());
+}
+
+TEST_F(RealWindowMovie, ThePanelFollowsTheSceneViewWhenTheWindowGoesFullScreen) {
+  const std::string game = Game("*movie long.mp4\n");
+  ASSERT_TRUE(MakeTestClip(game + "/long.mp4", {60000, false}));
+  QRect windowed;
+  const std::string failure = Play(
+      game,
+      {{"the movie playing in the window",
+        [&] { return MovieShown() && engine().moviePanel.countdown == 1 && panel()->Playing(); },
+        [&] {
+          windowed = panel()->geometry();
+          ASSERT_TRUE(window().CreateDisplayMode());
+          ASSERT_TRUE(window().SetExclusiveFullScreen());
+          ASSERT_TRUE(window().SetDisplayMode(kSceneWidth, kSceneHeight, 24));
+        }},
+       {"the panel over the full-screen view",
+        [&] { return MovieShown() && panel()->geometry() != windowed; },
+        [&] { QTest::mouseClick(panel(), Qt::LeftButton, {}, QPoint(400, 300)); }},
+       {"the movie ended by the click", [&] { return Over(); }, [] {}}});
+  EXPECT_EQ(failure, "");
+  EXPECT_EQ(window().sceneView()->geometry(), window().rect());
+  window().RestoreDisplayMode();
+  window().ReleaseDisplayMode();
 }
 
 TEST_F(RealWindowMovie, ADamagedFileIsToldAndTheGameGoesOn) {
