@@ -15,6 +15,7 @@
 #include "script/expression.h"
 #include "script/script_faults.h"
 #include "script/system_variables.h"
+#include "shell/blocking_mode.h"
 #include "shell/main.h"
 #include "text/window_skin.h"
 
@@ -210,9 +211,7 @@ void TForm1::PlayMovieAnimation(std::string_view argument, bool quick) {
     platform_.settings.Open(config.MAKER_REG)->WriteInteger(config.GAME_ID, "AnimQuality", 1);
     frames.display.Fill(255, 255, 255);
   }
-  run.modalActive = 1;
-  run.effectBusy = 1;
-  run.interruptRequest = 0;
+  EnterBlockingMode(run);
 
   MoviePlayer player(*this, **source, base, c, quick, args.x, args.y);
   const AnimClock clock = quick ? QuarterClock(c.period) : MovieClock(c.period);

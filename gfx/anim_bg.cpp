@@ -8,6 +8,7 @@
 #include "gfx/scene.h"
 #include "gfx/window_blit.h"
 #include "script/system_variables.h"
+#include "shell/blocking_mode.h"
 #include "shell/main.h"
 #include "text/window_skin.h"
 
@@ -191,9 +192,7 @@ void TForm1::BackgroundAnimationCommand(std::string_view argument) {
 
   if (args.playOnce) {
     // Played once, at once: the command holds the script until the last frame.
-    run.modalActive = 1;
-    run.effectBusy = 1;
-    run.interruptRequest = 0;
+    EnterBlockingMode(run);
     const int period =
         static_cast<int>(std::min<int64_t>(int64_t{bg.rate} * kOnceMsPerTick, 60000));
     StartFrameClock();

@@ -24,10 +24,7 @@ void TForm1::ApplyScreenModeChange() {
   // Input during the pauses starts no script work.
   const int wasModal = run.modalActive;
   run.modalActive = 1;
-  auto pause = [this] {
-    platform_.clock.SleepUntilMs(platform_.clock.NowMs() + kModeSwitchPauseMs);
-    platform_.pump.Pump();
-  };
+  auto pause = [this] { WaitUntil(platform_.clock.NowMs() + kModeSwitchPauseMs); };
   if (screenMode.fullScreen == 1) {
     pause();
     LeaveFullScreen();

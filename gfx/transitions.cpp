@@ -6,6 +6,7 @@
 #include "gfx/scene.h"
 #include "gfx/transition_kinds.h"
 #include "script/system_variables.h"
+#include "shell/blocking_mode.h"
 #include "shell/main.h"
 
 namespace qe {
@@ -50,9 +51,7 @@ void TForm1::WaitUntil(int64_t tick) {
 
 void TForm1::CrossfadeTransition(int step, int period) {
   StartFrameClock();
-  run.modalActive = 1;
-  run.effectBusy = 1;
-  run.interruptRequest = 0;
+  EnterBlockingMode(run);
   int64_t opacity = 0;
   do {
     CrossfadeFrames(gfx.weight, frames.display, frames.previous, frames.work,
@@ -275,9 +274,7 @@ void TForm1::RunEffectKind(int kind, int step, int period, int delay) {
 
 void TForm1::RunTransition(int kind) {
   // 1.
-  run.modalActive = 1;
-  run.effectBusy = 1;
-  run.interruptRequest = 0;
+  EnterBlockingMode(run);
   vars.S(sysvar::kTransitionInterrupted) = 0;
   // 2.
   kind = EffectiveTransitionKind(kind, settings.GMode != 0, run.skipLevel != 0);

@@ -66,7 +66,11 @@ void TForm1::NoteMissingFont(const std::string& name) {
   FontCatalogue* fonts = platform_.fontCatalogue;
   if (fonts == nullptr || name.empty()) return;
   if (settingsDialogState.missingFontsNoted.contains(name)) return;
-  const std::vector<std::string> installed = fonts->InstalledFonts();
+  NoteMissingFont(name, fonts->InstalledFonts());
+}
+
+void TForm1::NoteMissingFont(const std::string& name, const std::vector<std::string>& installed) {
+  if (name.empty() || settingsDialogState.missingFontsNoted.contains(name)) return;
   if (std::find(installed.begin(), installed.end(), name) != installed.end()) return;
   settingsDialogState.missingFontsNoted.insert(name);
   errorLog.Add(Sjis("font \"") + name +
@@ -84,24 +88,23 @@ void TForm1::RunSettingsDialog() {
       initial[name] = vars.V(VariantIndex(name));
     } else if (int32_t* field = PlayerSettingField(settings, name)) {
       initial[name] = key->ReadInteger(config.GAME_ID, name, *field);
+    } else {
+      continue;
     }
-  }
-  // A stored SMode, Delay or check box other than 0 stands for its second item or a tick.
-  for (auto& [name, value] : initial) {
-    const SettingsControl* c = FindSettingsControl(name);
-    if (c->kind != SettingsControlKind::kSlider && c->min == 0 && c->max == 1 && value != 0) {
-      value = 1;
-    }
+    // A stored SMode, Delay or check box other than 0 stands for its second item or a tick.
+    int32_t& value = initial[name];
+    if (c.kind != SettingsControlKind::kSlider && c.min == 0 && c.max == 1 && value != 0) value = 1;
   }
   std::set<std::string> hidden = {"CV2", "TXBG_A2"};
   if (!GameHasConfigScreen()) hidden.insert("CONFIG_MODE");
   std::vector<std::string> fonts;
-  if (platform_.fontCatalogue != nullptr) {
-    fonts = DialogFontList(platform_.fontCatalogue->InstalledFonts());
-  }
   const std::string fontName = key->ReadString(config.GAME_ID, kFontNameControl, settings.FontName);
   key.reset();
-  NoteMissingFont(fontName);
+  if (platform_.fontCatalogue != nullptr) {
+    const std::vector<std::string> installed = platform_.fontCatalogue->InstalledFonts();
+    NoteMissingFont(fontName, installed);
+    fonts = DialogFontList(installed);
+  }
   EngineSettingsHooks hooks(*this, platform_.settings);
   SettingsDialogModel model(
       hooks, initial, std::move(hidden), std::move(fonts), fontName,

@@ -6,18 +6,15 @@ namespace qe {
 
 void TForm1::OpenSettings() {
   PlaySound("SSE07");
-  ++run.modalActive;
   run.scriptRunning = 0;
   run.menuLock = 1;
   menuState.MenuStateChanged();
   if (!GameHasConfigScreen()) settings.CONFIG_MODE = 1;
   if (settings.CONFIG_MODE != 0) {
-    if (run.modalActive > 0) --run.modalActive;
     ShowSettingsDialog();
     return;
   }
   // The config screen keeps the story paused and the menu closed until it closes.
-  if (run.modalActive > 0) --run.modalActive;
   OpenConfigScreen();
 }
 

@@ -27,8 +27,7 @@ void TForm1::AppIdle() {
 void TForm1::Timer1Timer() {
   ++run.timerTicks;
   StreamTick();
-  // While a movie is up its countdown is all the tick does. The watch list arrives with its
-  // subsystem, before the mode's step.
+  // While a movie is up its countdown is all the tick does.
   if (MovieTimerStep()) return;
   if (!run.configScreenOpen) SymbolTick();
   RefreshWatches();

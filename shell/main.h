@@ -722,6 +722,8 @@ class TForm1 : public EngineEvents {
   void RunSettingsDialog();
   // A face that is not installed is told to the developer error log, once per name.
   void NoteMissingFont(const std::string& name);
+  // The same against a list of the installed fonts the caller already has.
+  void NoteMissingFont(const std::string& name, const std::vector<std::string>& installed);
   // The CG viewer (modes/cg_viewer/).
   friend class CgViewerScreen;
   bool ShowViewCg();

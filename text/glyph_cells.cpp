@@ -94,10 +94,10 @@ GlyphMask MaskOfCell(const GlyphCell& cell) {
 
 CachedGlyph MakeCachedGlyph(const GlyphCell& coverage) {
   CachedGlyph glyph;
-  glyph.coverage = coverage;
-  ComputeShadow(coverage, glyph.shadow);
-  glyph.coverageMask = MaskOfCell(glyph.coverage);
-  glyph.shadowMask = MaskOfCell(glyph.shadow);
+  GlyphCell shadow{};
+  ComputeShadow(coverage, shadow);
+  glyph.coverageMask = MaskOfCell(coverage);
+  glyph.shadowMask = MaskOfCell(shadow);
   return glyph;
 }
 
@@ -177,7 +177,7 @@ const GlyphCache::Entry* GlyphCache::FindEntry(uint16_t code) const {
 
 const GlyphCell* GlyphCache::Find(uint16_t code) const {
   const Entry* e = FindEntry(code);
-  return e ? &e->glyph->coverage : nullptr;
+  return e ? &e->glyph->coverageMask.weights : nullptr;
 }
 
 GlyphRef GlyphCache::FindGlyph(uint16_t code) const {

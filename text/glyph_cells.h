@@ -62,11 +62,9 @@ struct GlyphMask {
 };
 GlyphMask MaskOfCell(const GlyphCell& cell);
 
-// A rendered character as the frames receive it: its coverage, its shadow, and both as masks,
-// all worked out once when the character is rendered.
+// A rendered character as the frames receive it: its coverage and its shadow as masks (their
+// weights are the cells), worked out once when the character is rendered.
 struct CachedGlyph {
-  GlyphCell coverage{};
-  GlyphCell shadow{};
   GlyphMask coverageMask;
   GlyphMask shadowMask;
 };

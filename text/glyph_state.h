@@ -35,8 +35,8 @@ struct GlyphState {
     static const CachedGlyph kBlank{};
     return current ? *current : kBlank;
   }
-  const GlyphCell& coverage() const { return Current().coverage; }
-  const GlyphCell& shadow() const { return Current().shadow; }
+  const GlyphCell& coverage() const { return Current().coverageMask.weights; }
+  const GlyphCell& shadow() const { return Current().shadowMask.weights; }
 };
 
 // The largest size the game font is rendered at; a glyph larger than its cell draws nothing.

@@ -7,6 +7,7 @@
 #include "gfx/scene.h"
 #include "gfx/window_blit.h"
 #include "script/system_variables.h"
+#include "shell/blocking_mode.h"
 #include "shell/main.h"
 #include "text/window_skin.h"
 
@@ -122,9 +123,7 @@ namespace {
 // Fades from `from` to `to` on the window: the weight of `to` grows by 8 every 10 ms period
 // until it is whole; a click ends the fade early.
 void Fade(TForm1& e, const Bitmap& to, const Bitmap& from) {
-  e.run.modalActive = 1;
-  e.run.effectBusy = 1;
-  e.run.interruptRequest = 0;
+  EnterBlockingMode(e.run);
   e.StartFrameClock();
   int64_t w = 0;
   while (w < kFullOpacity) {

@@ -6,6 +6,7 @@
 #include "gfx/effects/effect_pixels.h"
 #include "gfx/scene.h"
 #include "script/script_number.h"
+#include "shell/blocking_mode.h"
 #include "shell/main.h"
 #include "text/window_skin.h"
 
@@ -63,9 +64,7 @@ void TForm1::ScrollPicture(std::string_view argument) {
   RunTransition(FieldNumber(fields, 3));
   // 4. The view goes straight to the window; the display frame keeps the start.
   StartFrameClock();
-  run.modalActive = 1;
-  run.effectBusy = 1;
-  run.interruptRequest = 0;
+  EnterBlockingMode(run);
   uint8_t* surface = platform_.window.Surface();
   for (int64_t t = 0; t < path.distance;) {
     const Point at = path.At(static_cast<int>(t));

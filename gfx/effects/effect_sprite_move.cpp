@@ -8,6 +8,7 @@
 #include "gfx/scene.h"
 #include "platform/cp932_text.h"
 #include "script/system_variables.h"
+#include "shell/blocking_mode.h"
 #include "shell/main.h"
 
 namespace qe {
@@ -68,9 +69,7 @@ void TForm1::MoveSprites(std::string_view argument) {
   SetSpriteLayout(layout);
   // 4. A click during the move (or one left from an earlier effect, which is cleared here so it
   //    cannot cut this move short) puts every sprite at its target at once.
-  run.modalActive = 1;
-  run.effectBusy = 1;
-  run.interruptRequest = 0;
+  EnterBlockingMode(run);
   StartFrameClock();
   int32_t t = 0;
   for (;;) {

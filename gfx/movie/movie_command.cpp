@@ -16,12 +16,6 @@ namespace {
 // The pause between the scene view coming back and the player being closed.
 constexpr int64_t kMovieCloseDelayMs = 50;
 
-std::string_view Trimmed(std::string_view text) {
-  const size_t first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t\r\n") + 1 - first);
-}
-
 }  // namespace
 
 void TForm1::RegisterMovieModule() {
@@ -40,7 +34,7 @@ void TForm1::RegisterMovieModule() {
 bool TForm1::StartMovie(std::string_view argument) {
   MovieFilePlayer* player = platform_.moviePlayer;
   if (player == nullptr || moviePanel.countdown != 0) return false;
-  const std::string_view written = Trimmed(argument);
+  const std::string_view written = TrimBlanks(argument);
   const FolderFile file = FindFileInFolder(platform_.gameDir, MovieFileName(written));
   auto tell = [&](const std::string& reason) {
     errorLog.Add(ScriptFaultEntry(

@@ -8,6 +8,9 @@
 
 namespace qe {
 
+// `text` without the spaces, tabs and line ends around it.
+std::string_view TrimBlanks(std::string_view text);
+
 std::string MovieFileName(std::string_view argumentCp932);
 
 }  // namespace qe

@@ -11,8 +11,6 @@ struct MoviePanelState {
   // 0 while no movie is up; 20 when one starts, then one less each timer tick down to 1. At
   // 1 the movie ends when its playback stopped or the player clicks the panel.
   int countdown = 0;
-  // Whether the display was in full screen when the movie ended: it is left around the end.
-  bool fullScreenAtEnd = false;
 };
 
 inline constexpr int kMovieCountdownTicks = 20;

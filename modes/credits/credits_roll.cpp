@@ -14,6 +14,7 @@
 #include "modes/credits/roll_text.h"
 #include "platform/cp932.h"
 #include "platform/cp932_text.h"
+#include "shell/blocking_mode.h"
 #include "shell/main.h"
 #include "text/window_skin.h"
 
@@ -125,9 +126,7 @@ void CreditsScreen::RunCreditsScript(std::string_view argument) {
   }
   RunState& run = e_.run;
   run.idleMode = idle::kCredits;
-  run.modalActive = 1;
-  run.effectBusy = 1;
-  run.interruptRequest = 0;
+  EnterBlockingMode(run);
   control_ = {};
   running_ = true;
   SetWindow(CreditsWindow{});

@@ -44,7 +44,7 @@ void CopyArea(const Bitmap& from, const ConfigArea& area, Bitmap& to) {
 void TForm1::OpenConfigScreen() {
   ConfigScreenState& s = configScreen;
   if (run.configScreenOpen) return;
-  if (config.CFG_GRA[0].empty() || config.CFG_GRA[1].empty()) return;
+  if (!GameHasConfigScreen()) return;
   if (!LoadImage(config.CFG_GRA[0], s.base) || !LoadImage(config.CFG_GRA[1], s.highlight)) {
     // Pictures the archives do not hold: the full dialog stands in, so the configuration
     // the player asked for still opens and the paused story goes on after it.

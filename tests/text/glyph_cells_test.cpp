@@ -191,6 +191,8 @@ TEST(GlyphCellsTest, MaskBlendsGiveTheFormulasBytesOnEveryPath) {
         }
       }
       const CachedGlyph glyph = MakeCachedGlyph(cell);
+      GlyphCell shadow{};
+      ComputeShadow(cell, shadow);
       for (const auto& at : places) {
         SCOPED_TRACE(std::string(BlendPathName(path)) + " trial " + std::to_string(trial) + " at " +
                      std::to_string(at.x) + "," + std::to_string(at.y));
@@ -200,8 +202,8 @@ TEST(GlyphCellsTest, MaskBlendsGiveTheFormulasBytesOnEveryPath) {
           for (int i = 0; i < 37 * 3; ++i) frame.Row(yy)[i] = static_cast<uint8_t>(rng());
         }
         want = frame;
-        ReferenceBlend(want, glyph.shadow, black, at.x + 1, at.y);
-        ReferenceBlend(want, glyph.coverage, colour, at.x, at.y);
+        ReferenceBlend(want, shadow, black, at.x + 1, at.y);
+        ReferenceBlend(want, cell, colour, at.x, at.y);
         BlendGlyphMask(frame, glyph.shadowMask, black, at.x + 1, at.y);
         BlendGlyphMask(frame, glyph.coverageMask, colour, at.x, at.y);
         ASSERT_TRUE(std::equal(frame.data(), frame.data() + 41 * frame.stride(), want.data()));
