@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bench/best_time.h"
+#include "bench/goal.h"
 #include "gfx/blend_dispatch.h"
 #include "platform/cp932.h"
 #include "platform/font_faces.h"
@@ -144,8 +145,7 @@ int main() {
               qe::BlendPathName(qe::SelectedBlendPath()));
   std::printf("  a copy of the same cell bytes         %7.3f us   ratio %.2fx\n", copyUs / 200,
               cellRatio);
-  std::printf("goal: one drawn character at most 3x the copy of its bytes: %s\n",
-              cellRatio <= 3 ? "met" : "NOT met");
+  qe::bench::PrintGoal("one drawn character at most 3x the copy of its bytes", cellRatio <= 3);
   FT_Done_Face(face);
   FT_Done_FreeType(library);
   return 0;

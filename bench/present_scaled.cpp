@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "bench/best_time.h"
+#include "bench/goal.h"
 #include "platform/picture_scaler.h"
 
 namespace {
@@ -104,7 +105,7 @@ int main() {
   std::printf("into a premultiplied window buffer, picture plain %10.1f us\n", plainArgbUs);
   std::printf("  the picture labelled premultiplied (the view) %10.1f us\n", labelledArgbUs);
   std::printf("ratio filtered 1920x1080 / reference              %10.2f\n", filteredUs / copyUs);
-  std::printf("goal: at most %.0fx                                 %s\n", kGoal,
-              filteredUs / copyUs <= kGoal ? "met" : "NOT met");
+  qe::bench::PrintGoal("the filtered 1920x1080 present at most 3x the memcpy",
+                       filteredUs / copyUs <= kGoal);
   return checksum == -1;
 }

@@ -1,5 +1,7 @@
 #include "devtools/watch_names.h"
 
+#include "platform/cp932_text.h"
+
 namespace qe {
 
 namespace {
@@ -26,19 +28,7 @@ int BankDigits(char bank) {
 std::string WatchNameAsAdded(std::string_view typed) {
   while (!typed.empty() && (typed.front() == ' ' || typed.front() == '\t')) typed.remove_prefix(1);
   while (!typed.empty() && (typed.back() == ' ' || typed.back() == '\t')) typed.remove_suffix(1);
-  std::string name(typed);
-  bool trail = false;  // the second byte of a two-byte character is never changed
-  for (char& c : name) {
-    const unsigned char u = static_cast<unsigned char>(c);
-    if (trail) {
-      trail = false;
-    } else if ((u >= 0x81 && u <= 0x9F) || (u >= 0xE0 && u <= 0xFC)) {
-      trail = true;
-    } else if (c >= 'a' && c <= 'z') {
-      c = static_cast<char>(c - 'a' + 'A');
-    }
-  }
-  return name;
+  return UpperSjis(typed);
 }
 
 Result<WatchTarget> ParseWatchName(std::string_view name) {

@@ -184,10 +184,7 @@ Status ParseCommand(std::vector<std::string> words, EventCommand* cmd) {
       if (p.words.size() < 3) return Error{"'dialog " + cmd->action + "' takes a slot number"};
       if (!p.Int(2, &a, 1, 99)) return Error{p.error};
       cmd->slot = static_cast<int>(a);
-      for (size_t i = 3; i < p.words.size(); ++i) {
-        if (i > 3) cmd->text += ' ';
-        cmd->text += p.words[i];
-      }
+      cmd->text = RestOf(p.words, 3);
       cmd->hasText = p.words.size() > 3;
     } else {
       return Error{"'dialog' takes save, load, delete or close"};
@@ -199,10 +196,7 @@ Status ParseCommand(std::vector<std::string> words, EventCommand* cmd) {
     }
     cmd->ok = p.words[1] == "ok";
     if (!cmd->ok && !p.Count(1, 1)) return Error{p.error};
-    for (size_t i = 2; i < p.words.size(); ++i) {
-      if (i > 2) cmd->text += ' ';
-      cmd->text += p.words[i];
-    }
+    cmd->text = RestOf(p.words, 2);
     cmd->hasText = p.words.size() > 2;
   } else if (name == "panel" || name == "flags") {
     cmd->kind = K::kDeveloper;
@@ -216,10 +210,7 @@ Status ParseCommand(std::vector<std::string> words, EventCommand* cmd) {
     if (cmd->action == "Default" || cmd->action == "voice" || cmd->action == "close") {
       if (!p.Count(1, 1)) return Error{p.error};
     } else if (cmd->action == "FontName") {
-      for (size_t i = 2; i < p.words.size(); ++i) {
-        if (i > 2) cmd->text += ' ';
-        cmd->text += p.words[i];
-      }
+      cmd->text = RestOf(p.words, 2);
       cmd->hasText = true;
     } else {
       // A number beyond what a box can hold is typed as the largest (or smallest) it holds.
@@ -235,10 +226,7 @@ Status ParseCommand(std::vector<std::string> words, EventCommand* cmd) {
       if (!p.Count(1, 1)) return Error{p.error};
     } else if (cmd->action == "given" || cmd->action == "surname") {
       // The rest of the line is the box's text; nothing after the word empties the box.
-      for (size_t i = 2; i < p.words.size(); ++i) {
-        if (i > 2) cmd->text += ' ';
-        cmd->text += p.words[i];
-      }
+      cmd->text = RestOf(p.words, 2);
       cmd->hasText = true;
     } else {
       return Error{usage};
@@ -267,10 +255,7 @@ Status ParseCommand(std::vector<std::string> words, EventCommand* cmd) {
       cmd->scriptLine = static_cast<int>(a);
       textFrom = 3;
     }
-    for (size_t i = textFrom; i < p.words.size(); ++i) {
-      if (i > textFrom) cmd->text += ' ';
-      cmd->text += p.words[i];
-    }
+    cmd->text = RestOf(p.words, textFrom);
     std::string cp932;
     if (!Utf8ToCp932(cmd->text, &cp932)) {
       return Error{"'" + cmd->text + "' has a character without a CP932 code"};

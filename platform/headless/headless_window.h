@@ -106,7 +106,6 @@ class HeadlessWindow : public Window {
   // Whether the window has its border and caption (not while laid out for full screen).
   bool bordered() const { return bordered_; }
   int sceneTop() const { return sceneTop_; }
-  Size clientSize() const { return client_; }
   // The display: the depth of the 800x600 mode the engine switched to (0: the desktop's own
   // mode), the display-mode objects alive and the mode switches asked for.
   int displayBits() const { return displayBits_; }

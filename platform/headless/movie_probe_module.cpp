@@ -1,11 +1,11 @@
 #include "platform/headless/movie_probe_module.h"
 
 #include <dlfcn.h>
-#include <sys/stat.h>
 
 #include <mutex>
 #include <string>
 
+#include "platform/game_files.h"
 #include "platform/os.h"
 
 namespace qe {
@@ -15,11 +15,6 @@ namespace {
 constexpr const char* kModuleName = "libqe-movie-probe.so";
 
 using ProbeEntry = void (*)(const ByteSource&, Result<MovieInfo>&);
-
-bool IsRegularFile(const std::string& path) {
-  struct stat st {};
-  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
 
 // The entry, or why the module could not be opened; found once per process.
 struct Module {
@@ -49,7 +44,7 @@ const Module& LoadedModule() {
 
 std::string MovieProbeModulePath() {
   const std::string beside = ProgramDirectory() + "/" + kModuleName;
-  return IsRegularFile(beside) ? beside : std::string(QE_MOVIE_PROBE_MODULE);
+  return SystemGameFiles().IsFile(beside) ? beside : std::string(QE_MOVIE_PROBE_MODULE);
 }
 
 Result<MovieInfo> ProbeMovieThroughModule(const ByteSource& source) {

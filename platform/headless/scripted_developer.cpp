@@ -18,15 +18,6 @@ std::optional<int> Number(const std::string& word, int lo, int hi) {
   return value;
 }
 
-std::string RestOf(const std::vector<std::string>& words, size_t from) {
-  std::string text;
-  for (size_t i = from; i < words.size(); ++i) {
-    if (i > from) text += ' ';
-    text += words[i];
-  }
-  return text;
-}
-
 // The grid picture's points a drag passes, one pixel at a time (Bresenham's line).
 std::vector<std::pair<int, int>> LinePoints(int x1, int y1, int x2, int y2) {
   std::vector<std::pair<int, int>> points;
@@ -154,6 +145,15 @@ Result<std::vector<DeveloperInput>> ParseFlags(const std::vector<std::string>& w
 }
 
 }  // namespace
+
+std::string RestOf(const std::vector<std::string>& words, size_t from) {
+  std::string text;
+  for (size_t i = from; i < words.size(); ++i) {
+    if (i > from) text += ' ';
+    text += words[i];
+  }
+  return text;
+}
 
 Result<std::vector<DeveloperInput>> ParseDeveloperCommand(const std::vector<std::string>& words) {
   if (!words.empty() && words[0] == "panel") return ParsePanel(words);

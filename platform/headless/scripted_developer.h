@@ -45,6 +45,9 @@ class ScriptedFlagEditor : public FlagEditorView {
   int showings_ = 0;
 };
 
+// The words from `from` on, joined by single spaces: the rest of an event line as its text.
+std::string RestOf(const std::vector<std::string>& words, size_t from);
+
 // The actions of one `panel ...` or `flags ...` line: its words (the first is the command).
 // Errors say what the line should be.
 Result<std::vector<DeveloperInput>> ParseDeveloperCommand(const std::vector<std::string>& words);

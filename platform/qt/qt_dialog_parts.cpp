@@ -23,13 +23,19 @@ void CentreOn(QDialog& dialog, const QWidget& main) {
   dialog.move(x, y);
 }
 
-std::string TypedCp932(const QLineEdit& box) {
-  std::string out;
-  for (const QChar c : box.text()) {
+std::string Cp932Of(const QString& text) {
+  std::string kept;
+  for (const uint32_t c : text.toUcs4()) {
     std::string one;
-    if (Utf8ToCp932(QString(c).toStdString(), &one)) out += one;
+    if (Utf8ToCp932(QString::fromUcs4(reinterpret_cast<const char32_t*>(&c), 1).toStdString(),
+                    &one))
+      kept += one;
   }
-  return out;
+  return kept;
+}
+
+std::string TypedCp932(const QLineEdit& box) {
+  return Cp932Of(box.text());
 }
 
 }  // namespace qe

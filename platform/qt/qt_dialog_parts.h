@@ -5,6 +5,7 @@
 
 class QDialog;
 class QLineEdit;
+class QString;
 class QWidget;
 
 namespace qe {
@@ -13,7 +14,9 @@ namespace qe {
 // taken to be as thick as the main window's, which is none where the window system draws none.
 void CentreOn(QDialog& dialog, const QWidget& main);
 
-// The box's text in CP932; characters without a CP932 code are left out.
+// The text in CP932; characters without a CP932 code are left out.
+std::string Cp932Of(const QString& text);
+// The box's text in CP932, as Cp932Of.
 std::string TypedCp932(const QLineEdit& box);
 
 }  // namespace qe

@@ -72,7 +72,6 @@ Status QtMoviePlayer::Play(const std::string& path) {
     return loaded;
   }
   setGeometry(sceneView_->geometry());
-  picture_ = QImage();
   raise();
   show();
   sceneView_->hide();

@@ -34,17 +34,6 @@ namespace {
 QString Text(const std::string& cp932) {
   return QString::fromStdString(Cp932ToUtf8(cp932));
 }
-// The text in CP932; characters without a CP932 code are left out.
-std::string Cp932Of(const QString& text) {
-  std::string kept;
-  for (const uint32_t c : text.toUcs4()) {
-    std::string one;
-    if (Utf8ToCp932(QString::fromUcs4(reinterpret_cast<const char32_t*>(&c), 1).toStdString(),
-                    &one))
-      kept += one;
-  }
-  return kept;
-}
 
 bool Offscreen(const char* what) {
   if (QGuiApplication::platformName() != QLatin1String("offscreen")) return false;

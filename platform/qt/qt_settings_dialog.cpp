@@ -37,8 +37,7 @@ QString U(const char* utf8) {
 // The dialog's controls, each showing the engine's view again after every change.
 class SettingsForm {
  public:
-  SettingsForm(QDialog& dialog, SettingsDialogActions& actions)
-      : dialog_(dialog), actions_(actions) {}
+  explicit SettingsForm(SettingsDialogActions& actions) : actions_(actions) {}
 
   // A radio group of `items` for the setting `name`; `columns` items per row.
   QGroupBox* Radio(const char* name, const char* caption, std::vector<const char*> items,
@@ -200,7 +199,6 @@ class SettingsForm {
     Refresh();
   }
 
-  QDialog& dialog_;
   SettingsDialogActions& actions_;
   std::map<std::string, Shown> controls_;
   QComboBox* fontList_ = nullptr;
@@ -327,7 +325,7 @@ void TForm11::ShowModal(SettingsDialogActions& actions) {
   }
   QDialog dialog(parent_ != nullptr && parent_->isVisible() ? parent_ : nullptr);
   dialog.setWindowTitle(U("設定"));
-  SettingsForm form(dialog, actions);
+  SettingsForm form(actions);
   auto* tabs = new QTabWidget;
   tabs->addTab(SystemPage(form), U("システム設定"));
   tabs->addTab(SoundPage(form), U("音設定"));

@@ -28,8 +28,8 @@ void ExpectPlacedWindow(HeadlessWindow& w) {
   EXPECT_TRUE(w.bordered());
   EXPECT_EQ(w.Position().x, 311);
   EXPECT_EQ(w.Position().y, 97);
-  EXPECT_EQ(w.clientSize().width, 800);
-  EXPECT_EQ(w.clientSize().height, 624);
+  EXPECT_EQ(w.ClientSize().width, 800);
+  EXPECT_EQ(w.ClientSize().height, 624);
   EXPECT_EQ(w.sceneTop(), kToolbarHeight);
   EXPECT_TRUE(w.toolbarVisible());
   EXPECT_EQ(w.displayBits(), 0);
