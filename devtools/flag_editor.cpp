@@ -144,7 +144,7 @@ void TForm1::FlagEditorAction(const DeveloperInput& input) {
       if (IsFlagView(input.view)) st.view = input.view;
       break;
     case K::kFlagPage:
-      if (input.page == 0 || input.page == 500) st.page = input.page;
+      if (input.page == kFlagPages[0] || input.page == kFlagPages[1]) st.page = input.page;
       break;
     case K::kFlagRefresh:
       break;

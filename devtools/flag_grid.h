@@ -10,11 +10,9 @@
 #include <string>
 #include <vector>
 
-namespace qe {
+#include "platform/developer_views.h"
 
-// The "View" group's items in order, and the "Page" group's first values.
-inline constexpr char kFlagViews[] = "FVSETGR";
-inline constexpr int kFlagPages[] = {0, 500};
+namespace qe {
 
 bool IsFlagView(char view);
 // F, E, G and R draw bits; V, S and T draw numbers.

@@ -8,6 +8,10 @@
 
 namespace qe {
 
+// The flag editor's "View" group's items in order, and its "Page" group's first values.
+inline constexpr char kFlagViews[] = "FVSETGR";
+inline constexpr int kFlagPages[] = {0, 500};
+
 struct DebugPanelModel {
   struct Watch {
     std::string name;

@@ -91,14 +91,14 @@ Result<std::vector<DeveloperInput>> ParseFlags(const std::vector<std::string>& w
   DeveloperInput in;
   const std::string& what = w[1];
   if (what == "view" && w.size() == 3 && w[2].size() == 1 &&
-      std::string_view("FVSETGR").find(w[2][0]) != std::string_view::npos) {
+      std::string_view(kFlagViews).find(w[2][0]) != std::string_view::npos) {
     in.kind = K::kFlagView;
     in.view = w[2][0];
     return std::vector<DeveloperInput>{in};
   }
   if (what == "page" && w.size() == 3 && (w[2] == "0" || w[2] == "500")) {
     in.kind = K::kFlagPage;
-    in.page = w[2] == "0" ? 0 : 500;
+    in.page = kFlagPages[w[2] == "0" ? 0 : 1];
     return std::vector<DeveloperInput>{in};
   }
   if ((what == "refresh" || what == "close") && w.size() == 2) {

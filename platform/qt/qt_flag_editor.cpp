@@ -20,7 +20,6 @@ namespace {
 constexpr int kByteWidth = 8;  // a single-byte character's cell; two-byte ones take two
 constexpr int kPictureWidth = 848;
 constexpr int kPictureHeight = 456;
-constexpr char kViews[] = "FVSETGR";
 
 MouseButton ButtonOf(Qt::MouseButton button) {
   return button == Qt::LeftButton ? MouseButton::kLeft : MouseButton::kRight;
@@ -94,8 +93,8 @@ TForm4::TForm4() {
   auto* viewBox = new QGroupBox("View", this);
   auto* viewRow = new QHBoxLayout(viewBox);
   RadioGroup2 = new QButtonGroup(this);
-  for (int i = 0; kViews[i] != 0; ++i) {
-    auto* item = new QRadioButton(QString(QLatin1Char(kViews[i])), viewBox);
+  for (int i = 0; kFlagViews[i] != 0; ++i) {
+    auto* item = new QRadioButton(QString(QLatin1Char(kFlagViews[i])), viewBox);
     RadioGroup2->addButton(item, i);
     viewRow->addWidget(item);
   }
@@ -133,13 +132,13 @@ TForm4::TForm4() {
   connect(RadioGroup2, &QButtonGroup::idClicked, this, [this](int id) {
     DeveloperInput in;
     in.kind = K::kFlagView;
-    in.view = kViews[id];
+    in.view = kFlagViews[id];
     Send(in);
   });
   connect(RadioGroup1, &QButtonGroup::idClicked, this, [this](int id) {
     DeveloperInput in;
     in.kind = K::kFlagPage;
-    in.page = id == 0 ? 0 : 500;
+    in.page = kFlagPages[id == 0 ? 0 : 1];
     Send(in);
   });
   connect(Button1, &QPushButton::clicked, this, [this] {
@@ -176,9 +175,9 @@ void TForm4::ShowEditor(const FlagEditorModel& model) {
 
 void TForm4::UpdateEditor(const FlagEditorModel& model) {
   updating_ = true;
-  const char* at = std::char_traits<char>::find(kViews, 7, model.view);
-  if (at) RadioGroup2->button(static_cast<int>(at - kViews))->setChecked(true);
-  RadioGroup1->button(model.page == 0 ? 0 : 1)->setChecked(true);
+  const char* at = std::char_traits<char>::find(kFlagViews, sizeof kFlagViews - 1, model.view);
+  if (at) RadioGroup2->button(static_cast<int>(at - kFlagViews))->setChecked(true);
+  RadioGroup1->button(model.page == kFlagPages[0] ? 0 : 1)->setChecked(true);
   Image1->SetLines(model.lines);
   Label2->setText(QString::fromStdString(model.label));
   Edit1->setEnabled(model.editEnabled);
