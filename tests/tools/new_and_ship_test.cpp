@@ -1,6 +1,7 @@
 // qe new and shipping a game: a fresh skeleton packs, checks clean and plays at once; a shipped
 // folder carries the engine, and its archive holds exactly the folder.
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <filesystem>
 
@@ -157,6 +158,29 @@ TEST(ShipGame, TheArchiveStoresNoLinkAndNeverWritesThroughOne) {
   // Nor may the archive lie in the folder it packs.
   EXPECT_FALSE(
       WriteGameTarball((dir.path() / "game").string(), (dir.path() / "game/self.tar.gz").string()));
+}
+
+// The archive's compression hands zlib its input in pieces (zlib counts in 32 bits, so a large
+// game's tar goes through so); the pieces join into one gzip stream of all the bytes.
+TEST(ShipGame, TheCompressionTakesItsInputInPiecesAndKeepsEveryByte) {
+  std::string bytes;
+  for (int i = 0; i < 200000; ++i) bytes += static_cast<char>((i * 7919) % 251);
+  for (const size_t piece : {size_t{1}, size_t{7}, size_t{65536}, kGzipPiece}) {
+    SCOPED_TRACE(piece);
+    const Result<std::string> gz = GzipBytes(bytes, piece);
+    ASSERT_TRUE(gz) << gz.error();
+    z_stream z{};
+    ASSERT_EQ(inflateInit2(&z, 15 + 16), Z_OK);
+    std::string back(bytes.size() + 1, '\0');
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(gz->data()));
+    z.avail_in = static_cast<uInt>(gz->size());
+    z.next_out = reinterpret_cast<Bytef*>(back.data());
+    z.avail_out = static_cast<uInt>(back.size());
+    EXPECT_EQ(inflate(&z, Z_FINISH), Z_STREAM_END);
+    back.resize(z.total_out);
+    inflateEnd(&z);
+    EXPECT_EQ(back, bytes);
+  }
 }
 
 }  // namespace

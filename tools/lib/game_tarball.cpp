@@ -117,23 +117,40 @@ Status AppendTree(std::string& tar, const fs::path& dir, const std::string& inTa
   return Ok{};
 }
 
-Result<std::string> Gzip(const std::string& bytes) {
+}  // namespace
+
+Result<std::string> GzipBytes(const std::string& bytes, size_t piece) {
   z_stream z{};
   // 15 window bits + 16: a gzip wrapper around the deflate stream.
   if (deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
     return Error{"cannot start the compressor"};
   }
-  std::string out(deflateBound(&z, bytes.size()), '\0');
-  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
-  z.avail_in = static_cast<uInt>(bytes.size());
-  z.next_out = reinterpret_cast<Bytef*>(out.data());
-  z.avail_out = static_cast<uInt>(out.size());
-  const int rc = deflate(&z, Z_FINISH);
-  out.resize(z.total_out);
+  // zlib counts its input and output in 32 bits: a tar of a large game goes through in pieces,
+  // so none of it is cut off.
+  piece = std::clamp<size_t>(piece, 1, kGzipPiece);
+  std::string out;
+  std::string chunk(std::min(piece, size_t{1} << 20), '\0');
+  size_t given = 0;
+  int rc = Z_OK;
+  while (rc != Z_STREAM_END) {
+    if (z.avail_in == 0 && given < bytes.size()) {
+      const size_t n = std::min(piece, bytes.size() - given);
+      z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data() + given));
+      z.avail_in = static_cast<uInt>(n);
+      given += n;
+    }
+    z.next_out = reinterpret_cast<Bytef*>(chunk.data());
+    z.avail_out = static_cast<uInt>(chunk.size());
+    rc = deflate(&z, given == bytes.size() ? Z_FINISH : Z_NO_FLUSH);
+    if (rc == Z_STREAM_ERROR) break;
+    out.append(chunk.data(), chunk.size() - z.avail_out);
+  }
   deflateEnd(&z);
   if (rc != Z_STREAM_END) return Error{"cannot compress the archive"};
   return out;
 }
+
+namespace {
 
 bool Within(const fs::path& inner, const fs::path& outer) {
   std::error_code ec;
@@ -169,7 +186,7 @@ Result<TarballResult> WriteGameTarball(const std::string& gameDir, const std::st
   TarballResult result;
   Result<std::string> tar = BuildGameTar(gameDir, &result);
   if (!tar) return Error{tar.error()};
-  Result<std::string> gz = Gzip(*tar);
+  Result<std::string> gz = GzipBytes(*tar);
   if (!gz) return Error{archivePath + ": " + gz.error()};
   SystemReplaceSteps steps;
   Status written = ReplaceFileContents(
