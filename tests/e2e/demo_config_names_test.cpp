@@ -25,7 +25,7 @@ std::string Choose(const nlohmann::json& list, const std::string& text) {
     ADD_FAILURE() << "no entry " << text;
     return {};
   }
-  return "move " + at + "\nrun 100\nclick " + at + "\nuntil-stop 3000\n";
+  return ChooseAt(at);
 }
 
 std::filesystem::path SettingsFile(const TempDir& settings) {

@@ -57,9 +57,8 @@ TEST(DemoExtras, TheDayPlateTheMetersTheMapAndTheChoiceTree) {
   ASSERT_GE(entries.size(), 6u);
   ASSERT_EQ(entries[3]["text"], "特別な画面とクレジット");
   const std::string at = EntryCentre(entries[3]);
-  const std::string events = std::string(kToTheExtrasList) + "move " + at + "\nrun 100\nclick " +
-                             at +
-                             "\nuntil-stop 3000\nstate\n"  // 1: the prologue's plate
+  const std::string events = std::string(kToTheExtrasList) + ChooseAt(at) +
+                             "state\n"  // 1: the prologue's plate
                              "run 150\nclick 400 300\nuntil-stop 3000\nstate\n"  // 2: day one
                              "run 150\nclick 400 300\nuntil-stop 5000\nstate\n"  // 3: the meters
                              "run 150\nclick 400 300\nuntil-stop 5000\nstate\n"  // 4: the map

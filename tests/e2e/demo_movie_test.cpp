@@ -28,8 +28,7 @@ std::string ToTheMovie() {
     ADD_FAILURE() << "the third list has no entry ムービー";
     return {};
   }
-  return list + "move " + at + "\nrun 100\nclick " + at + "\nuntil-stop 3000\nstate\n" +
-         "run 150\nclick 400 300\n";
+  return list + ChooseAt(at) + "state\n" + "run 150\nclick 400 300\n";
 }
 
 TEST(DemoMovie, TheClipPlaysItsLengthAndTheSceneComesBack) {

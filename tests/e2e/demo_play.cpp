@@ -63,6 +63,10 @@ std::vector<std::string> ConfigEnv(const TempDir& config) {
   return {"XDG_CONFIG_HOME=" + config.str(), "HOME=" + config.str()};
 }
 
+std::string ChooseAt(const std::string& at) {
+  return "move " + at + "\nrun 100\nclick " + at + "\nuntil-stop 3000\n";
+}
+
 std::string EntryCentre(const nlohmann::json& entry) {
   const nlohmann::json& r = entry["rect"];
   return std::to_string((r[0].get<int>() + r[2].get<int>()) / 2) + " " +

@@ -27,6 +27,10 @@ extern const std::string kToTheExtrasList;
 // The same, on to the third list (その他の機能, then 設定とムービー); ends with a `state`.
 extern const std::string kToThePlayerList;
 
+// The events that take the choice entry at `at` ("X Y"): the pointer moved there, a click, and
+// the run on to the next stop.
+std::string ChooseAt(const std::string& at);
+
 // The centre of a choice entry's plate in a state dump, as "X Y" for a click.
 std::string EntryCentre(const nlohmann::json& entry);
 // The centre of the choice entry captioned `text` in a state dump, as "X Y"; empty when there

@@ -31,8 +31,7 @@ TEST(DemoSettings, TheDialogStoresEachChangeAndTheStoryGoesOnAfterIt) {
   ASSERT_FALSE(at.empty());
   EXPECT_EQ(list.states[0]["settingsDialog"],
             nlohmann::json::parse(R"({"shown": 0, "controls": {}})"));
-  const std::string events = std::string(kToThePlayerList) + "move " + at + "\nrun 100\nclick " +
-                             at + "\nuntil-stop 3000\nstate\n" +
+  const std::string events = std::string(kToThePlayerList) + ChooseAt(at) + "state\n" +
                              "settings FONTSIZE 30\nsettings TXBG_B 200\nsettings CV2 0\n"
                              "settings Vol1 -1500\nsettings FontName IPAゴシック\n"
                              "settings V201 2\nsettings close\n"
@@ -93,8 +92,7 @@ TEST(DemoSettings, TheWindowColourIsAppliedOnCloseAndDefaultBringsBackTheDesign)
   // The message window's bottom-left corner, below the text, after the dialog has closed.
   auto corner = [&](const std::string& name, const std::string& answers) {
     const std::filesystem::path frame = out.path() / (name + ".png");
-    const std::string events = std::string(kToThePlayerList) + "move " + at + "\nrun 100\nclick " +
-                               at + "\nuntil-stop 3000\n" + answers +
+    const std::string events = std::string(kToThePlayerList) + ChooseAt(at) + answers +
                                "settings close\nrun 150\nclick 400 300\nuntil-stop 3000\n" +
                                "frame " + frame.string() + "\n";
     EXPECT_EQ(RunHeadless(kDemo, events, settings.str()).exitCode, 0);
@@ -135,8 +133,7 @@ TEST(DemoSettings, TheScreenModeChosenInTheDialogSwitchesWhenItCloses) {
     if (list.states.size() != 1u) return r;
     const std::string at = EntryAt(list.states[0], "設定ダイアログ");
     const std::string events =
-        toList + "move " + at + "\nrun 100\nclick " + at + "\nuntil-stop 3000\nstate\n" +
-        "settings SMode " + std::to_string(chosen) +
+        toList + ChooseAt(at) + "state\n" + "settings SMode " + std::to_string(chosen) +
         "\nsettings close\nrun 150\nclick 400 300\nuntil-stop 3000\n" + "run 500\nstate\n";
     const HeadlessRun run = RunHeadless(kDemo, events, settings.str());
     EXPECT_EQ(run.exitCode, 0);
